@@ -1,0 +1,17 @@
+# quillory_add_test(NAME <name> SOURCES <files...> [LIBS <targets...>])
+# One executable per test file, run on the offscreen platform under a fixed
+# locale so that results never depend on the machine's settings.
+function(quillory_add_test)
+    cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS" ${ARGN})
+    add_executable(${T_NAME} ${T_SOURCES})
+    if(NOT T_LIBS)
+        set(T_LIBS quillory_core)
+    endif()
+    target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} Qt6::Test)
+    target_compile_definitions(${T_NAME} PRIVATE
+        QUILLORY_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures")
+    add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+    set_tests_properties(${T_NAME} PROPERTIES
+        TIMEOUT 120
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;LANG=en_GB.UTF-8;LANGUAGE=en_GB;TZ=UTC")
+endfunction()

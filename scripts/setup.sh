@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Quillory needs, but only those missing, so a
+# second run is quick. Needs root or sudo when something is missing.
+set -euo pipefail
+
+packages=(
+    cmake ninja-build g++                       # the build
+    qt6-base-dev qt6-base-dev-tools libgl-dev   # Qt 6 Core, Gui, Widgets, PrintSupport, Test
+    qt6-qpa-plugins                             # the offscreen and xcb platforms
+    fonts-liberation                            # Liberation Serif: Times metrics for the sheet
+    poppler-utils                               # pdftotext and pdfinfo, read PDFs in tests
+    clang libclang-rt-14-dev                    # libFuzzer and the sanitizers for the fuzzers
+)
+
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
+echo "Installing: ${missing[*]}"
+$sudo apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,25 @@
+#include "core/model/aclass.h"
+
+#include "core/model/dates.h"
+
+aClass::aClass()
+{
+    const QDate today = Dates::today();
+    for (int i = 0; i < TableSize; ++i) {
+        mHolidayStopDate[i] = today;
+        mHolidayStartDate[i] = today;
+        mEventDate[i] = today;
+        mEventName[i] = QStringLiteral("Event %1").arg(i + 1);
+        mHolidayName[i] = QStringLiteral("Holiday %1").arg(i + 1);
+        mEventDateEnabled[i] = true;
+        mHolidayDateEnabled[i] = true;
+    }
+    mSessionStopDate = today;
+    mSessionStartDate = today;
+    mDaysClassIsSeen.fill(false);
+}
+
+void aClass::redimPupils(int n)
+{
+    mThePupil = QList<pupil>(qMax(0, n));
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+// The file types the application creates and opens. On Linux the extension
+// and the shared-mime-info type stand in for type and creator codes.
+struct FileType
+{
+    QString name;
+    QString extension;
+    QString typeCode;
+    QString creatorCode;
+};
+
+namespace FileTypes {
+
+const FileType &pQuilloryDocument();
+const FileType &pQuilloryPreferences();
+const FileType &pApplicationText();
+
+} // namespace FileTypes

@@ -1,0 +1,74 @@
+#include "core/model/globals.h"
+
+#include "core/model/dates.h"
+#include "core/model/nametables.h"
+
+namespace Globals {
+
+aClass theClass;
+prefs thePrefs;
+aClass backUp;
+
+bool gAppNeedsSaved = false;
+bool gDocNeverSaved = true;
+QString gFile;
+QString gFilename;
+int gAnswerToSave = 0;
+int gNumberOfPupils = 0;
+QByteArray gPrintSettings;
+QDate gTheDate;
+bool calendarWindowIsOpen = false;
+QString gNameText;
+int gLastClickTicks = 0;
+int gLastClickX = 0;
+int gLastClickY = 0;
+bool gExportClicked = false;
+bool gExportCanclelClicked = false;
+bool gForeNamesWanted = false;
+bool gSurnameWanted = false;
+bool gFullNameWanted = false;
+bool gRegClassWanted = false;
+
+QStringList dayOfWeek(8);
+
+QString CR()
+{
+    return QString(QChar(13));
+}
+
+QString CR2()
+{
+    return QString(2, QChar(13));
+}
+
+void setTheDays()
+{
+    dayOfWeek = {QString(), QStringLiteral("Sun"), QStringLiteral("Mon"), QStringLiteral("Tue"),
+                 QStringLiteral("Wed"), QStringLiteral("Thu"), QStringLiteral("Fri"),
+                 QStringLiteral("Sat")};
+}
+
+void reset()
+{
+    theClass = aClass();
+    thePrefs = prefs();
+    backUp = aClass();
+    gAppNeedsSaved = false;
+    gDocNeverSaved = true;
+    gFile.clear();
+    gFilename.clear();
+    gAnswerToSave = 0;
+    gNumberOfPupils = 0;
+    gPrintSettings.clear();
+    gTheDate = Dates::today();
+    calendarWindowIsOpen = false;
+    gNameText.clear();
+    gLastClickTicks = gLastClickX = gLastClickY = 0;
+    gExportClicked = gExportCanclelClicked = false;
+    gForeNamesWanted = gSurnameWanted = gFullNameWanted = gRegClassWanted = false;
+    Printing::resetTables();
+    Printing::setMonths();
+    setTheDays();
+}
+
+} // namespace Globals

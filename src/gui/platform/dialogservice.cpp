@@ -1,0 +1,129 @@
+#include "gui/platform/dialogservice.h"
+
+#include "core/model/filetypes.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QQueue>
+
+namespace {
+
+struct Script
+{
+    bool on = false;
+    QQueue<int> buttons;
+    QQueue<QString> fileNames;
+    QList<DialogService::Message> shown;
+    QStringList fileDialogs;
+};
+
+Script &script()
+{
+    static Script s;
+    return s;
+}
+
+QString filterFor(const FileType &type)
+{
+    return QStringLiteral("%1 (*%2)").arg(type.name, type.extension);
+}
+
+int runMessageBox(QWidget *parent, const DialogService::Message &m)
+{
+    QMessageBox box(parent);
+    box.setWindowTitle(m.title);
+    box.setText(m.message);
+    QString explanation = m.explanation;
+    box.setInformativeText(explanation.replace(QChar(13), QChar('\n')));
+    box.setIcon(m.icon == DialogService::Icon::Caution ? QMessageBox::Warning
+                                                        : QMessageBox::Information);
+    box.setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
+    QList<QPushButton *> pushButtons;
+    for (int i = 0; i < m.buttons.size(); ++i) {
+        QPushButton *b = box.addButton(m.buttons.at(i), QMessageBox::ActionRole);
+        pushButtons << b;
+        if (i == m.defaultButton)
+            box.setDefaultButton(b);
+        if (i == m.cancelButton)
+            box.setEscapeButton(b);
+    }
+    box.exec();
+    const int pressed = int(pushButtons.indexOf(static_cast<QPushButton *>(box.clickedButton())));
+    return pressed >= 0 ? pressed : m.cancelButton;
+}
+
+} // namespace
+
+int DialogService::showMessage(QWidget *parent, const Message &message)
+{
+    QApplication::beep();
+    Script &s = script();
+    if (s.on) {
+        s.shown << message;
+        return s.buttons.isEmpty() ? message.cancelButton : s.buttons.dequeue();
+    }
+    return runMessageBox(parent, message);
+}
+
+QString DialogService::getOpenFileName(QWidget *parent, const QString &caption,
+                                       const FileType &type)
+{
+    Script &s = script();
+    if (s.on) {
+        s.fileDialogs << caption;
+        return s.fileNames.isEmpty() ? QString() : s.fileNames.dequeue();
+    }
+    return QFileDialog::getOpenFileName(parent, caption, QString(), filterFor(type));
+}
+
+QString DialogService::getSaveFileName(QWidget *parent, const QString &caption,
+                                       const QString &suggestedPath, const FileType &type)
+{
+    Script &s = script();
+    if (s.on) {
+        s.fileDialogs << caption;
+        return s.fileNames.isEmpty() ? QString() : s.fileNames.dequeue();
+    }
+    return QFileDialog::getSaveFileName(parent, caption, suggestedPath, filterFor(type));
+}
+
+void DialogService::setScripted(bool on)
+{
+    script().on = on;
+}
+
+bool DialogService::isScripted()
+{
+    return script().on;
+}
+
+void DialogService::queueButton(int index)
+{
+    script().buttons.enqueue(index);
+}
+
+void DialogService::queueFileName(const QString &path)
+{
+    script().fileNames.enqueue(path);
+}
+
+QList<DialogService::Message> DialogService::shownMessages()
+{
+    return script().shown;
+}
+
+QStringList DialogService::shownFileDialogs()
+{
+    return script().fileDialogs;
+}
+
+void DialogService::clearScript()
+{
+    Script &s = script();
+    s.buttons.clear();
+    s.fileNames.clear();
+    s.shown.clear();
+    s.fileDialogs.clear();
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+struct FileType;
+
+// Every message and file dialog of the application goes through here, so
+// that tests can answer dialogs in advance and read back what was shown.
+// With no scripted answer queued, the real Qt dialog runs.
+class DialogService
+{
+public:
+    enum class Icon { Note, Caution };
+
+    struct Message
+    {
+        QString title;
+        QString message;
+        QString explanation;
+        Icon icon = Icon::Note;
+        // Captions with "&" before the access key, e.g. "&Save".
+        QStringList buttons;
+        int defaultButton = 0;
+        int cancelButton = -1;
+    };
+
+    // Sounds the alert, shows the message window-modally over parent and
+    // returns the index of the button pressed (the cancel button when the
+    // dialog is dismissed).
+    static int showMessage(QWidget *parent, const Message &message);
+
+    // Empty when the user cancels.
+    static QString getOpenFileName(QWidget *parent, const QString &caption, const FileType &type);
+    static QString getSaveFileName(QWidget *parent, const QString &caption,
+                                   const QString &suggestedPath, const FileType &type);
+
+    // Scripting for tests. While scripted, a dialog with no queued answer is
+    // answered with its cancel button (or an empty path) and still recorded,
+    // so a test never blocks on a real dialog.
+    static void setScripted(bool on);
+    static bool isScripted();
+    static void queueButton(int index);
+    static void queueFileName(const QString &path);
+    static QList<Message> shownMessages();
+    static QStringList shownFileDialogs();
+    static void clearScript();
+};
