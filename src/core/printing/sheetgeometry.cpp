@@ -1,0 +1,133 @@
+#include "core/printing/sheetgeometry.h"
+
+#include "core/model/aclass.h"
+#include "core/model/nametables.h"
+
+#include <cmath>
+
+namespace {
+
+// Quotients are taken in double precision and truncated toward zero, which
+// differs from integer division for the week count and the row count.
+int truncated(double value)
+{
+    return int(std::trunc(value));
+}
+
+void placeOutline(const SheetInputs &in, SheetGeometry &s)
+{
+    if (in.paperWidth < in.paperHeight) {
+        s.pageLeft = truncated(72 - std::abs(in.paperLeft));
+        s.pageTop = truncated(55 - std::abs(in.paperTop));
+        s.pageWidth = truncated(in.paperWidth - 127);
+        s.pageHeight = truncated(in.paperHeight - 110);
+    } else {
+        // Landscape (and square) paper: the margins change sides, and the
+        // paper's horizontal offset feeds the top margin.
+        s.pageTop = truncated(72 - std::abs(in.paperLeft));
+        s.pageLeft = truncated(55 - std::abs(in.paperTop));
+        s.pageWidth = truncated(in.paperWidth - 110);
+        s.pageHeight = truncated(in.paperHeight - 127);
+    }
+    s.lineLength = s.pageLeft + s.pageWidth - 2;
+}
+
+void countWeekdays(const SheetInputs &in, SheetGeometry &s)
+{
+    s.daysSeenPerWeek = 0;
+    for (int i = 0; i < 5; ++i) {
+        if (in.daysClassIsSeen.at(i))
+            s.daysSeen.at(++s.daysSeenPerWeek) = i + 2;
+    }
+}
+
+void layOutColumns(const SheetInputs &in, SheetGeometry &s)
+{
+    using namespace Printing;
+    s.maxColumns = truncated(double(s.pageWidth - gridLeft) / cellSize);
+    if (s.maxColumns > workingArea && in.freeWorkingAreaAtLeft)
+        s.maxColumns -= workingArea;
+
+    // Without a weekday, or without room for one week, there is nothing to
+    // divide by: leave the run without date pages.
+    if (s.daysSeenPerWeek == 0 || s.maxColumns < s.daysSeenPerWeek)
+        return;
+
+    s.actualColumns = s.maxColumns - s.maxColumns % s.daysSeenPerWeek;
+    s.weeksPerPage = s.actualColumns / s.daysSeenPerWeek;
+
+    const qint64 days = in.sessionStartDate.daysTo(in.sessionStopDate);
+    const int weeks = truncated(double(days) / 7 + 1);
+    const int total = weeks * s.daysSeenPerWeek;
+    s.columnsOnLastpage = total % s.actualColumns;
+    s.pagesPerSheet = truncated(double(total) / s.actualColumns);
+    if (s.columnsOnLastpage > 0)
+        ++s.pagesPerSheet;
+    else
+        s.columnsOnLastpage = s.actualColumns;
+}
+
+void chooseDatePages(const SheetInputs &in, SheetGeometry &s)
+{
+    const int first = in.firstPage == 0 ? 1 : in.firstPage;
+    s.currentDate = in.sessionStartDate.addDays(qint64(first - 1) * s.weeksPerPage * 7);
+    if (s.pagesPerSheet < in.lastPage)
+        s.numbPagesToPrint = s.pagesPerSheet - first + 1;
+    else
+        s.numbPagesToPrint = in.lastPage - first + 1;
+    s.finalPageIsLastPage = in.lastPage >= s.pagesPerSheet;
+    if (s.actualColumns == 0)
+        s.numbPagesToPrint = 0;
+}
+
+void layOutRows(const SheetInputs &in, SheetGeometry &s)
+{
+    using namespace Printing;
+    s.numberOfNamesOnAPage = truncated(double(s.pageHeight - headingBand) / cellSize - 2);
+    if (s.numberOfNamesOnAPage > workingArea && in.freeWorkingAreaAtBottom)
+        s.numberOfNamesOnAPage -= workingArea;
+    s.lineHeight = s.numberOfNamesOnAPage * cellSize + headingBand + 2 * cellSize;
+
+    // Paper too short for one row leaves the run without name pages.
+    if (s.numberOfNamesOnAPage < 1)
+        return;
+
+    const int n = in.pupilCount;
+    s.numberOfPagesPerList = truncated(double(n) / s.numberOfNamesOnAPage);
+    s.numberOfNamesOnLastPage = n % s.numberOfNamesOnAPage;
+    if (s.numberOfNamesOnLastPage != 0)
+        ++s.numberOfPagesPerList;
+    else
+        s.numberOfNamesOnLastPage = s.numberOfNamesOnAPage;
+}
+
+} // namespace
+
+SheetInputs SheetInputs::forClass(const aClass &theClass)
+{
+    SheetInputs in;
+    for (int i = 0; i < 5; ++i)
+        in.daysClassIsSeen.at(i) = theClass.daysClassIsSeen(i);
+    in.sessionStartDate = theClass.sessionStartDate();
+    in.sessionStopDate = theClass.sessionStopDate();
+    in.pupilCount = theClass.pupilCount();
+    in.freeWorkingAreaAtLeft = Printing::freeWorkingAreaAtLeft;
+    in.freeWorkingAreaAtBottom = Printing::freeWorkingAreaAtBottom;
+    return in;
+}
+
+namespace Printing {
+
+SheetGeometry calcSizes(const SheetInputs &inputs)
+{
+    SheetGeometry s;
+    placeOutline(inputs, s);
+    countWeekdays(inputs, s);
+    layOutColumns(inputs, s);
+    chooseDatePages(inputs, s);
+    layOutRows(inputs, s);
+    s.holdingDate = s.currentDate;
+    return s;
+}
+
+} // namespace Printing
