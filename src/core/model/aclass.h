@@ -20,6 +20,8 @@ public:
 
     int pupilCount() const { return int(mThePupil.size()); }
     void redimPupils(int n);
+    // Readers that cannot trust a stored count grow the list one by one.
+    void appendPupil(const pupil &p) { mThePupil.append(p); }
 
     pupil thePupil(int i) const { return mThePupil.at(i); }
     void setThePupil(int i, const pupil &p) { mThePupil[i] = p; }

@@ -1,0 +1,86 @@
+#include "core/documents/fieldreader.h"
+
+#include "core/documents/datetext.h"
+#include "core/model/dates.h"
+
+#include <QIODevice>
+#include <QtEndian>
+
+FieldReader::FieldReader(QIODevice *device)
+    : m_device(device)
+    , m_lastDate(Dates::today())
+{
+}
+
+void FieldReader::fail(const QString &reason)
+{
+    if (m_failure.isEmpty())
+        m_failure = reason;
+}
+
+QByteArray FieldReader::take(qint64 length, const QString &field)
+{
+    if (!ok())
+        return QByteArray();
+    const QByteArray bytes = m_device->read(length);
+    if (bytes.size() != length) {
+        fail(QStringLiteral("it ends early, in %1").arg(field));
+        return QByteArray();
+    }
+    return bytes;
+}
+
+qint32 FieldReader::readLong(const QString &field)
+{
+    const QByteArray b = take(4, field);
+    return b.size() == 4 ? qFromBigEndian<qint32>(b.constData()) : 0;
+}
+
+qint16 FieldReader::readShort(const QString &field)
+{
+    const QByteArray b = take(2, field);
+    return b.size() == 2 ? qFromBigEndian<qint16>(b.constData()) : 0;
+}
+
+bool FieldReader::readBoolean(const QString &field)
+{
+    const QByteArray b = take(1, field);
+    return !b.isEmpty() && b.at(0) != 0;
+}
+
+QString FieldReader::readPString(const QString &field)
+{
+    const QByteArray length = take(1, field);
+    if (length.isEmpty())
+        return QString();
+    return QString::fromUtf8(take(uchar(length.at(0)), field));
+}
+
+QByteArray FieldReader::readRaw(qint64 length, const QString &field)
+{
+    return take(length, field);
+}
+
+QDate FieldReader::readDate(const QString &field)
+{
+    const QString text = readPString(field);
+    if (!ok())
+        return m_lastDate;
+    if (const auto date = DateText::read(text))
+        m_lastDate = *date;
+    else
+        ++m_unreadableDates;
+    return m_lastDate;
+}
+
+qint64 FieldReader::bytesLeft() const
+{
+    if (m_device->isSequential())
+        return -1;
+    return m_device->size() - m_device->pos();
+}
+
+bool FieldReader::atEnd() const
+{
+    return m_device->atEnd();
+}

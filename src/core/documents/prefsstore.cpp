@@ -1,0 +1,73 @@
+#include "core/documents/prefsstore.h"
+
+#include "core/documents/prefsfile.h"
+#include "core/documents/safesave.h"
+#include "core/model/globals.h"
+#include "core/model/nametables.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+
+QString PrefsStore::folder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+}
+
+QString PrefsStore::path()
+{
+    return QDir(folder()).filePath(QString::fromLatin1(FileName));
+}
+
+void PrefsStore::giveDatesToCurrentClass()
+{
+    const aClass &from = Globals::thePrefs.pClass;
+    aClass &to = Globals::theClass;
+    for (int i = 0; i < aClass::TableSize; ++i) {
+        to.setHolidayStopDate(i, from.HolidayStopDate(i));
+        to.setHolidayName(i, from.holidayName(i));
+        to.setHolidayStartDate(i, from.HolidayStartDate(i));
+        to.setHolidayDateEnabled(i, from.holidayDateEnabled(i));
+        to.setEventDate(i, from.eventDate(i));
+        to.setEventName(i, from.eventName(i));
+        to.setEventDateEnabled(i, from.eventDateEnabled(i));
+    }
+    to.setSessionStartDate(from.sessionStartDate());
+    to.setSessionStopDate(from.sessionStopDate());
+}
+
+PrefsStore::LoadResult PrefsStore::loadThePrefs()
+{
+    LoadResult result;
+    QFile file(path());
+    if (!file.exists())
+        return result;
+    result.outcome = LoadOutcome::Damaged;
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.message = QStringLiteral("The preferences file “%1” cannot be opened: %2.")
+                             .arg(QString::fromLatin1(FileName), file.errorString());
+        return result;
+    }
+    const ReadResult read = PrefsFile::read(&file, QString::fromLatin1(FileName), Globals::thePrefs);
+    if (!read.ok) {
+        result.message = read.error;
+        return result;
+    }
+    result.outcome = LoadOutcome::Loaded;
+    result.unreadableDates = read.unreadableDates;
+    giveDatesToCurrentClass();
+    Printing::freeWorkingAreaAtLeft = Globals::thePrefs.freeWorkingAreaAtLeft;
+    Printing::freeWorkingAreaAtBottom = Globals::thePrefs.freeWorkingAreaAtBottom;
+    return result;
+}
+
+bool PrefsStore::saveThePrefs(QString *error)
+{
+    if (!QDir().mkpath(folder())) {
+        *error = QStringLiteral("The preferences folder “%1” cannot be made.").arg(folder());
+        return false;
+    }
+    return SafeSave::save(path(), [](QIODevice *device) {
+        return PrefsFile::write(Globals::thePrefs, device);
+    }, error);
+}

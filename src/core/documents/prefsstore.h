@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+// The preferences file in the user's configuration folder, read once at
+// start-up and written when the user changes a default.
+class PrefsStore
+{
+public:
+    enum class LoadOutcome { Loaded, FirstRun, Damaged };
+
+    struct LoadResult
+    {
+        LoadOutcome outcome = LoadOutcome::FirstRun;
+        // Says what was wrong with a damaged file, for the user.
+        QString message;
+        int unreadableDates = 0;
+    };
+
+    static QString folder();
+    static QString path();
+
+    // Fills Globals::thePrefs and gives the current class the stored default
+    // holidays, events and session dates. A missing file is the normal first
+    // run; a damaged one leaves every record at its defaults.
+    static LoadResult loadThePrefs();
+
+    // Writes Globals::thePrefs, replacing the file safely.
+    static bool saveThePrefs(QString *error);
+
+    static constexpr const char *FileName = "qulPrefs.qlp";
+
+private:
+    static void giveDatesToCurrentClass();
+};

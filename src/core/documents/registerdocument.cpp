@@ -1,0 +1,132 @@
+#include "core/documents/registerdocument.h"
+
+#include "core/documents/fieldreader.h"
+#include "core/documents/fieldwriter.h"
+#include "core/model/aclass.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+const QString pupilField = QStringLiteral("pupil %1's %2");
+const QString holidayField = QStringLiteral("holiday %1's %2");
+const QString eventField = QStringLiteral("event %1's %2");
+
+void writePupils(FieldWriter &out, const aClass &c)
+{
+    out.writeLong(c.pupilCount());
+    for (int i = 0; i < c.pupilCount(); ++i) {
+        const pupil p = c.thePupil(i);
+        out.writePString(p.forename());
+        out.writePString(p.surname());
+        out.writePString(p.fullname());
+        out.writePString(p.regClass());
+    }
+}
+
+void writeDatesAndName(FieldWriter &out, const aClass &c)
+{
+    for (int i = 0; i < 5; ++i)
+        out.writeBoolean(c.daysClassIsSeen(i));
+    for (int i = 0; i < aClass::TableSize; ++i) {
+        out.writeDate(c.HolidayStopDate(i));
+        out.writeDate(c.HolidayStartDate(i));
+        out.writePString(c.holidayName(i));
+        out.writeBoolean(c.holidayDateEnabled(i));
+        out.writeDate(c.eventDate(i));
+        out.writePString(c.eventName(i));
+        out.writeBoolean(c.eventDateEnabled(i));
+    }
+    out.writePString(c.className());
+    out.writeDate(c.sessionStartDate());
+    out.writeDate(c.sessionStopDate());
+}
+
+void readPupils(FieldReader &in, aClass &c)
+{
+    const qint32 n = in.readLong(QStringLiteral("the pupil count"));
+    if (!in.ok())
+        return;
+    if (n < 0) {
+        in.fail(QStringLiteral("its pupil count is negative (%1)").arg(n));
+        return;
+    }
+    const qint64 left = in.bytesLeft();
+    if (left >= 0 && qint64(n) * RegisterDocument::MinimumPupilBytes > left) {
+        in.fail(QStringLiteral("its pupil count (%1) is more than the file can hold").arg(n));
+        return;
+    }
+    c.redimPupils(0);
+    for (qint32 i = 0; i < n && in.ok(); ++i) {
+        const QString number = QString::number(i + 1);
+        pupil p;
+        p.setForename(in.readPString(pupilField.arg(number, QStringLiteral("forename"))));
+        p.setSurname(in.readPString(pupilField.arg(number, QStringLiteral("surname"))));
+        p.setFullname(in.readPString(pupilField.arg(number, QStringLiteral("full name"))));
+        p.setRegClass(in.readPString(pupilField.arg(number, QStringLiteral("form class"))));
+        c.appendPupil(p);
+    }
+}
+
+void readDatesAndName(FieldReader &in, aClass &c)
+{
+    for (int i = 0; i < 5; ++i)
+        c.setDaysClassIsSeen(i, in.readBoolean(QStringLiteral("the days the class is seen")));
+    for (int i = 0; i < aClass::TableSize; ++i) {
+        const QString n = QString::number(i + 1);
+        c.setHolidayStopDate(i, in.readDate(holidayField.arg(n, QStringLiteral("stopping date"))));
+        c.setHolidayStartDate(i, in.readDate(holidayField.arg(n, QStringLiteral("start back date"))));
+        c.setHolidayName(i, in.readPString(holidayField.arg(n, QStringLiteral("name"))));
+        c.setHolidayDateEnabled(i, in.readBoolean(holidayField.arg(n, QStringLiteral("switch"))));
+        c.setEventDate(i, in.readDate(eventField.arg(n, QStringLiteral("date"))));
+        c.setEventName(i, in.readPString(eventField.arg(n, QStringLiteral("name"))));
+        c.setEventDateEnabled(i, in.readBoolean(eventField.arg(n, QStringLiteral("switch"))));
+    }
+    c.setClassName(in.readPString(QStringLiteral("the class name")));
+    c.setSessionStartDate(in.readDate(QStringLiteral("the session start date")));
+    c.setSessionStopDate(in.readDate(QStringLiteral("the session stop date")));
+}
+
+} // namespace
+
+bool RegisterDocument::write(const aClass &theClass, QIODevice *device)
+{
+    FieldWriter out(device);
+    writePupils(out, theClass);
+    writeDatesAndName(out, theClass);
+    return out.ok();
+}
+
+ReadResult RegisterDocument::read(QIODevice *device, const QString &fileName, aClass &target)
+{
+    FieldReader in(device);
+    aClass fresh;
+    readPupils(in, fresh);
+    readDatesAndName(in, fresh);
+    if (in.ok() && !in.atEnd())
+        in.fail(QStringLiteral("there are unexpected bytes after the end of the document"));
+
+    ReadResult result;
+    if (!in.ok()) {
+        result.error = QStringLiteral("“%1” is not a register document that Quillory can read: %2.")
+                           .arg(fileName, in.failure());
+        return result;
+    }
+    target = fresh;
+    result.ok = true;
+    result.unreadableDates = in.unreadableDates();
+    return result;
+}
+
+ReadResult RegisterDocument::readFile(const QString &path, aClass &target)
+{
+    QFile file(path);
+    const QString name = QFileInfo(path).fileName();
+    if (!file.open(QIODevice::ReadOnly)) {
+        ReadResult result;
+        result.error = QStringLiteral("“%1” cannot be opened: %2.").arg(name, file.errorString());
+        return result;
+    }
+    return read(&file, name, target);
+}

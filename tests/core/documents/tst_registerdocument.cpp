@@ -1,0 +1,273 @@
+#include "core/documents/fieldwriter.h"
+#include "core/documents/registerdocument.h"
+#include "core/model/aclass.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QTest>
+
+namespace {
+
+QByteArray fixture(const QString &name)
+{
+    QFile f(QStringLiteral(QUILLORY_FIXTURES "/") + name);
+    if (!f.open(QIODevice::ReadOnly))
+        qFatal("missing fixture %s", qPrintable(name));
+    return f.readAll();
+}
+
+pupil makePupil(const QString &fore, const QString &sur, const QString &form)
+{
+    pupil p;
+    p.setForename(fore);
+    p.setSurname(sur);
+    p.setFullname(fore + QLatin1Char(' ') + sur);
+    p.setRegClass(form);
+    return p;
+}
+
+// The class that tests/fixtures/small.qld was laid out by hand to hold.
+aClass smallClass()
+{
+    aClass c;
+    c.redimPupils(2);
+    c.setThePupil(0, makePupil(QStringLiteral("Anna"), QStringLiteral("Smith"), QStringLiteral("1A")));
+    c.setThePupil(1, makePupil(QStringLiteral("Seán"), QStringLiteral("Ó Briain"), QStringLiteral("2B")));
+    c.setDaysClassIsSeen(0, true);
+    c.setDaysClassIsSeen(2, true);
+    for (int i = 0; i < aClass::TableSize; ++i) {
+        c.setHolidayStopDate(i, QDate(2026, 10, 1 + i));
+        c.setHolidayStartDate(i, QDate(2026, 10, 8 + i));
+        c.setHolidayDateEnabled(i, i % 2 == 0);
+        c.setEventDate(i, QDate(2026, 11, 1 + i));
+        c.setEventDateEnabled(i, i != 3);
+    }
+    c.setClassName(QStringLiteral("Maths 3X"));
+    c.setSessionStartDate(QDate(2026, 9, 1));
+    c.setSessionStopDate(QDate(2027, 6, 30));
+    return c;
+}
+
+QByteArray written(const aClass &c)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!RegisterDocument::write(c, &buffer))
+        qFatal("writing to a buffer failed");
+    return bytes;
+}
+
+ReadResult readInto(const QByteArray &bytes, aClass &target)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return RegisterDocument::read(&buffer, QStringLiteral("broken.qld"), target);
+}
+
+QByteArray bigEndian(qint32 n)
+{
+    QByteArray b(4, '\0');
+    for (int i = 0; i < 4; ++i)
+        b[i] = char((n >> (24 - 8 * i)) & 0xFF);
+    return b;
+}
+
+// A device that accepts only so many bytes, like a disk that fills up.
+class FullDevice : public QBuffer
+{
+public:
+    explicit FullDevice(qint64 room) : m_room(room) {}
+
+protected:
+    qint64 writeData(const char *data, qint64 len) override
+    {
+        if (pos() + len > m_room)
+            return -1;
+        return QBuffer::writeData(data, len);
+    }
+
+private:
+    qint64 m_room;
+};
+
+} // namespace
+
+class TestRegisterDocument : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void writesTheHandLaidBytes();
+    void readsTheHandLaidBytes();
+    void emptyClassStartsWithFourZeroBytes();
+    void roundTrips_data();
+    void roundTrips();
+    void longTextIsCutAtACharacterBoundary_data();
+    void longTextIsCutAtACharacterBoundary();
+    void refusesEveryTruncation();
+    void refusesMalformedFiles_data();
+    void refusesMalformedFiles();
+    void unreadableDateTakesThePreviousOne();
+    void fullDeviceReportsFailure();
+};
+
+void TestRegisterDocument::init()
+{
+    QLocale::setDefault(QLocale(QStringLiteral("en_GB")));
+}
+
+void TestRegisterDocument::writesTheHandLaidBytes()
+{
+    QCOMPARE(written(smallClass()), fixture(QStringLiteral("small.qld")));
+}
+
+void TestRegisterDocument::readsTheHandLaidBytes()
+{
+    aClass target;
+    const ReadResult r = readInto(fixture(QStringLiteral("small.qld")), target);
+    QVERIFY2(r.ok, qPrintable(r.error));
+    QCOMPARE(r.unreadableDates, 0);
+    QCOMPARE(target, smallClass());
+}
+
+void TestRegisterDocument::emptyClassStartsWithFourZeroBytes()
+{
+    aClass empty;
+    const QByteArray bytes = written(empty);
+    QCOMPARE(bytes.left(9), QByteArray(9, '\0'));
+    aClass target = smallClass();
+    QVERIFY(readInto(bytes, target).ok);
+    QCOMPARE(target.pupilCount(), 0);
+    QCOMPARE(target, empty);
+}
+
+void TestRegisterDocument::roundTrips_data()
+{
+    QTest::addColumn<aClass>("record");
+    QTest::newRow("no pupils") << aClass();
+
+    aClass unicode = smallClass();
+    unicode.setThePupil(0, makePupil(QStringLiteral("Zoë Ångström"), QStringLiteral("Ñúñez-李"),
+                                     QStringLiteral("7Ω")));
+    // A stored full name stays as stored, even when it disagrees.
+    pupil odd = unicode.thePupil(1);
+    odd.setFullname(QStringLiteral("Known as Shay"));
+    unicode.setThePupil(1, odd);
+    unicode.setClassName(QStringLiteral("Français 2ème 🎓"));
+    QTest::newRow("unicode names") << unicode;
+
+    aClass all = smallClass();
+    for (int i = 0; i < aClass::TableSize; ++i) {
+        all.setHolidayName(i, QStringLiteral("Break %1").arg(i * 7));
+        all.setEventName(i, QStringLiteral("Trip %1").arg(i * 3));
+        all.setHolidayStopDate(i, QDate(2030 + i, 1 + i, 28 - i));
+    }
+    all.setDaysClassIsSeen(4, true);
+    QTest::newRow("all eleven entries") << all;
+}
+
+void TestRegisterDocument::roundTrips()
+{
+    QFETCH(aClass, record);
+    aClass back;
+    const ReadResult r = readInto(written(record), back);
+    QVERIFY2(r.ok, qPrintable(r.error));
+    QCOMPARE(back, record);
+}
+
+void TestRegisterDocument::longTextIsCutAtACharacterBoundary_data()
+{
+    QTest::addColumn<QString>("forename");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("300 ASCII bytes") << QString(300, QLatin1Char('a')) << QString(255, QLatin1Char('a'));
+    // 254 bytes then a two-byte character that would straddle the limit.
+    QTest::newRow("two-byte character at the limit")
+        << QString(254, QLatin1Char('a')) + QString(30, QChar(0xE9)) << QString(254, QLatin1Char('a'));
+    // 85 three-byte characters fill exactly 255 bytes.
+    QTest::newRow("three-byte characters")
+        << QString(100, QChar(0x20AC)) << QString(85, QChar(0x20AC));
+}
+
+void TestRegisterDocument::longTextIsCutAtACharacterBoundary()
+{
+    QFETCH(QString, forename);
+    QFETCH(QString, expected);
+    aClass c;
+    c.redimPupils(1);
+    c.setThePupil(0, makePupil(forename, QStringLiteral("Long"), QString()));
+    aClass back;
+    QVERIFY(readInto(written(c), back).ok);
+    QCOMPARE(back.thePupil(0).forename(), expected);
+    QVERIFY(FieldWriter::pstringBytes(forename).size() <= 255);
+}
+
+void TestRegisterDocument::refusesEveryTruncation()
+{
+    const QByteArray whole = fixture(QStringLiteral("small.qld"));
+    const aClass before = smallClass();
+    for (qsizetype cut = 0; cut < whole.size(); ++cut) {
+        aClass target = before;
+        const ReadResult r = readInto(whole.left(cut), target);
+        QVERIFY2(!r.ok, qPrintable(QStringLiteral("accepted a file cut at %1").arg(cut)));
+        QVERIFY(r.error.contains(QStringLiteral("broken.qld")));
+        QCOMPARE(target, before);
+    }
+}
+
+void TestRegisterDocument::refusesMalformedFiles_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason");
+    const QByteArray good = fixture(QStringLiteral("small.qld"));
+    QTest::newRow("empty file") << QByteArray() << "ends early";
+    QTest::newRow("negative count") << bigEndian(-1) + good.mid(4) << "negative";
+    QTest::newRow("count beyond the file") << bigEndian(1000) + good.mid(4) << "more than the file";
+    QTest::newRow("huge count") << bigEndian(0x7FFFFFFF) + good.mid(4) << "more than the file";
+    QByteArray pastEnd = good.left(4);
+    pastEnd += char(200);
+    pastEnd += "short";
+    QTest::newRow("string past the end") << pastEnd + QByteArray(40, '\0') << "ends early";
+    QTest::newRow("trailing bytes") << good + QByteArray("x") << "unexpected bytes";
+    QTest::newRow("text file") << QByteArray("Anna Smith\nBob Jones\n") << "";
+}
+
+void TestRegisterDocument::refusesMalformedFiles()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    const aClass before = smallClass();
+    aClass target = before;
+    const ReadResult r = readInto(bytes, target);
+    QVERIFY(!r.ok);
+    QVERIFY2(r.error.contains(reason), qPrintable(r.error));
+    QVERIFY(r.error.contains(QStringLiteral("broken.qld")));
+    QCOMPARE(target, before);
+}
+
+void TestRegisterDocument::unreadableDateTakesThePreviousOne()
+{
+    QByteArray bytes = fixture(QStringLiteral("small.qld"));
+    // Holiday 1's start-back date "08/10/2026" becomes unreadable text of the same length.
+    const qsizetype at = bytes.indexOf("08/10/2026");
+    QVERIFY(at > 0);
+    bytes.replace(at, 10, "not a date");
+    aClass target;
+    const ReadResult r = readInto(bytes, target);
+    QVERIFY(r.ok);
+    QCOMPARE(r.unreadableDates, 1);
+    QCOMPARE(target.HolidayStartDate(0), QDate(2026, 10, 1));
+    QCOMPARE(target.HolidayStartDate(1), QDate(2026, 10, 9));
+}
+
+void TestRegisterDocument::fullDeviceReportsFailure()
+{
+    FullDevice device(100);
+    device.open(QIODevice::WriteOnly);
+    QVERIFY(!RegisterDocument::write(smallClass(), &device));
+}
+
+QTEST_GUILESS_MAIN(TestRegisterDocument)
+#include "tst_registerdocument.moc"
