@@ -1,0 +1,197 @@
+#include "core/documents/prefsfile.h"
+#include "core/documents/prefsstore.h"
+#include "core/model/globals.h"
+#include "core/model/nametables.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTest>
+
+namespace {
+
+QByteArray fixture(const QString &name)
+{
+    QFile f(QStringLiteral(QUILLORY_FIXTURES "/") + name);
+    if (!f.open(QIODevice::ReadOnly))
+        qFatal("missing fixture %s", qPrintable(name));
+    return f.readAll();
+}
+
+// The preferences that tests/fixtures/small.qlp was laid out by hand to hold.
+prefs smallPrefs()
+{
+    prefs p;
+    for (int i = 0; i < aClass::TableSize; ++i) {
+        p.pClass.setHolidayStopDate(i, QDate(2026, 10, 1 + i));
+        p.pClass.setHolidayName(i, QStringLiteral("Break %1").arg(i + 1));
+        p.pClass.setHolidayStartDate(i, QDate(2026, 10, 8 + i));
+        p.pClass.setHolidayDateEnabled(i, i % 3 == 0);
+        p.pClass.setEventDate(i, QDate(2026, 11, 1 + i));
+        p.pClass.setEventName(i, QStringLiteral("Trip %1").arg(i + 1));
+        p.pClass.setEventDateEnabled(i, i != 5);
+    }
+    p.pClass.setSessionStartDate(QDate(2026, 9, 1));
+    p.pClass.setSessionStopDate(QDate(2027, 6, 30));
+    p.freeWorkingAreaAtLeft = true;
+    p.pDefaultOrientationSet = true;
+    p.pPrintSettings = "A4;landscape";
+    p.toolTipsWanted = false;
+    return p;
+}
+
+QByteArray written(const prefs &p)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!PrefsFile::write(p, &buffer))
+        qFatal("writing to a buffer failed");
+    return bytes;
+}
+
+void putFile(const QByteArray &bytes)
+{
+    QDir().mkpath(PrefsStore::folder());
+    QFile f(PrefsStore::path());
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        qFatal("cannot write the preferences fixture");
+}
+
+} // namespace
+
+class TestPrefsFile : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void writesTheHandLaidBytes();
+    void roundTrips();
+    void emptyPageSetupIsAZeroShort();
+    void firstRunKeepsDefaults();
+    void loadGivesDatesToBothClassesAsCopies();
+    void damagedFileFallsBackToDefaults_data();
+    void damagedFileFallsBackToDefaults();
+    void formYearSettingsAreNotStored();
+    void saveLeavesNoTemporaryFile();
+};
+
+void TestPrefsFile::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::setApplicationName(QStringLiteral("QuilloryTest"));
+}
+
+void TestPrefsFile::init()
+{
+    QLocale::setDefault(QLocale(QStringLiteral("en_GB")));
+    QDir(PrefsStore::folder()).removeRecursively();
+    Globals::reset();
+}
+
+void TestPrefsFile::writesTheHandLaidBytes()
+{
+    QCOMPARE(written(smallPrefs()), fixture(QStringLiteral("small.qlp")));
+}
+
+void TestPrefsFile::roundTrips()
+{
+    prefs p = smallPrefs();
+    p.pClass.setHolidayName(10, QStringLiteral("Ünïcode 11"));
+    p.freeWorkingAreaAtBottom = true;
+    prefs back;
+    QBuffer buffer;
+    buffer.setData(written(p));
+    buffer.open(QIODevice::ReadOnly);
+    const ReadResult r = PrefsFile::read(&buffer, QStringLiteral("p"), back);
+    QVERIFY2(r.ok, qPrintable(r.error));
+    QCOMPARE(back, p);
+}
+
+void TestPrefsFile::emptyPageSetupIsAZeroShort()
+{
+    prefs p;
+    const QByteArray bytes = written(p);
+    // The last four bytes: bottom area, setup made, Short 0, tool tips.
+    QCOMPARE(bytes.right(5), QByteArray("\x00\x00\x00\x00\x01", 5));
+}
+
+void TestPrefsFile::firstRunKeepsDefaults()
+{
+    const PrefsStore::LoadResult r = PrefsStore::loadThePrefs();
+    QCOMPARE(r.outcome, PrefsStore::LoadOutcome::FirstRun);
+    QCOMPARE(Globals::thePrefs, prefs());
+    QCOMPARE(Globals::theClass, aClass());
+    QVERIFY(Globals::thePrefs.toolTipsWanted);
+    QVERIFY(!Globals::thePrefs.pDefaultOrientationSet);
+}
+
+void TestPrefsFile::loadGivesDatesToBothClassesAsCopies()
+{
+    putFile(fixture(QStringLiteral("small.qlp")));
+    const PrefsStore::LoadResult r = PrefsStore::loadThePrefs();
+    QCOMPARE(r.outcome, PrefsStore::LoadOutcome::Loaded);
+    QCOMPARE(Globals::thePrefs, smallPrefs());
+    QCOMPARE(Globals::theClass.holidayName(10), QStringLiteral("Break 11"));
+    QCOMPARE(Globals::theClass.eventDate(4), QDate(2026, 11, 5));
+    QCOMPARE(Globals::theClass.sessionStopDate(), QDate(2027, 6, 30));
+    QVERIFY(Globals::theClass.className().isEmpty());
+    QVERIFY(Printing::freeWorkingAreaAtLeft);
+    QVERIFY(!Printing::freeWorkingAreaAtBottom);
+
+    Globals::theClass.setSessionStartDate(Globals::theClass.sessionStartDate().addDays(1));
+    QCOMPARE(Globals::thePrefs.pClass.sessionStartDate(), QDate(2026, 9, 1));
+}
+
+void TestPrefsFile::damagedFileFallsBackToDefaults_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray good = fixture(QStringLiteral("small.qlp"));
+    QTest::newRow("truncated") << good.left(good.size() / 2);
+    QTest::newRow("trailing bytes") << good + "zz";
+    QByteArray negative = good;
+    negative[good.size() - 1 - 12 - 2] = char(0xFF);
+    QTest::newRow("negative page setup length") << negative;
+    QTest::newRow("empty") << QByteArray();
+}
+
+void TestPrefsFile::damagedFileFallsBackToDefaults()
+{
+    QFETCH(QByteArray, bytes);
+    putFile(bytes);
+    const PrefsStore::LoadResult r = PrefsStore::loadThePrefs();
+    QCOMPARE(r.outcome, PrefsStore::LoadOutcome::Damaged);
+    QVERIFY(r.message.contains(QStringLiteral("qulPrefs.qlp")));
+    QCOMPARE(Globals::thePrefs, prefs());
+    QCOMPARE(Globals::theClass, aClass());
+}
+
+void TestPrefsFile::formYearSettingsAreNotStored()
+{
+    Globals::thePrefs.pFormUpdatePosition = 3;
+    Globals::thePrefs.pRegClassMaxValue = 4;
+    Globals::thePrefs.toolTipsWanted = false;
+    QString error;
+    QVERIFY2(PrefsStore::saveThePrefs(&error), qPrintable(error));
+    Globals::reset();
+    QCOMPARE(PrefsStore::loadThePrefs().outcome, PrefsStore::LoadOutcome::Loaded);
+    QCOMPARE(Globals::thePrefs.pFormUpdatePosition, 1);
+    QCOMPARE(Globals::thePrefs.pRegClassMaxValue, 6);
+    QVERIFY(!Globals::thePrefs.toolTipsWanted);
+}
+
+void TestPrefsFile::saveLeavesNoTemporaryFile()
+{
+    QString error;
+    QVERIFY(PrefsStore::saveThePrefs(&error));
+    Globals::thePrefs.freeWorkingAreaAtBottom = true;
+    QVERIFY(PrefsStore::saveThePrefs(&error));
+    const QStringList entries = QDir(PrefsStore::folder()).entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(entries, QStringList{QStringLiteral("qulPrefs.qlp")});
+}
+
+QTEST_GUILESS_MAIN(TestPrefsFile)
+#include "tst_prefsfile.moc"
