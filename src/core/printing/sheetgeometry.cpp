@@ -52,6 +52,9 @@ void layOutColumns(const SheetInputs &in, SheetGeometry &s)
     // divide by: leave the run without date pages.
     if (s.daysSeenPerWeek == 0 || s.maxColumns < s.daysSeenPerWeek)
         return;
+    // Without both session dates there is no day to put in a column.
+    if (!in.sessionStartDate.isValid() || !in.sessionStopDate.isValid())
+        return;
 
     s.actualColumns = s.maxColumns - s.maxColumns % s.daysSeenPerWeek;
     s.weeksPerPage = s.actualColumns / s.daysSeenPerWeek;
@@ -76,8 +79,6 @@ void chooseDatePages(const SheetInputs &in, SheetGeometry &s)
     else
         s.numbPagesToPrint = in.lastPage - first + 1;
     s.finalPageIsLastPage = in.lastPage >= s.pagesPerSheet;
-    if (s.actualColumns == 0)
-        s.numbPagesToPrint = 0;
 }
 
 void layOutRows(const SheetInputs &in, SheetGeometry &s)

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "core/printing/pagesurface.h"
+#include "core/printing/sheetgeometry.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+class aClass;
+
+// Copies the class window's pupil list (and class name) into the record
+// just before the names are drawn, so that the sheet shows the list as it
+// is at print time.
+using FillTheClass = std::function<void(aClass &)>;
+
+// What one physical page showed: its first and last day column and its
+// slice of the pupil list. Handy for summaries of a run.
+struct PrintedPage
+{
+    QDate firstColumnDate;
+    QDate lastColumnDate;
+    int columns = 0;
+    int firstPupil = 0; // 0-based position in the pupil list
+    int pupilRows = 0;
+
+    bool operator==(const PrintedPage &other) const = default;
+};
+
+// Draws the register sheets of one print run onto a page surface: every
+// copy, every date page and, under each date page, every name page.
+class RegisterSheet
+{
+public:
+    RegisterSheet(PageSurface &g, const SheetInputs &inputs, aClass &theClass,
+                  FillTheClass fillTheClass = {});
+
+    // The whole job. Begins no page after the last one: releasing the
+    // surface ends the job.
+    void printPage();
+
+    // The steps of one physical page, in the order printPage calls them.
+    void drawDates();
+    void drawOutline();
+    void drawNames(int rows, int start);
+    void drawHorizontalLines(int rows);
+    void drawNumberOfPupils(int row);
+    void drawVerticalLines();
+    void drawHeadings();
+    void drawHolidayKey();
+    void drawEventKey();
+
+    const SheetGeometry &geometry() const { return m_geometry; }
+    bool thereIsAHolidayOnThisPage() const { return m_thereIsAHolidayOnThisPage; }
+    bool thereIsAnEventOnThisPage() const { return m_thereIsAnEventOnThisPage; }
+    const QList<PrintedPage> &printedPages() const { return m_printedPages; }
+
+private:
+    void drawPhysicalPage(int namePage);
+    QDate findColumnDate(int column);
+    void drawColumn(int column, QDate date);
+    void drawWeekdayLetters(int column, QDate date);
+    void drawDayNumber(int column, QDate date);
+    void shadeColumn(int column, QDate date);
+    void fillColumn(int column, SurfaceColour colour);
+    void closeMonthHeading(int month, int firstColumn, int columns, bool finalHeading);
+    QString monthHeadingName(int month, int space);
+    void drawKey(int left, SurfaceColour colour, const QString &text);
+
+    PageSurface &m_g;
+    SheetInputs m_inputs;
+    aClass &m_theClass;
+    FillTheClass m_fillTheClass;
+    SheetGeometry m_geometry;
+    bool m_thereIsAHolidayOnThisPage = false;
+    bool m_thereIsAnEventOnThisPage = false;
+    QList<QDate> m_pageColumnDates;
+    QList<PrintedPage> m_printedPages;
+};
+
+namespace Printing {
+
+inline const QString sheetFont = QStringLiteral("Times New Roman");
+inline const QString creditLine = QStringLiteral("Register sheet printed by Quillory");
+inline constexpr SurfaceColour black{0, 0, 0};
+inline constexpr SurfaceColour holidayGrey{204, 204, 204};
+inline constexpr SurfaceColour eventGrey{127, 127, 127};
+
+// True when the date lies strictly between the day teaching stops and the
+// day it starts back: both of those are teaching days.
+bool theDateIsWithin(QDate date, QDate stopDate, QDate startBackDate);
+
+// Runs a whole print job of the class on the surface.
+void printPage(PageSurface &g, const SheetInputs &inputs, aClass &theClass,
+               const FillTheClass &fillTheClass = {});
+
+} // namespace Printing
