@@ -1,0 +1,218 @@
+#include "core/undo/undostack.h"
+
+#include "core/undo/runtimeexceptionplus.h"
+#include "core/undo/undoableaction.h"
+#include "core/undo/undoprovider.h"
+#include "core/undo/undostackowner.h"
+
+#include <QScopeGuard>
+
+using RuntimeExceptionPlus::guard;
+
+namespace {
+
+QString cantUndo()
+{
+    return QStringLiteral("Can't Undo");
+}
+
+QString cantRedo()
+{
+    return QStringLiteral("Can't Redo");
+}
+
+} // namespace
+
+UndoStack::UndoStack(UndoStackOwner *window, int limit)
+{
+    // The window builds its stack before itself, so it is not called here.
+    guard("UndoStack.UndoStack", [&] {
+        myWindow = window;
+        undoLimit = limit;
+        m_undoCaption = cantUndo();
+        m_redoCaption = cantRedo();
+    });
+}
+
+void UndoStack::Record(const std::shared_ptr<UndoableAction> &action, const QString &menuText)
+{
+    guard("UndoStack.Record", [&] {
+        if (!action)
+            return;
+        if (!menuText.isEmpty())
+            action->menuText = menuText;
+        endRunOfPreviousSender(*action);
+        if (undoing) {
+            // The sender's inverse of the action being undone or redone.
+            action->menuText = actions.at(index)->menuText;
+            actions[index] = action;
+        } else {
+            dirty = index < saveIndex;
+            actions.resize(index + 1);
+            actions.append(action);
+            ++index;
+        }
+        dropActionsBeyondLimit();
+        showChangedState();
+        refreshMenuItems();
+    });
+}
+
+void UndoStack::Undo()
+{
+    guard("UndoStack.Undo", [&] {
+        if (HasUndo()) {
+            const std::shared_ptr<UndoableAction> action = actions.at(index);
+            try {
+                handBack(action);
+            } catch (...) {
+                // Once the inverse is in place the step has happened.
+                if (!isInPlace(action))
+                    --index;
+                throw;
+            }
+            --index;
+            refreshMenuItems();
+        }
+        showChangedState();
+    });
+}
+
+void UndoStack::Redo()
+{
+    guard("UndoStack.Redo", [&] {
+        if (HasRedo()) {
+            ++index;
+            const std::shared_ptr<UndoableAction> action = actions.at(index);
+            try {
+                handBack(action);
+            } catch (...) {
+                if (isInPlace(action))
+                    --index;
+                throw;
+            }
+            refreshMenuItems();
+        }
+        showChangedState();
+    });
+}
+
+bool UndoStack::HasUndo()
+{
+    return guard("UndoStack.HasUndo", [&] {
+        const bool possible = index >= 0;
+        setUndoCaption(possible ? QStringLiteral("Undo ") + actions.at(index)->menuText
+                                : cantUndo(),
+                       possible);
+        return possible;
+    });
+}
+
+bool UndoStack::HasRedo()
+{
+    return guard("UndoStack.HasRedo", [&] {
+        const bool possible = index < actionCount() - 1;
+        setRedoCaption(possible ? QStringLiteral("Redo ") + actions.at(index + 1)->menuText
+                                : cantRedo(),
+                       possible);
+        return possible;
+    });
+}
+
+void UndoStack::Reset()
+{
+    guard("UndoStack.Reset", [&] {
+        actions.clear();
+        index = -1;
+        saveIndex = -1;
+        setUndoCaption(cantUndo(), false);
+        setRedoCaption(cantRedo(), false);
+    });
+}
+
+void UndoStack::SetUndoLimit(int limit)
+{
+    guard("UndoStack.setUndoLimit", [&] { undoLimit = limit; });
+}
+
+void UndoStack::SavedChanges()
+{
+    guard("UndoStack.savedChanges", [&] {
+        saveIndex = index;
+        dirty = false;
+    });
+}
+
+bool UndoStack::HasChanged() const
+{
+    return guard("UndoStack.hasChanged", [&] { return index != saveIndex || dirty; });
+}
+
+// A control that is extending a run of typing stops as soon as another
+// control records something.
+void UndoStack::endRunOfPreviousSender(const UndoableAction &action)
+{
+    if (index < 0)
+        return;
+    const UndoProviderRef previous = actions.at(index)->sender;
+    if (previous == action.sender)
+        return;
+    if (UndoProvider *sender = previous.get())
+        sender->EndCurrentAction();
+}
+
+// The saved position stays where it was, so once an action has been pushed
+// out only dirty can tell that the document differs from its file.
+void UndoStack::dropActionsBeyondLimit()
+{
+    if (undoLimit <= 0)
+        return;
+    while (index >= undoLimit) {
+        actions.removeFirst();
+        --index;
+        dirty = true;
+    }
+}
+
+// The sender records the inverse through Record before it returns. The
+// undoing state ends with the call even when the sender throws: a stack left
+// undoing would swap every later edit into place instead of recording it.
+// A sender that is gone has nothing left to reverse.
+void UndoStack::handBack(const std::shared_ptr<UndoableAction> &action)
+{
+    undoing = true;
+    const auto endUndoing = qScopeGuard([this] { undoing = false; });
+    if (UndoProvider *sender = action->sender.get())
+        sender->Undo(action);
+}
+
+bool UndoStack::isInPlace(const std::shared_ptr<UndoableAction> &action) const
+{
+    return index >= 0 && index < actionCount() && actions.at(index) == action;
+}
+
+void UndoStack::setUndoCaption(const QString &caption, bool enabled)
+{
+    m_undoCaption = caption;
+    if (myWindow)
+        myWindow->setUndoMenuItem(caption, enabled);
+}
+
+void UndoStack::setRedoCaption(const QString &caption, bool enabled)
+{
+    m_redoCaption = caption;
+    if (myWindow)
+        myWindow->setRedoMenuItem(caption, enabled);
+}
+
+void UndoStack::showChangedState()
+{
+    if (myWindow)
+        myWindow->SetAquaChangeFlag();
+}
+
+void UndoStack::refreshMenuItems()
+{
+    if (myWindow)
+        myWindow->refreshMenuItems();
+}
