@@ -6,8 +6,8 @@ namespace {
 
 void describeApplication()
 {
+    // No organisation name: the preferences live in ~/.config/Quillory.
     QCoreApplication::setApplicationName(QStringLiteral("Quillory"));
-    QCoreApplication::setOrganizationName(QStringLiteral("Quillory"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QUILLORY_VERSION));
 }
 
