@@ -47,7 +47,9 @@ void UndoStack::Record(const std::shared_ptr<UndoableAction> &action, const QStr
             action->menuText = actions.at(index)->menuText;
             actions[index] = action;
         } else {
-            dirty = index < saveIndex;
+            // Once the saved position has been lost it stays lost until the
+            // next save: a later edit above it does not bring it back.
+            dirty = dirty || index < saveIndex;
             actions.resize(index + 1);
             actions.append(action);
             ++index;
