@@ -75,9 +75,9 @@ std::shared_ptr<StyledText> StyledText::slice(int start, int length) const
     int runBegin = 0;
     for (const StyleRun &run : m_runs) {
         const int runEnd = runBegin + int(run.text.size());
-        if (runBegin < end && start < runEnd) {
-            const int from = std::max(runBegin, start);
-            const int to = std::min(runEnd, end);
+        const int from = std::max(runBegin, start);
+        const int to = std::min(runEnd, end);
+        if (from < to) {
             StyleRun cut = run;
             cut.text = run.text.mid(from - runBegin, to - from);
             piece->m_runs.append(cut);

@@ -9,6 +9,9 @@ using RgbColor = quint32;
 // One piece of styled text: a text and the attributes it is shown with.
 struct StyleRun
 {
+    StyleRun() = default;
+    explicit StyleRun(const QString &text);
+
     QString text;
     bool bold = false;
     bool italic = false;

@@ -48,7 +48,7 @@ Variant::Kind Variant::kind() const
 
 bool Variant::isStyledText() const
 {
-    return std::holds_alternative<std::shared_ptr<StyledText>>(m_value);
+    return toStyledText() != nullptr;
 }
 
 QString Variant::toText() const
