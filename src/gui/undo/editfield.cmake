@@ -1,0 +1,1 @@
+# Sources of the undo editfield; included from CMakeLists.txt.

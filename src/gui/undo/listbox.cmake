@@ -1,0 +1,1 @@
+# Sources of the undo listbox; included from CMakeLists.txt.

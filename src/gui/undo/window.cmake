@@ -1,0 +1,1 @@
+# Sources of the undo window; included from CMakeLists.txt.

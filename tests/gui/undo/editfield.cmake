@@ -1,0 +1,1 @@
+# Tests of the undo editfield; included from CMakeLists.txt.

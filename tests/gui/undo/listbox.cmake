@@ -1,0 +1,1 @@
+# Tests of the undo listbox; included from CMakeLists.txt.

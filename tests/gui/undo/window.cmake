@@ -1,0 +1,1 @@
+# Tests of the undo window; included from CMakeLists.txt.
