@@ -8,6 +8,7 @@ function(quillory_add_test)
         set(T_LIBS quillory_core)
     endif()
     target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} Qt6::Test)
+    target_include_directories(${T_NAME} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     target_compile_definitions(${T_NAME} PRIVATE
         QUILLORY_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures")
     add_test(NAME ${T_NAME} COMMAND ${T_NAME})

@@ -73,6 +73,20 @@ QDate FieldReader::readDate(const QString &field)
     return m_lastDate;
 }
 
+ReadResult FieldReader::finish(const QString &whatEnds, const QString &errorTemplate,
+                               const QString &fileName)
+{
+    if (ok() && !atEnd())
+        fail(QStringLiteral("there are unexpected bytes after the end of the %1").arg(whatEnds));
+    ReadResult result;
+    result.ok = ok();
+    if (result.ok)
+        result.unreadableDates = m_unreadableDates;
+    else
+        result.error = errorTemplate.arg(fileName, m_failure);
+    return result;
+}
+
 qint64 FieldReader::bytesLeft() const
 {
     if (m_device->isSequential())

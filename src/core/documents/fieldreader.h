@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/documents/readresult.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QString>
@@ -23,6 +25,11 @@ public:
     // A date text that cannot be read takes the last date read (today before
     // the first) and is counted, so that the caller can tell the user once.
     QDate readDate(const QString &field);
+
+    // Ends a read: trailing bytes are a failure too. On failure the error is
+    // errorTemplate with the file's name for %1 and the reason for %2.
+    ReadResult finish(const QString &whatEnds, const QString &errorTemplate,
+                      const QString &fileName);
 
     bool ok() const { return m_failure.isEmpty(); }
     QString failure() const { return m_failure; }

@@ -82,17 +82,11 @@ ReadResult PrefsFile::read(QIODevice *device, const QString &fileName, prefs &ta
     fresh.pDefaultOrientationSet = in.readBoolean(QStringLiteral("the default page setup switch"));
     readPageSetup(in, fresh);
     fresh.toolTipsWanted = in.readBoolean(QStringLiteral("the tool tip switch"));
-    if (in.ok() && !in.atEnd())
-        in.fail(QStringLiteral("there are unexpected bytes after the end of the preferences"));
-
-    ReadResult result;
-    if (!in.ok()) {
-        result.error = QStringLiteral("The preferences file “%1” is damaged and was not used: %2.")
-                           .arg(fileName, in.failure());
-        return result;
-    }
-    target = fresh;
-    result.ok = true;
-    result.unreadableDates = in.unreadableDates();
+    const ReadResult result = in.finish(
+        QStringLiteral("preferences"),
+        QStringLiteral("The preferences file “%1” is damaged and was not used: %2."),
+        fileName);
+    if (result.ok)
+        target = fresh;
     return result;
 }

@@ -104,18 +104,12 @@ ReadResult RegisterDocument::read(QIODevice *device, const QString &fileName, aC
     aClass fresh;
     readPupils(in, fresh);
     readDatesAndName(in, fresh);
-    if (in.ok() && !in.atEnd())
-        in.fail(QStringLiteral("there are unexpected bytes after the end of the document"));
-
-    ReadResult result;
-    if (!in.ok()) {
-        result.error = QStringLiteral("“%1” is not a register document that Quillory can read: %2.")
-                           .arg(fileName, in.failure());
-        return result;
-    }
-    target = fresh;
-    result.ok = true;
-    result.unreadableDates = in.unreadableDates();
+    const ReadResult result = in.finish(
+        QStringLiteral("document"),
+        QStringLiteral("“%1” is not a register document that Quillory can read: %2."),
+        fileName);
+    if (result.ok)
+        target = fresh;
     return result;
 }
 

@@ -3,6 +3,8 @@
 #include "core/model/globals.h"
 #include "core/model/nametables.h"
 
+#include "support/fixture.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -10,14 +12,6 @@
 #include <QTest>
 
 namespace {
-
-QByteArray fixture(const QString &name)
-{
-    QFile f(QStringLiteral(QUILLORY_FIXTURES "/") + name);
-    if (!f.open(QIODevice::ReadOnly))
-        qFatal("missing fixture %s", qPrintable(name));
-    return f.readAll();
-}
 
 // The preferences that tests/fixtures/small.qlp was laid out by hand to hold.
 prefs smallPrefs()

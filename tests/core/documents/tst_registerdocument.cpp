@@ -2,19 +2,13 @@
 #include "core/documents/registerdocument.h"
 #include "core/model/aclass.h"
 
+#include "support/fixture.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QTest>
 
 namespace {
-
-QByteArray fixture(const QString &name)
-{
-    QFile f(QStringLiteral(QUILLORY_FIXTURES "/") + name);
-    if (!f.open(QIODevice::ReadOnly))
-        qFatal("missing fixture %s", qPrintable(name));
-    return f.readAll();
-}
 
 pupil makePupil(const QString &fore, const QString &sur, const QString &form)
 {
