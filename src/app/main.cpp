@@ -1,6 +1,13 @@
+#include "gui/shell/pdfprintcommand.h"
+
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QGuiApplication>
 #include <QMainWindow>
+#include <QTextStream>
+
+#include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -17,8 +24,21 @@ void defineOptions(QCommandLineParser &parser)
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("document"),
-                                 QStringLiteral("A register document (.qld) to open."),
+                                 QStringLiteral("A register document (.qld) to open, or to "
+                                                "print with --print-pdf."),
                                  QStringLiteral("[document]"));
+    PdfPrintCommand::addOptions(parser);
+}
+
+// Printing to a PDF needs fonts but no window: the offscreen platform gives
+// the fonts without a display.
+int printToPdf(int &argc, char *argv[], const PdfPrintCommand::Options &options)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    describeApplication();
+    QTextStream errors(stderr);
+    return PdfPrintCommand(options, errors).run();
 }
 
 } // namespace
@@ -26,14 +46,26 @@ void defineOptions(QCommandLineParser &parser)
 int main(int argc, char *argv[])
 {
     // The command line is read before any window system is touched, so that
-    // --help and --version work without a display.
+    // --help, --version and --print-pdf work without a display.
+    std::optional<PdfPrintCommand::Options> printJob;
     {
         QCoreApplication parsing(argc, argv);
         describeApplication();
         QCommandLineParser parser;
         defineOptions(parser);
         parser.process(parsing);
+        if (PdfPrintCommand::isRequested(parser)) {
+            QString error;
+            printJob = PdfPrintCommand::readOptions(parser, &error);
+            if (!printJob) {
+                QTextStream(stderr) << QStringLiteral("quillory: ") << error << Qt::endl
+                                    << QStringLiteral("Try “quillory --help”.") << Qt::endl;
+                return PdfPrintCommand::BadCommandLine;
+            }
+        }
     }
+    if (printJob)
+        return printToPdf(argc, argv, *printJob);
 
     QApplication app(argc, argv);
     describeApplication();

@@ -1,0 +1,369 @@
+#include "gui/shell/pdfprintcommand.h"
+
+#include "core/documents/prefsstore.h"
+#include "core/documents/registerdocument.h"
+#include "core/model/aclass.h"
+#include "core/model/globals.h"
+#include "core/printing/registersheet.h"
+#include "core/printing/sheetgeometry.h"
+#include "gui/platform/pagesetuptext.h"
+#include "gui/platform/paintersurface.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QFileInfo>
+#include <QLocale>
+#include <QPdfWriter>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QTextStream>
+
+#include <array>
+#include <utility>
+
+namespace {
+
+const QString printPdfOption = QStringLiteral("print-pdf");
+const QString paperOption = QStringLiteral("paper");
+const QString landscapeOption = QStringLiteral("landscape");
+const QString portraitOption = QStringLiteral("portrait");
+const QString pagesOption = QStringLiteral("pages");
+const QString copiesOption = QStringLiteral("copies");
+const QString rightAreaOption = QStringLiteral("right-working-area");
+const QString bottomAreaOption = QStringLiteral("bottom-working-area");
+
+// Print dialogs stop at 999 copies too; more would only fill the disc.
+constexpr int mostCopies = 999;
+
+constexpr std::array<std::pair<const char *, QPageSize::PageSizeId>, 5> papers{{
+    {"A4", QPageSize::A4},
+    {"Letter", QPageSize::Letter},
+    {"Legal", QPageSize::Legal},
+    {"A3", QPageSize::A3},
+    {"A5", QPageSize::A5},
+}};
+
+std::optional<QPageSize::PageSizeId> paperNamed(const QString &name)
+{
+    for (const auto &[paperName, id] : papers) {
+        if (name.compare(QLatin1String(paperName), Qt::CaseInsensitive) == 0)
+            return id;
+    }
+    return std::nullopt;
+}
+
+bool readPages(const QString &text, int *first, int *last)
+{
+    static const QRegularExpression range(QStringLiteral("^\\s*(\\d{1,9})\\s*(?:-\\s*(\\d{1,9})\\s*)?$"));
+    const QRegularExpressionMatch match = range.match(text);
+    if (!match.hasMatch())
+        return false;
+    *first = match.captured(1).toInt();
+    *last = match.captured(2).isEmpty() ? *first : match.captured(2).toInt();
+    return *first >= 1 && *last >= *first;
+}
+
+bool readCopies(const QString &text, int *copies)
+{
+    bool ok = false;
+    *copies = text.trimmed().toInt(&ok);
+    return ok && *copies >= 1 && *copies <= mostCopies;
+}
+
+// The explanation may carry the dialogs' carriage-return line breaks.
+QString asLines(QString text)
+{
+    return text.replace(QChar(13), QChar(u'\n'));
+}
+
+} // namespace
+
+void PdfPrintCommand::addOptions(QCommandLineParser &parser)
+{
+    parser.addOptions({
+        {printPdfOption,
+         QStringLiteral("Print the register sheets of <document> to the PDF <file>, as Print "
+                        "would, without opening a window. Exits with 0 when the PDF was "
+                        "written, 1 when the document cannot be printed (nothing is written "
+                        "then), 2 for a mistake on the command line."),
+         QStringLiteral("file")},
+        {paperOption,
+         QStringLiteral("With --print-pdf: the paper, A4, Letter, Legal, A3 or A5. The default "
+                        "is the default page setup of the preferences, if one was stored, "
+                        "else the paper of the locale (Letter in the US, A4 elsewhere)."),
+         QStringLiteral("size")},
+        {landscapeOption, QStringLiteral("With --print-pdf: turn the paper to landscape.")},
+        {portraitOption,
+         QStringLiteral("With --print-pdf: portrait, even if the default page setup is "
+                        "landscape.")},
+        {pagesOption,
+         QStringLiteral("With --print-pdf: print only these pages, such as 2 or 2-3. Pages "
+                        "count date pages, as in the print dialog; every name page of a date "
+                        "page comes with it."),
+         QStringLiteral("from-to")},
+        {copiesOption,
+         QStringLiteral("With --print-pdf: how many copies of the pages to print, 1 to 999."),
+         QStringLiteral("n")},
+        {rightAreaOption,
+         QStringLiteral("With --print-pdf: leave a working area at the right of the grid, "
+                        "whatever the preferences say.")},
+        {bottomAreaOption,
+         QStringLiteral("With --print-pdf: leave a working area at the bottom of the grid, "
+                        "whatever the preferences say.")},
+    });
+}
+
+bool PdfPrintCommand::isRequested(const QCommandLineParser &parser)
+{
+    for (const QString &name : {printPdfOption, paperOption, landscapeOption, portraitOption,
+                                pagesOption, copiesOption, rightAreaOption, bottomAreaOption}) {
+        if (parser.isSet(name))
+            return true;
+    }
+    return false;
+}
+
+std::optional<PdfPrintCommand::Options> PdfPrintCommand::readOptions(
+    const QCommandLineParser &parser, QString *error)
+{
+    if (!parser.isSet(printPdfOption)) {
+        *error = QStringLiteral("--paper, --landscape, --portrait, --pages, --copies and the "
+                                "working-area options go with --print-pdf.");
+        return std::nullopt;
+    }
+    Options options;
+    options.outputPath = parser.value(printPdfOption);
+    if (options.outputPath.isEmpty()) {
+        *error = QStringLiteral("--print-pdf needs the name of the PDF file to write.");
+        return std::nullopt;
+    }
+    const QStringList documents = parser.positionalArguments();
+    if (documents.size() != 1) {
+        *error = QStringLiteral("--print-pdf prints one register document: name it after the "
+                                "options.");
+        return std::nullopt;
+    }
+    options.documentPath = documents.first();
+
+    if (parser.isSet(paperOption)) {
+        options.paper = paperNamed(parser.value(paperOption));
+        if (!options.paper) {
+            *error = QStringLiteral("Unknown paper “%1”: use A4, Letter, Legal, A3 or A5.")
+                         .arg(parser.value(paperOption));
+            return std::nullopt;
+        }
+    }
+    if (parser.isSet(landscapeOption) && parser.isSet(portraitOption)) {
+        *error = QStringLiteral("Choose either --landscape or --portrait.");
+        return std::nullopt;
+    }
+    if (parser.isSet(landscapeOption))
+        options.orientation = QPageLayout::Landscape;
+    else if (parser.isSet(portraitOption))
+        options.orientation = QPageLayout::Portrait;
+
+    if (parser.isSet(pagesOption)
+        && !readPages(parser.value(pagesOption), &options.firstPage, &options.lastPage)) {
+        *error = QStringLiteral("--pages takes a page or a range such as 2-3, counted from 1, "
+                                "not “%1”.")
+                     .arg(parser.value(pagesOption));
+        return std::nullopt;
+    }
+    if (parser.isSet(copiesOption) && !readCopies(parser.value(copiesOption), &options.copies)) {
+        *error = QStringLiteral("--copies takes a whole number from 1 to %1, not “%2”.")
+                     .arg(mostCopies)
+                     .arg(parser.value(copiesOption));
+        return std::nullopt;
+    }
+    options.rightWorkingArea = parser.isSet(rightAreaOption);
+    options.bottomWorkingArea = parser.isSet(bottomAreaOption);
+    return options;
+}
+
+std::optional<DialogService::Message> PdfPrintCommand::refusalFor(const aClass &theClass)
+{
+    DialogService::Message m;
+    m.icon = DialogService::Icon::Note;
+    m.buttons = {QStringLiteral("&OK")};
+    if (theClass.pupilCount() == 0) {
+        m.title = QStringLiteral("No Names");
+        m.message = QStringLiteral("There are no names in the list");
+        m.explanation = QStringLiteral("There must be at least one name in the list box before "
+                                       "you can print a register sheet");
+        return m;
+    }
+    for (int i = 0; i < 5; ++i) {
+        if (theClass.daysClassIsSeen(i))
+            return std::nullopt;
+    }
+    m.title = QStringLiteral("No days chosen");
+    m.message = QStringLiteral("You have not set a day when you see this class");
+    m.explanation = QStringLiteral("You must have chosen at least one day when you see the "
+                                   "class before you can print a register sheet");
+    return m;
+}
+
+QPageLayout PdfPrintCommand::defaultPageLayout()
+{
+    if (Globals::thePrefs.pDefaultOrientationSet) {
+        if (const auto stored = PageSetupText::fromText(Globals::thePrefs.pPrintSettings))
+            return *stored;
+    }
+    // Only the US customary system means Letter: British locales report an
+    // imperial system of their own but print on A4.
+    const bool us = QLocale::system().measurementSystem() == QLocale::ImperialUSSystem;
+    // A PDF has no unprintable edge; the sheet keeps its own margins.
+    return QPageLayout(QPageSize(us ? QPageSize::Letter : QPageSize::A4), QPageLayout::Portrait,
+                       QMarginsF());
+}
+
+PdfPrintCommand::PdfPrintCommand(const Options &options, QTextStream &errors)
+    : m_options(options)
+    , m_errors(errors)
+{
+}
+
+int PdfPrintCommand::run()
+{
+    loadPreferences();
+    aClass theClass;
+    if (!readDocument(theClass) || refuses(theClass) || outputIsTheDocument())
+        return Failed;
+
+    const QPageLayout layout = pageLayout();
+    const SheetInputs inputs = sheetInputs(theClass, layout);
+    if (!checkHasPages(Printing::calcSizes(inputs)))
+        return Failed;
+    return writePdf(theClass, inputs, layout) ? Printed : Failed;
+}
+
+void PdfPrintCommand::report(const QString &text)
+{
+    m_errors << QStringLiteral("quillory: ") << text << Qt::endl;
+}
+
+void PdfPrintCommand::loadPreferences()
+{
+    Globals::reset();
+    const PrefsStore::LoadResult prefs = PrefsStore::loadThePrefs();
+    if (prefs.outcome == PrefsStore::LoadOutcome::Damaged)
+        report(QStringLiteral("warning: %1 The defaults are used instead.").arg(prefs.message));
+    if (Globals::thePrefs.pDefaultOrientationSet
+        && !PageSetupText::fromText(Globals::thePrefs.pPrintSettings)) {
+        report(QStringLiteral("warning: the default page setup of the preferences cannot be "
+                              "read; the locale's paper is used instead."));
+    }
+}
+
+bool PdfPrintCommand::readDocument(aClass &theClass)
+{
+    const ReadResult read = RegisterDocument::readFile(m_options.documentPath, theClass);
+    if (!read.ok) {
+        report(read.error);
+        return false;
+    }
+    if (read.unreadableDates > 0) {
+        report(QStringLiteral("warning: %1 date(s) of “%2” could not be read and took the date "
+                              "before them.")
+                   .arg(read.unreadableDates)
+                   .arg(m_options.documentPath));
+    }
+    return true;
+}
+
+bool PdfPrintCommand::refuses(const aClass &theClass)
+{
+    const auto refusal = refusalFor(theClass);
+    if (!refusal)
+        return false;
+    m_errors << refusal->title << QChar(u'\n') << refusal->message << QChar(u'\n')
+             << asLines(refusal->explanation) << Qt::endl;
+    return true;
+}
+
+// Writing the PDF over the document would lose the class for good.
+bool PdfPrintCommand::outputIsTheDocument()
+{
+    const QString output = QFileInfo(m_options.outputPath).canonicalFilePath();
+    if (output.isEmpty() || output != QFileInfo(m_options.documentPath).canonicalFilePath())
+        return false;
+    report(QStringLiteral("“%1” is the document itself; name another file for the PDF.")
+               .arg(m_options.outputPath));
+    return true;
+}
+
+QPageLayout PdfPrintCommand::pageLayout() const
+{
+    QPageLayout layout = defaultPageLayout();
+    if (m_options.paper)
+        layout.setPageSize(QPageSize(*m_options.paper));
+    if (m_options.orientation)
+        layout.setOrientation(*m_options.orientation);
+    return layout;
+}
+
+// The paper as the print system reports it for the chosen orientation, in
+// whole points, and its edges relative to the printable area.
+SheetInputs PdfPrintCommand::sheetInputs(const aClass &theClass, const QPageLayout &layout) const
+{
+    SheetInputs in = SheetInputs::forClass(theClass);
+    const QRect paper = layout.fullRectPoints();
+    const QRect printable = layout.paintRectPoints();
+    in.paperWidth = paper.width();
+    in.paperHeight = paper.height();
+    in.paperLeft = paper.left() - printable.left();
+    in.paperTop = paper.top() - printable.top();
+    in.firstPage = m_options.firstPage;
+    in.lastPage = m_options.lastPage;
+    in.copies = m_options.copies;
+    in.freeWorkingAreaAtLeft = in.freeWorkingAreaAtLeft || m_options.rightWorkingArea;
+    in.freeWorkingAreaAtBottom = in.freeWorkingAreaAtBottom || m_options.bottomWorkingArea;
+    return in;
+}
+
+// A printer given nothing to print prints nothing; a PDF with no page, or
+// a blank one, would look like success, so the command says why instead.
+bool PdfPrintCommand::checkHasPages(const SheetGeometry &geometry)
+{
+    if (geometry.numberOfPagesPerList > 0 && geometry.numbPagesToPrint > 0)
+        return true;
+    if (geometry.numberOfPagesPerList <= 0 || geometry.actualColumns <= 0)
+        report(QStringLiteral("The paper is too small for a register sheet."));
+    else if (geometry.pagesPerSheet <= 0)
+        report(QStringLiteral("The session of “%1” ends before it starts: there is nothing to "
+                              "print.")
+                   .arg(m_options.documentPath));
+    else
+        report(QStringLiteral("The register sheet has %1 page(s); the pages asked for hold none "
+                              "of them.")
+                   .arg(geometry.pagesPerSheet));
+    return false;
+}
+
+bool PdfPrintCommand::writePdf(aClass &theClass, const SheetInputs &inputs,
+                               const QPageLayout &layout)
+{
+    // The file appears only once the whole PDF is written.
+    QSaveFile file(m_options.outputPath);
+    if (!file.open(QIODevice::WriteOnly)) {
+        report(QStringLiteral("Cannot write “%1”: %2.").arg(m_options.outputPath, file.errorString()));
+        return false;
+    }
+    QPdfWriter writer(&file);
+    writer.setPageLayout(layout);
+    writer.setCreator(QStringLiteral("Quillory"));
+    writer.setTitle(theClass.className());
+
+    PainterSurface surface(&writer);
+    const bool painted = surface.isActive();
+    if (painted)
+        RegisterSheet(surface, inputs, theClass).printPage();
+    const bool ended = surface.end();
+    if (!painted || !ended)
+        file.cancelWriting();
+    if (!file.commit()) {
+        report(QStringLiteral("Cannot write “%1”: %2.").arg(m_options.outputPath, file.errorString()));
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "gui/platform/dialogservice.h"
+
+#include <QPageLayout>
+#include <QPageSize>
+#include <QString>
+
+#include <limits>
+#include <optional>
+
+class QCommandLineParser;
+class QTextStream;
+class aClass;
+struct SheetGeometry;
+struct SheetInputs;
+
+// quillory --print-pdf OUT.pdf DOCUMENT.qld: prints a register document's
+// sheets to a PDF as File > Print would, with the same refusals, but with
+// no window. The page setup is the preferences' default one when the user
+// stored one, else the locale's paper; options override either.
+class PdfPrintCommand
+{
+public:
+    enum ExitCode { Printed = 0, Failed = 1, BadCommandLine = 2 };
+
+    // "All pages", as the print dialog means it: more than any sheet has.
+    static constexpr int allPages = std::numeric_limits<int>::max();
+
+    struct Options
+    {
+        QString outputPath;
+        QString documentPath;
+        std::optional<QPageSize::PageSizeId> paper;
+        std::optional<QPageLayout::Orientation> orientation;
+        // Counted in date pages, from 1.
+        int firstPage = 1;
+        int lastPage = allPages;
+        int copies = 1;
+        bool rightWorkingArea = false;
+        bool bottomWorkingArea = false;
+    };
+
+    static void addOptions(QCommandLineParser &parser);
+    // True when the command line uses any option of this command.
+    static bool isRequested(const QCommandLineParser &parser);
+    // The options of a parsed command line, or nothing with the reason in
+    // error.
+    static std::optional<Options> readOptions(const QCommandLineParser &parser, QString *error);
+
+    // The Print command's refusal of a class it cannot print: an empty
+    // pupil list first, then a class seen on no weekday.
+    static std::optional<DialogService::Message> refusalFor(const aClass &theClass);
+
+    // The paper to print on before any option: the default page setup of
+    // the preferences when one is stored, else the locale's paper, portrait.
+    static QPageLayout defaultPageLayout();
+
+    PdfPrintCommand(const Options &options, QTextStream &errors);
+
+    // Needs a QGuiApplication for the fonts. Writes the PDF only when the
+    // whole job succeeded; on failure no PDF is left and errors says why.
+    int run();
+
+private:
+    bool readDocument(aClass &theClass);
+    bool refuses(const aClass &theClass);
+    bool outputIsTheDocument();
+    QPageLayout pageLayout() const;
+    SheetInputs sheetInputs(const aClass &theClass, const QPageLayout &layout) const;
+    bool checkHasPages(const SheetGeometry &geometry);
+    bool writePdf(aClass &theClass, const SheetInputs &inputs, const QPageLayout &layout);
+    void loadPreferences();
+    void report(const QString &text);
+
+    Options m_options;
+    QTextStream &m_errors;
+};
