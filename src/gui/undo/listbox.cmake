@@ -1,1 +1,4 @@
 # Sources of the undo listbox; included from CMakeLists.txt.
+target_sources(quillory_gui PRIVATE
+    undoablelistbox.cpp undoablelistbox.h
+    undoablelistboxdelegate.cpp undoablelistboxdelegate.h)

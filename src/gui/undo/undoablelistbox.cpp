@@ -1,0 +1,558 @@
+#include "gui/undo/undoablelistbox.h"
+
+#include "core/undo/changeaction.h"
+#include "core/undo/insertaction.h"
+#include "core/undo/moveaction.h"
+#include "core/undo/removeaction.h"
+#include "core/undo/runtimeexceptionplus.h"
+#include "gui/undo/undoablelistboxdelegate.h"
+
+#include <QDrag>
+#include <QDropEvent>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QMouseEvent>
+
+using RuntimeExceptionPlus::guard;
+
+namespace {
+
+// Where a cell keeps its own type, beside its text and check state.
+constexpr int CellTypeRole = Qt::UserRole + 1;
+
+const QChar Tab = QLatin1Char('\t');
+
+QString checkText(bool checked)
+{
+    return checked ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+}
+
+bool isTrueText(const QString &field)
+{
+    return field.compare(QLatin1String("TRUE"), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+UndoableListbox::UndoableListbox(QWidget *parent)
+    : QTreeWidget(parent)
+    , m_delegate(new UndoableListboxDelegate(this, this))
+{
+    setItemDelegate(m_delegate);
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    setUniformRowHeights(true);
+    setAllColumnsShowFocus(true);
+    setEditTriggers(DoubleClicked | EditKeyPressed);
+    setDragEnabled(true);
+    setAcceptDrops(true);
+    setDragDropMode(InternalMove);
+    setDefaultDropAction(Qt::MoveAction);
+    setDropIndicatorShown(true);
+    // Rows are never dropped into one another.
+    invisibleRootItem()->setFlags(invisibleRootItem()->flags() | Qt::ItemIsDropEnabled);
+    connect(m_delegate, &UndoableListboxDelegate::checkBoxToggled, this,
+        [this](const QModelIndex &index) { handleCellAction(index.row(), index.column()); });
+}
+
+// An editor still open loses its focus while the widgets are torn down;
+// by then there is no list left to settle its edit.
+UndoableListbox::~UndoableListbox()
+{
+    m_editingCell = QPersistentModelIndex();
+    disconnect(m_delegate, nullptr, this, nullptr);
+}
+
+void UndoableListbox::setMouseDownHandler(MouseDownHandler handler)
+{
+    m_mouseDownHandler = std::move(handler);
+}
+
+void UndoableListbox::setDragReorderRowsHandler(DragReorderRowsHandler handler)
+{
+    m_dragReorderRowsHandler = std::move(handler);
+}
+
+int UndoableListbox::rowCount() const
+{
+    return topLevelItemCount();
+}
+
+int UndoableListbox::selectedRow() const
+{
+    return currentIndex().isValid() ? currentIndex().row() : -1;
+}
+
+void UndoableListbox::addRow(const QStringList &cells)
+{
+    insertRow(rowCount(), cells);
+}
+
+void UndoableListbox::insertRow(int row, const QStringList &cells)
+{
+    QTreeWidgetItem *item = newRowItem();
+    for (int column = 0; column < cells.size(); ++column)
+        item->setText(column, cells.at(column));
+    insertTopLevelItem(row, item);
+}
+
+void UndoableListbox::removeRow(int row)
+{
+    delete takeTopLevelItem(row);
+}
+
+void UndoableListbox::deleteAllRows()
+{
+    clear();
+}
+
+QString UndoableListbox::cell(int row, int column) const
+{
+    return topLevelItem(row)->text(column);
+}
+
+void UndoableListbox::setCell(int row, int column, const QString &text)
+{
+    topLevelItem(row)->setText(column, text);
+}
+
+bool UndoableListbox::cellCheck(int row, int column) const
+{
+    return topLevelItem(row)->checkState(column) == Qt::Checked;
+}
+
+void UndoableListbox::setCellCheck(int row, int column, bool checked)
+{
+    topLevelItem(row)->setCheckState(column, checked ? Qt::Checked : Qt::Unchecked);
+}
+
+UndoableListbox::CellType UndoableListbox::columnType(int column) const
+{
+    const CellType type = m_columnTypes.value(column, CellType::Normal);
+    return type == CellType::Default ? CellType::Normal : type;
+}
+
+void UndoableListbox::setColumnType(int column, CellType type)
+{
+    if (m_columnTypes.size() <= column)
+        m_columnTypes.resize(column + 1, CellType::Normal);
+    m_columnTypes[column] = type;
+    applyColumnType(column);
+}
+
+UndoableListbox::CellType UndoableListbox::cellType(int row, int column) const
+{
+    const QVariant type = topLevelItem(row)->data(column, CellTypeRole);
+    return type.isValid() ? CellType(type.toInt()) : CellType::Default;
+}
+
+void UndoableListbox::setCellType(int row, int column, CellType type)
+{
+    QTreeWidgetItem *item = topLevelItem(row);
+    item->setData(column, CellTypeRole, int(type));
+    applyCellType(item, column);
+}
+
+bool UndoableListbox::isCheckBoxCell(int row, int column) const
+{
+    return isCheckBoxCell(topLevelItem(row), column);
+}
+
+bool UndoableListbox::isEditableCell(int row, int column) const
+{
+    const CellType own = cellType(row, column);
+    const CellType type = own == CellType::Default ? columnType(column) : own;
+    return type == CellType::Editable;
+}
+
+void UndoableListbox::editCell(int row, int column)
+{
+    const QModelIndex index = indexFromItem(topLevelItem(row), column);
+    setCurrentIndex(index);
+    QAbstractItemView::edit(index);
+}
+
+QLineEdit *UndoableListbox::activeCellEditor() const
+{
+    return m_editingCell.isValid() ? m_delegate->lastEditor() : nullptr;
+}
+
+void UndoableListbox::uAddRow(const QString &rowText)
+{
+    guard("UndoableListBox.uAddRow", [&] { uInsertRow(rowCount(), rowText); });
+}
+
+void UndoableListbox::uInsertRow(int row, const QString &rowText)
+{
+    guard("UndoableListBox.uInsertRow", [&] {
+        insertRow(row);
+        fillRow(row, rowText);
+        FireModifiedEvent(std::make_shared<InsertAction>(this, row), QStringLiteral("Insert"));
+    });
+}
+
+// The removal is reported while the row still exists.
+void UndoableListbox::uRemoveRow(int row)
+{
+    guard("UndoableListBox.uRemoveRow", [&] {
+        FireModifiedEvent(std::make_shared<RemoveAction>(this, row, Variant(Row2string(row))),
+            QStringLiteral("Delete"));
+        removeRow(row);
+    });
+}
+
+QString UndoableListbox::Row2string(int row) const
+{
+    return guard("UndoableListBox.Row2String", [&] { return rowText(topLevelItem(row)); });
+}
+
+// Each reversal reports its inverse before it returns, as the undo stack
+// expects; inserts and removals do so through the recording operations.
+void UndoableListbox::Undo(const std::shared_ptr<UndoableAction> &action)
+{
+    guard("UndoableListBox.Undo", [&] {
+        if (const auto change = std::dynamic_pointer_cast<ChangeAction>(action)) {
+            const int row = change->pos;
+            const QString before = Row2string(row);
+            fillRow(row, change->oldContents.toText());
+            FireModifiedEvent(
+                std::make_shared<ChangeAction>(this, row, Variant(before), change->oldContents),
+                QString());
+        } else if (const auto move = std::dynamic_pointer_cast<MoveAction>(action)) {
+            FireModifiedEvent(
+                std::make_shared<MoveAction>(this, move->newPos, move->oldPos), QString());
+            moveRow(move->newPos, move->oldPos);
+        } else if (const auto insert = std::dynamic_pointer_cast<InsertAction>(action)) {
+            uRemoveRow(insert->pos);
+        } else if (const auto remove = std::dynamic_pointer_cast<RemoveAction>(action)) {
+            uInsertRow(remove->pos, remove->oldContents.toText());
+        }
+    });
+}
+
+void UndoableListbox::FireModifiedEvent(
+    const std::shared_ptr<UndoableAction> &action, const QString &menuText)
+{
+    guard("UndoableListBox.FireModifiedEvent", [&] {
+        action->menuText = menuText;
+        Q_EMIT Modified(action);
+    });
+}
+
+// Every list edit is one action: there is never a run to end.
+void UndoableListbox::EndCurrentAction()
+{
+}
+
+QString UndoableListbox::ClassName() const
+{
+    return QStringLiteral("UndoableListbox");
+}
+
+// Only cells of the Editable type open their editor on the user's triggers;
+// the others still pass clicks and Space on to their check boxes.
+bool UndoableListbox::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
+{
+    const bool mayOpen = trigger == AllEditTriggers
+        || (index.isValid() && isEditableCell(index.row(), index.column()));
+    const bool wasEditing = state() == EditingState;
+    const bool used = QTreeWidget::edit(index, mayOpen ? trigger : NoEditTriggers, event);
+    if (used && !wasEditing && state() == EditingState) {
+        m_editingCell = index;
+        m_editingCellText = index.data(Qt::EditRole).toString();
+        handleCellGotFocus(index.row(), index.column());
+    }
+    return used;
+}
+
+// The editor's text has been committed by now (or thrown away on Escape).
+// The edit is settled before the view moves on, so that a Tab to the next
+// cell reports the cell left before the cell entered.
+void UndoableListbox::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    const QPersistentModelIndex cell = m_editingCell;
+    m_editingCell = QPersistentModelIndex();
+    if (cell.isValid()) {
+        if (cell.data(Qt::EditRole).toString() != m_editingCellText)
+            handleCellAction(cell.row(), cell.column());
+        handleCellLostFocus(cell.row(), cell.column());
+    }
+    QTreeWidget::closeEditor(editor, hint);
+}
+
+void UndoableListbox::mousePressEvent(QMouseEvent *event)
+{
+    const QPoint at = event->position().toPoint();
+    m_pressClaimed = handleMouseDown(at.x(), at.y());
+    if (!m_pressClaimed)
+        QTreeWidget::mousePressEvent(event);
+}
+
+// The second press of a double click is a press like any other.
+void UndoableListbox::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    const QPoint at = event->position().toPoint();
+    m_pressClaimed = handleMouseDown(at.x(), at.y());
+    if (!m_pressClaimed)
+        QTreeWidget::mouseDoubleClickEvent(event);
+}
+
+void UndoableListbox::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!(m_pressClaimed && event->buttons() != Qt::NoButton))
+        QTreeWidget::mouseMoveEvent(event);
+}
+
+void UndoableListbox::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool claimed = m_pressClaimed;
+    m_pressClaimed = false;
+    if (!claimed)
+        QTreeWidget::mouseReleaseEvent(event);
+}
+
+// A press on the cell editor reaches the editor, not the list; the list
+// still looks at it first, as at any press on its cells.
+bool UndoableListbox::eventFilter(QObject *watched, QEvent *event)
+{
+    QLineEdit *editor = activeCellEditor();
+    if (event->type() == QEvent::MouseButtonPress && editor && watched == editor) {
+        const auto *press = static_cast<QMouseEvent *>(event);
+        const QPoint at = editor->mapTo(viewport(), press->position().toPoint());
+        return handleMouseDown(at.x(), at.y());
+    }
+    return QTreeWidget::eventFilter(watched, event);
+}
+
+// One row is dragged, the one pressed, however many are selected: a row
+// drag is recorded as the move of a single row.
+void UndoableListbox::startDrag(Qt::DropActions)
+{
+    const QModelIndex pressed = currentIndex();
+    if (!pressed.isValid())
+        return;
+    QModelIndexList cells;
+    for (int column = 0; column < columnCount(); ++column)
+        cells.append(pressed.siblingAtColumn(column));
+    auto *drag = new QDrag(this);
+    drag->setMimeData(model()->mimeData(cells));
+    QRect rowRect = visualRect(pressed);
+    rowRect.setLeft(0);
+    rowRect.setRight(viewport()->width());
+    drag->setPixmap(viewport()->grab(rowRect));
+    drag->setHotSpot(viewport()->mapFromGlobal(QCursor::pos()) - rowRect.topLeft());
+    m_dragRow = pressed.row();
+    runDrag(drag);
+    m_dragRow = -1;
+}
+
+Qt::DropAction UndoableListbox::runDrag(QDrag *drag)
+{
+    return drag->exec(Qt::MoveAction);
+}
+
+// Only this list's own row drags are taken, and they are told apart by the
+// drag in progress rather than by the event's source, which not every
+// platform reports.
+void UndoableListbox::dragEnterEvent(QDragEnterEvent *event)
+{
+    QTreeWidget::dragEnterEvent(event);
+    if (m_dragRow < 0) {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(Qt::MoveAction);
+    event->accept();
+}
+
+void UndoableListbox::dragMoveEvent(QDragMoveEvent *event)
+{
+    QTreeWidget::dragMoveEvent(event);
+    if (m_dragRow < 0) {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(Qt::MoveAction);
+    event->accept();
+}
+
+void UndoableListbox::dropEvent(QDropEvent *event)
+{
+    stopAutoScroll();
+    setState(NoState);
+    viewport()->update();
+    if (m_dragRow < 0) {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(Qt::MoveAction);
+    event->accept();
+    const int target = dropRow(event->position().toPoint());
+    // The position the row has once it has moved.
+    const int newPosition = target > m_dragRow ? target - 1 : target;
+    if (newPosition != m_dragRow && !handleDragReorderRows(newPosition))
+        moveRow(m_dragRow, newPosition);
+}
+
+bool UndoableListbox::handleMouseDown(int x, int y)
+{
+    return guard("UndoableListBox.MouseDown", [&] {
+        if (m_mouseDownHandler && m_mouseDownHandler(x, y))
+            return true;
+        noteDragOnEditor(x, y);
+        return false;
+    });
+}
+
+// The owner is asked before anything is recorded: a move that the owner
+// refuses never happens, so it must not reach the undo history.
+bool UndoableListbox::handleDragReorderRows(int newPosition)
+{
+    return guard("UndoableListBox.DragReorderRows", [&] {
+        if (m_dragReorderRowsHandler && m_dragReorderRowsHandler(newPosition))
+            return true;
+        FireModifiedEvent(
+            std::make_shared<MoveAction>(this, m_dragRow, newPosition), QStringLiteral("Drag"));
+        return false;
+    });
+}
+
+// Letter case alone does not count as a change.
+void UndoableListbox::handleCellLostFocus(int row, int column)
+{
+    guard("UndoableListBox.CellLostFocus", [&] {
+        const QString now = Row2string(row);
+        if (now.compare(oldContents, Qt::CaseInsensitive) != 0) {
+            FireModifiedEvent(
+                std::make_shared<ChangeAction>(this, row, Variant(oldContents), Variant(now)),
+                QStringLiteral("Typing"));
+        }
+        Q_EMIT CellLostFocus(row, column);
+    });
+}
+
+void UndoableListbox::handleCellGotFocus(int row, int column)
+{
+    guard("UndoableListBox.CellGotFocus", [&] {
+        oldContents = Row2string(row);
+        Q_EMIT CellGotFocus(row, column);
+    });
+}
+
+// The check box has already been toggled: the row as it stood before is the
+// row with that one cell flipped back.
+void UndoableListbox::handleCellAction(int row, int column)
+{
+    guard("UndoableListBox.CellAction", [&] {
+        if (isCheckBoxCell(row, column)) {
+            oldContents = rowText(topLevelItem(row), column);
+            FireModifiedEvent(std::make_shared<ChangeAction>(
+                                  this, row, Variant(oldContents), Variant(Row2string(row))),
+                QStringLiteral("Checkbox"));
+        }
+        Q_EMIT CellAction(row, column);
+    });
+}
+
+QTreeWidgetItem *UndoableListbox::newRowItem()
+{
+    auto *item = new QTreeWidgetItem;
+    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable
+        | Qt::ItemIsDragEnabled | Qt::ItemIsUserCheckable | Qt::ItemNeverHasChildren);
+    for (int column = 0; column < columnCount(); ++column)
+        applyCellType(item, column);
+    return item;
+}
+
+// A check box is shown exactly where the cell holds a check state.
+void UndoableListbox::applyCellType(QTreeWidgetItem *item, int column)
+{
+    const bool hasCheckBox = item->data(column, Qt::CheckStateRole).isValid();
+    if (isCheckBoxCell(item, column) && !hasCheckBox)
+        item->setCheckState(column, Qt::Unchecked);
+    else if (!isCheckBoxCell(item, column) && hasCheckBox)
+        item->setData(column, Qt::CheckStateRole, QVariant());
+}
+
+void UndoableListbox::applyColumnType(int column)
+{
+    for (int row = 0; row < rowCount(); ++row)
+        applyCellType(topLevelItem(row), column);
+}
+
+bool UndoableListbox::isCheckBoxCell(const QTreeWidgetItem *item, int column) const
+{
+    const QVariant own = item->data(column, CellTypeRole);
+    const CellType type = own.isValid() && CellType(own.toInt()) != CellType::Default
+        ? CellType(own.toInt())
+        : columnType(column);
+    return type == CellType::CheckBox;
+}
+
+QString UndoableListbox::cellValue(const QTreeWidgetItem *item, int column) const
+{
+    if (isCheckBoxCell(item, column))
+        return checkText(item->checkState(column) == Qt::Checked);
+    return item->text(column);
+}
+
+// flippedCheckBox names a check-box column to read with its state reversed.
+QString UndoableListbox::rowText(const QTreeWidgetItem *item, int flippedCheckBox) const
+{
+    QStringList fields;
+    for (int column = 0; column < columnCount(); ++column) {
+        if (column == flippedCheckBox)
+            fields.append(checkText(item->checkState(column) != Qt::Checked));
+        else
+            fields.append(cellValue(item, column));
+    }
+    return fields.join(Tab);
+}
+
+// Missing fields empty their cells; fields beyond the last column are
+// dropped.
+void UndoableListbox::fillRow(int row, const QString &rowText)
+{
+    QTreeWidgetItem *item = topLevelItem(row);
+    const QStringList fields = rowText.split(Tab);
+    for (int column = 0; column < columnCount(); ++column) {
+        const QString field = fields.value(column);
+        if (isCheckBoxCell(item, column))
+            item->setCheckState(column, isTrueText(field) ? Qt::Checked : Qt::Unchecked);
+        else
+            item->setText(column, field);
+    }
+}
+
+// The item itself moves, so the row keeps its cell types and check boxes
+// whatever its columns say, and its selection.
+void UndoableListbox::moveRow(int from, int to)
+{
+    QTreeWidgetItem *item = topLevelItem(from);
+    const bool wasCurrent = item == currentItem();
+    const bool wasSelected = item->isSelected();
+    takeTopLevelItem(from);
+    insertTopLevelItem(to, item);
+    item->setSelected(wasSelected);
+    if (wasCurrent)
+        setCurrentItem(item, currentColumn(), QItemSelectionModel::NoUpdate);
+}
+
+// The row before which a row dropped at pos goes: the upper half of a row
+// takes the drop above it, the lower half below it, the empty space below
+// the last row after it.
+int UndoableListbox::dropRow(const QPoint &pos) const
+{
+    QTreeWidgetItem *over = itemAt(pos);
+    if (!over)
+        return rowCount();
+    const int row = indexOfTopLevelItem(over);
+    return pos.y() < visualItemRect(over).center().y() ? row : row + 1;
+}
+
+// A press on the editor's selected text may start a drag of that text out
+// of the cell; any other press ends such a drag.
+void UndoableListbox::noteDragOnEditor(int, int)
+{
+}
