@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/model/aclass.h"
+
+#include <QList>
+
+// Classes for the benchmarks: every weekday seen from September of the
+// first year to July of the last, with the usual holidays and a few events
+// so that the shading and the keys are drawn as in real use.
+aClass benchClass(int pupils, int schoolYears);
+
+// The middle of the figures, which a stray slow run cannot move.
+double median(QList<double> values);
