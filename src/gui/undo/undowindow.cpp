@@ -1,0 +1,245 @@
+#include "gui/undo/undowindow.h"
+
+#include "core/undo/changeaction.h"
+#include "core/undo/runtimeexceptionplus.h"
+#include "core/undo/undostack.h"
+#include "gui/undo/saveprompt.h"
+#include "gui/undo/undoableradiobutton.h"
+
+#include <QAction>
+#include <QCloseEvent>
+
+using RuntimeExceptionPlus::guard;
+
+UndoWindow::UndoWindow(int limit, QWidget *parent)
+    : QMainWindow(parent)
+    , uMgr(std::make_unique<UndoStack>(this, limit))
+{
+    guard("UndoWindow.UndoWindow", [&] {
+        setWindowTitle(QStringLiteral("[*]"));
+        m_editUndo = addMenuItem(QStringLiteral("EditUndo"), QStringLiteral("&Undo"),
+                                 QKeySequence(Qt::CTRL | Qt::Key_Z), &UndoWindow::EditUndo_Action);
+        m_editRedo = addMenuItem(QStringLiteral("EditRedo"), QStringLiteral("&Redo"),
+                                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+                                 &UndoWindow::EditRedo_Action);
+        m_fileClose = addMenuItem(QStringLiteral("FileClose"), QStringLiteral("&Close"),
+                                  QKeySequence(Qt::CTRL | Qt::Key_W),
+                                  &UndoWindow::FileClose_Action);
+        m_fileSave = addMenuItem(QStringLiteral("FileSave"), QStringLiteral("&Save"),
+                                 QKeySequence(Qt::CTRL | Qt::Key_S), &UndoWindow::FileSave_Action);
+        EnableMenuItems();
+    });
+}
+
+UndoWindow::~UndoWindow() = default;
+
+bool UndoWindow::EditUndo_Action()
+{
+    return guard("UndoWindow.EditUndo", [&] {
+        uMgr->Undo();
+        return false;
+    });
+}
+
+bool UndoWindow::EditRedo_Action()
+{
+    return guard("UndoWindow.EditRedo", [&] {
+        uMgr->Redo();
+        return false;
+    });
+}
+
+bool UndoWindow::FileClose_Action()
+{
+    return guard("UndoWindow.FileClose", [&] {
+        close();
+        return false;
+    });
+}
+
+// Marks the history as saved and declines, so that the application's own
+// Save handler writes the document afterwards.
+bool UndoWindow::FileSave_Action()
+{
+    return guard("UndoWindow.FileSave", [&] {
+        SaveChanges();
+        return false;
+    });
+}
+
+// Save counts as available whenever there is something to undo; the
+// subclass may enable it for reasons of its own.
+void UndoWindow::EnableMenuItems()
+{
+    guard("UndoWindow.EnableMenuItems", [&] {
+        m_editUndo->setEnabled(uMgr->HasUndo());
+        m_editRedo->setEnabled(uMgr->HasRedo());
+        m_fileSave->setEnabled(uMgr->HasUndo());
+        onEnableMenuItems();
+    });
+}
+
+void UndoWindow::ClearChangeFlags()
+{
+    guard("UndoWindow.ClearChangeFlags", [&] {
+        uMgr->SavedChanges();
+        SetAquaChangeFlag();
+    });
+}
+
+void UndoWindow::SaveChanges()
+{
+    guard("UndoWindow.SaveChanges", [&] { ClearChangeFlags(); });
+}
+
+// Qt keeps the items' enabled states rather than asking before each menu
+// is shown, so they are brought up to date with the emptied history.
+void UndoWindow::ResetUndo()
+{
+    guard("UndoWindow.ResetUndo", [&] {
+        uMgr->Reset();
+        ClearChangeFlags();
+        EnableMenuItems();
+    });
+}
+
+void UndoWindow::SetUndoLimit(int limit)
+{
+    guard("UndoWindow.setUndoLimit", [&] { uMgr->SetUndoLimit(limit); });
+}
+
+bool UndoWindow::PromptToSaveChanges()
+{
+    return guard("UndoWindow.PromptToSaveChanges", [&] {
+        if (!uMgr->HasChanged())
+            return false;
+        show();
+        raise();
+        activateWindow();
+        SavePrompt prompt(this);
+        switch (prompt.PromptToSave()) {
+        case SavePrompt::Saved:
+            SaveChanges();
+            return false;
+        case SavePrompt::Discarded:
+            ClearChangeFlags();
+            return false;
+        default:
+            return true;
+        }
+    });
+}
+
+void UndoWindow::SetAquaChangeFlag()
+{
+    guard("UndoWindow.SetAquaChangeFlag", [&] { setWindowModified(uMgr->HasChanged()); });
+}
+
+void UndoWindow::setUndoMenuItem(const QString &caption, bool enabled)
+{
+    m_editUndo->setText(caption);
+    m_editUndo->setEnabled(enabled);
+}
+
+void UndoWindow::setRedoMenuItem(const QString &caption, bool enabled)
+{
+    m_editRedo->setText(caption);
+    m_editRedo->setEnabled(enabled);
+}
+
+void UndoWindow::refreshMenuItems()
+{
+    EnableMenuItems();
+}
+
+// Selecting the earlier button runs its own click handling, which reports
+// the change first; the report below then finds nothing new. With no
+// earlier button, the report below is the only one.
+void UndoWindow::Undo(const std::shared_ptr<UndoableAction> &action)
+{
+    guard("UndoWindow.Undo", [&] {
+        const auto change = std::dynamic_pointer_cast<ChangeAction>(action);
+        if (!change)
+            return;
+        auto *earlier = dynamic_cast<UndoableRadioButton *>(change->oldContents.toControl());
+        if (earlier)
+            earlier->setValue(true);
+        else if (auto *current = dynamic_cast<UndoableRadioButton *>(oldButton.get()))
+            current->setValue(false);
+        FireModifiedEvent(std::make_shared<ChangeAction>(earlier), QString());
+    });
+}
+
+// A radio button reports every selection; only a change of the selected
+// button becomes an action, one that remembers the button selected before.
+void UndoWindow::FireModifiedEvent(const std::shared_ptr<UndoableAction> &action,
+                                   const QString &menuText)
+{
+    guard("UndoWindow.FireModifiedEvent", [&] {
+        auto change = std::make_shared<ChangeAction>(this, Variant(oldButton));
+        if (action->sender == oldButton)
+            return;
+        change->menuText = menuText;
+        onModified(change);
+        oldButton = action->sender;
+    });
+}
+
+void UndoWindow::EndCurrentAction() { }
+
+QString UndoWindow::ClassName() const
+{
+    return QStringLiteral("UndoWindow");
+}
+
+bool UndoWindow::onCancelClose()
+{
+    return false;
+}
+
+void UndoWindow::onClose() { }
+
+void UndoWindow::onEnableMenuItems() { }
+
+void UndoWindow::onModified(const std::shared_ptr<UndoableAction> &) { }
+
+// Qt does not say whether the application is quitting; the subclass is not
+// told either way.
+void UndoWindow::closeEvent(QCloseEvent *event)
+{
+    if (CancelClose(false)) {
+        event->ignore();
+        return;
+    }
+    Close();
+    QMainWindow::closeEvent(event);
+}
+
+QAction *UndoWindow::addMenuItem(const QString &name, const QString &caption,
+                                 const QKeySequence &keys, bool (UndoWindow::*handler)())
+{
+    auto *item = new QAction(caption, this);
+    item->setObjectName(name);
+    item->setShortcut(keys);
+    // Part of the window, so the shortcut works before any menu holds it.
+    addAction(item);
+    connect(item, &QAction::triggered, this, [this, name, handler] {
+        if (!(this->*handler)())
+            Q_EMIT commandPassedOn(name);
+    });
+    return item;
+}
+
+bool UndoWindow::CancelClose(bool)
+{
+    return guard("UndoWindow.CancelClose", [&] { return onCancelClose(); });
+}
+
+void UndoWindow::Close()
+{
+    guard("UndoWindow.Close", [&] {
+        setUndoMenuItem(QStringLiteral("Can't Undo"), false);
+        setRedoMenuItem(QStringLiteral("Can't Redo"), false);
+        onClose();
+    });
+}

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "core/undo/undoprovider.h"
+#include "core/undo/undoproviderref.h"
+#include "core/undo/undostackowner.h"
+
+#include <QMainWindow>
+
+#include <memory>
+
+class QAction;
+class QCloseEvent;
+class UndoStack;
+class UndoableAction;
+
+// A document window whose edits can be undone. It owns the undo stack,
+// answers Undo, Redo, Save and Close, keeps those items enabled from the
+// stack, and shows the stack's changed state as the window's modified mark
+// (so a subclass's title must keep the "[*]" placeholder).
+//
+// The window records nothing itself: a subclass handles its controls'
+// Modified signals, and onModified for radio buttons placed on the window,
+// by calling uMgr->Record. The window's own events reach the subclass as
+// the virtual hooks below, since CancelClose has to answer.
+class UndoWindow : public QMainWindow, public UndoProvider, public UndoStackOwner
+{
+    Q_OBJECT
+
+public:
+    // limit 0 or less keeps the whole history.
+    explicit UndoWindow(int limit = 0, QWidget *parent = nullptr);
+    ~UndoWindow() override;
+
+    // The menu items the window answers; their object names are the item
+    // names, so the menu bar can find and place them.
+    QAction *EditUndo() const { return m_editUndo; }
+    QAction *EditRedo() const { return m_editRedo; }
+    QAction *FileSave() const { return m_fileSave; }
+    QAction *FileClose() const { return m_fileClose; }
+
+    UndoStack &undoStack() const { return *uMgr; }
+
+    // Menu command handlers. False lets the command go on to the next
+    // handler (see commandPassedOn).
+    virtual bool EditUndo_Action();
+    virtual bool EditRedo_Action();
+    virtual bool FileClose_Action();
+    virtual bool FileSave_Action();
+
+    // Enables Undo, Redo and Save from the stack, then runs onEnableMenuItems.
+    void EnableMenuItems();
+
+    void ClearChangeFlags();
+    virtual void SaveChanges();
+    void ResetUndo();
+    void SetUndoLimit(int limit);
+
+    // Asks whether to save unsaved changes; true means the close is to be
+    // cancelled. Nothing here calls it: subclasses do, typically from
+    // onCancelClose.
+    bool PromptToSaveChanges();
+
+    // UndoStackOwner
+    void SetAquaChangeFlag() override;
+    void setUndoMenuItem(const QString &caption, bool enabled) override;
+    void setRedoMenuItem(const QString &caption, bool enabled) override;
+    void refreshMenuItems() override;
+
+    // UndoProvider, for radio buttons placed directly on the window.
+    void Undo(const std::shared_ptr<UndoableAction> &action) override;
+    void FireModifiedEvent(const std::shared_ptr<UndoableAction> &action,
+                           const QString &menuText) override;
+    void EndCurrentAction() override;
+    QString ClassName() const override;
+
+Q_SIGNALS:
+    // A handler declined the command named itemName; the application's own
+    // handler (File > Save writes the document) takes it from here.
+    void commandPassedOn(const QString &itemName);
+
+protected:
+    // True keeps the window open.
+    virtual bool onCancelClose();
+    // The window is closing; the Undo and Redo captions are already reset.
+    virtual void onClose();
+    // After the base rules, so a subclass may enable Save by its own rules.
+    virtual void onEnableMenuItems();
+    // A change of the selected radio button, to be recorded on uMgr.
+    virtual void onModified(const std::shared_ptr<UndoableAction> &action);
+
+    void closeEvent(QCloseEvent *event) override;
+
+    const std::unique_ptr<UndoStack> uMgr;
+
+private:
+    QAction *addMenuItem(const QString &name, const QString &caption, const QKeySequence &keys,
+                         bool (UndoWindow::*handler)());
+    bool CancelClose(bool appQuitting);
+    void Close();
+
+    QAction *m_editUndo = nullptr;
+    QAction *m_editRedo = nullptr;
+    QAction *m_fileSave = nullptr;
+    QAction *m_fileClose = nullptr;
+    // The radio button last seen selected; none at first.
+    UndoProviderRef oldButton;
+};

@@ -1,0 +1,268 @@
+#include "core/undo/changeaction.h"
+#include "core/undo/runtimeexceptionplus.h"
+#include "gui/undo/undoablecheckbox.h"
+#include "undowindowhost.h"
+
+#include <QAction>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+// Reverses its edit by recording the inverse until told to fail, to see
+// which window operations an exception passes on its way out.
+class FailingProvider : public UndoProvider
+{
+public:
+    explicit FailingProvider(UndoStack &stack)
+        : stack(stack)
+    {
+    }
+
+    void Undo(const std::shared_ptr<UndoableAction> &) override
+    {
+        if (fail)
+            throw RuntimeException(QStringLiteral("cannot reverse"));
+        stack.Record(std::make_shared<ChangeAction>(this), QString());
+    }
+    void FireModifiedEvent(const std::shared_ptr<UndoableAction> &, const QString &) override { }
+    void EndCurrentAction() override { }
+    QString ClassName() const override { return QStringLiteral("FailingProvider"); }
+
+    UndoStack &stack;
+    bool fail = false;
+};
+
+struct Items
+{
+    QString undo;
+    bool undoEnabled;
+    QString redo;
+    bool redoEnabled;
+    bool saveEnabled;
+};
+
+} // namespace
+
+class TestUndoWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void freshWindow();
+    void itemsFollowTheStack();
+    void saveMarksSavedBeforeTheApplicationSaves();
+    void resetEmptiesTheHistory();
+    void closeAsksAboutUnsavedChanges_data();
+    void closeAsksAboutUnsavedChanges();
+    void closeWithoutChangesDoesNotAsk();
+    void traces_data();
+    void traces();
+
+private:
+    void press(QKeyCombination key) { QTest::keyClick(window, key.key(), key.keyboardModifiers()); }
+    void compareItems(const Items &expected);
+
+    HostWindow *window = nullptr;
+    UndoableCheckBox *homework = nullptr;
+    UndoableCheckBox *register_ = nullptr;
+};
+
+void TestUndoWindow::init()
+{
+    window = new HostWindow;
+    homework = window->add(new UndoableCheckBox(QStringLiteral("Homework")),
+                           QStringLiteral("Homework"));
+    register_ = window->add(new UndoableCheckBox(QStringLiteral("Register")),
+                            QStringLiteral("Register"));
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+}
+
+void TestUndoWindow::cleanup()
+{
+    delete window;
+}
+
+void TestUndoWindow::compareItems(const Items &expected)
+{
+    QCOMPARE(window->EditUndo()->text(), expected.undo);
+    QCOMPARE(window->EditUndo()->isEnabled(), expected.undoEnabled);
+    QCOMPARE(window->EditRedo()->text(), expected.redo);
+    QCOMPARE(window->EditRedo()->isEnabled(), expected.redoEnabled);
+    QCOMPARE(window->FileSave()->isEnabled(), expected.saveEnabled);
+}
+
+void TestUndoWindow::freshWindow()
+{
+    compareItems({"Can't Undo", false, "Can't Redo", false, false});
+    QVERIFY(!window->isWindowModified());
+    QCOMPARE(window->findChild<QAction *>(QStringLiteral("EditUndo")), window->EditUndo());
+    QCOMPARE(window->findChild<QAction *>(QStringLiteral("EditRedo")), window->EditRedo());
+    QCOMPARE(window->findChild<QAction *>(QStringLiteral("FileSave")), window->FileSave());
+    QCOMPARE(window->findChild<QAction *>(QStringLiteral("FileClose")), window->FileClose());
+    QCOMPARE(window->FileClose()->text(), QStringLiteral("&Close"));
+    QVERIFY(window->FileClose()->isEnabled());
+}
+
+// Undo and Redo from their real shortcuts, the items and the modified mark
+// following every step.
+void TestUndoWindow::itemsFollowTheStack()
+{
+    clickIndicator(homework);
+    clickIndicator(register_);
+    compareItems({"Undo Register", true, "Can't Redo", false, true});
+    QVERIFY(window->isWindowModified());
+
+    press(Qt::ControlModifier | Qt::Key_Z);
+    QVERIFY(!register_->isChecked());
+    compareItems({"Undo Homework", true, "Redo Register", true, true});
+
+    press(Qt::ControlModifier | Qt::Key_Z);
+    QVERIFY(!homework->isChecked());
+    compareItems({"Can't Undo", false, "Redo Homework", true, false});
+    QVERIFY(!window->isWindowModified());
+
+    press(Qt::ControlModifier | Qt::Key_Z); // disabled: nothing happens
+    compareItems({"Can't Undo", false, "Redo Homework", true, false});
+
+    press(Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Z);
+    QVERIFY(homework->isChecked());
+    QVERIFY(!register_->isChecked());
+    compareItems({"Undo Homework", true, "Redo Register", true, true});
+    QVERIFY(window->isWindowModified());
+
+    press(Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Z);
+    QVERIFY(register_->isChecked());
+    compareItems({"Undo Register", true, "Can't Redo", false, true});
+}
+
+// Save marks the history as saved and passes the command on, so that the
+// application writes the document with the mark already cleared.
+void TestUndoWindow::saveMarksSavedBeforeTheApplicationSaves()
+{
+    clickIndicator(homework);
+    QStringList passedOn;
+    bool markedWhenPassedOn = true;
+    connect(window, &UndoWindow::commandPassedOn, this, [&](const QString &item) {
+        passedOn << item;
+        markedWhenPassedOn = window->isWindowModified();
+    });
+
+    press(Qt::ControlModifier | Qt::Key_S);
+    QCOMPARE(passedOn, QStringList{QStringLiteral("FileSave")});
+    QVERIFY(!markedWhenPassedOn);
+    QVERIFY(!window->isWindowModified());
+
+    press(Qt::ControlModifier | Qt::Key_Z);
+    QVERIFY(window->isWindowModified());
+    press(Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Z);
+    QVERIFY(!window->isWindowModified());
+    QCOMPARE(passedOn.size(), 3);
+}
+
+void TestUndoWindow::resetEmptiesTheHistory()
+{
+    clickIndicator(homework);
+    clickIndicator(register_);
+    press(Qt::ControlModifier | Qt::Key_Z);
+
+    window->ResetUndo();
+    compareItems({"Can't Undo", false, "Can't Redo", false, false});
+    QVERIFY(!window->isWindowModified());
+    clickIndicator(register_);
+    compareItems({"Undo Register", true, "Can't Redo", false, true});
+}
+
+void TestUndoWindow::closeAsksAboutUnsavedChanges_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<bool>("modified");
+
+    QTest::newRow("Save") << QStringLiteral("Save") << true << false;
+    QTest::newRow("Don't Save") << QStringLiteral("Discard") << true << false;
+    QTest::newRow("Cancel") << QStringLiteral("Cancel") << false << true;
+}
+
+void TestUndoWindow::closeAsksAboutUnsavedChanges()
+{
+    QFETCH(QString, button);
+    QFETCH(bool, closed);
+    QFETCH(bool, modified);
+
+    clickIndicator(homework);
+    PromptAnswerer answerer([&](SavePrompt *prompt) {
+        QCOMPARE(prompt->parentWidget(), window);
+        PromptAnswerer::click(prompt, button);
+    });
+    press(Qt::ControlModifier | Qt::Key_W);
+
+    QVERIFY(answerer.wasShown());
+    QCOMPARE(window->isVisible(), !closed);
+    QCOMPARE(window->closes, closed ? 1 : 0);
+    QCOMPARE(window->isWindowModified(), modified);
+    if (closed)
+        compareItems({"Can't Undo", false, "Can't Redo", false, true});
+    else
+        compareItems({"Undo Homework", true, "Can't Redo", false, true});
+}
+
+void TestUndoWindow::closeWithoutChangesDoesNotAsk()
+{
+    clickIndicator(homework);
+    press(Qt::ControlModifier | Qt::Key_Z);
+    PromptAnswerer answerer(
+        [](SavePrompt *prompt) { PromptAnswerer::click(prompt, QStringLiteral("Cancel")); });
+
+    press(Qt::ControlModifier | Qt::Key_W);
+    QVERIFY(!answerer.wasShown());
+    QVERIFY(!window->isVisible());
+    QCOMPARE(window->closes, 1);
+}
+
+void TestUndoWindow::traces_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("trace");
+
+    QTest::newRow("undo") << "undo" << "\rUndoStack.Undo\rUndoWindow.EditUndo";
+    QTest::newRow("redo") << "redo" << "\rUndoStack.Redo\rUndoWindow.EditRedo";
+    QTest::newRow("menu enabling")
+        << "enabling" << "\rUndoWindow.EnableMenuItems\rUndoWindow.ResetUndo";
+    QTest::newRow("selection report")
+        << "selection" << "\rUndoWindow.FireModifiedEvent";
+}
+
+void TestUndoWindow::traces()
+{
+    QFETCH(QString, operation);
+    QFETCH(QString, trace);
+
+    FailingProvider failing(window->stack());
+    window->stack().Record(std::make_shared<ChangeAction>(&failing), QStringLiteral("Fail"));
+    try {
+        if (operation == QLatin1String("undo")) {
+            failing.fail = true;
+            window->EditUndo_Action();
+        } else if (operation == QLatin1String("redo")) {
+            window->EditUndo_Action();
+            failing.fail = true;
+            window->EditRedo_Action();
+        } else if (operation == QLatin1String("enabling")) {
+            window->enabling = [] { throw RuntimeException(QStringLiteral("enabling")); };
+            window->ResetUndo();
+        } else {
+            window->modifiedFault = [] { throw RuntimeException(QStringLiteral("modified")); };
+            window->FireModifiedEvent(std::make_shared<UndoableAction>(&failing), QString());
+        }
+        QFAIL("the exception was lost");
+    } catch (const RuntimeException &e) {
+        QCOMPARE(RuntimeExceptionPlus::stackTrace(e), trace);
+    }
+}
+
+QTEST_MAIN(TestUndoWindow)
+#include "tst_undowindow.moc"
