@@ -125,6 +125,8 @@ private Q_SLOTS:
     void sheetStandsAtItsPlaceOnThePaper_data();
     void sheetStandsAtItsPlaceOnThePaper();
     void fontsAreEmbedded();
+    void unusablePreferencesFallBackToTheLocale_data();
+    void unusablePreferencesFallBackToTheLocale();
     void refusals_data();
     void refusals();
     void unreadableDocuments_data();
@@ -389,6 +391,36 @@ void TestPrintPdf::fontsAreEmbedded()
         if (!line.trimmed().isEmpty())
             QVERIFY2(line.contains(QRegularExpression(QStringLiteral("\\byes\\b"))), qPrintable(line));
     }
+}
+
+void TestPrintPdf::unusablePreferencesFallBackToTheLocale_data()
+{
+    QTest::addColumn<QByteArray>("prefsFile"); // empty: a valid file with a bad setup text
+    QTest::addColumn<QString>("said");
+
+    QTest::newRow("damaged preferences file")
+        << QByteArray("\x05short", 6) << QStringLiteral("The defaults are used instead");
+    QTest::newRow("default page setup that cannot be read")
+        << QByteArray() << QStringLiteral("the locale's paper is used instead");
+}
+
+void TestPrintPdf::unusablePreferencesFallBackToTheLocale()
+{
+    QFETCH(QByteArray, prefsFile);
+    QFETCH(QString, said);
+
+    if (prefsFile.isEmpty())
+        writePreferences({QByteArray("QuilloryPageSetup 1\npaper Letter\n"), true, false});
+    else
+        QVERIFY(writeFile(path(QStringLiteral("config/Quillory/qulPrefs.qlp")), prefsFile));
+
+    const QString pdf = path(QStringLiteral("sheets.pdf"));
+    const Run run = quillory({QStringLiteral("--print-pdf"), pdf, writeDocument(exampleClass(3))});
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    QVERIFY2(run.err.contains(QStringLiteral("warning")) && run.err.contains(said),
+             qPrintable(run.err));
+    QCOMPARE(pdfPaper(pdf), QStringLiteral("595 x 842"));
+    QCOMPARE(pdfPageCount(pdf), 2);
 }
 
 void TestPrintPdf::refusals_data()
