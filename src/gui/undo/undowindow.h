@@ -10,6 +10,7 @@
 
 class QAction;
 class QCloseEvent;
+class QKeySequence;
 class UndoStack;
 class UndoableAction;
 
