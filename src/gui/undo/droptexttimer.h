@@ -13,6 +13,7 @@ class DropTextTimer
 {
 public:
     DropTextTimer();
+    ~DropTextTimer();
 
     void StartWatching(UndoableEditField *field);
     void Stop();
@@ -21,7 +22,7 @@ public:
     void Action();
 
     bool isWatching() const { return m_watching; }
-    UndoableEditField *watchedField() const { return myEditField; }
+    UndoableEditField *watchedField() const;
 
 private:
     QPointer<UndoableEditField> myEditField;

@@ -79,8 +79,10 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
     // The context menu, with its edit items running this field's commands.
     virtual QMenu *createEditMenu();
+    // Replaces the selected text (or inserts at the caret) as the toolkit
+    // does, within the field's length limit.
+    void replaceSelection(const QString &text);
 
 private:
     void putSelectionOnClipboard() const;
-    void replaceSelection(const QString &text);
 };

@@ -4,11 +4,15 @@
 #include "gui/undo/stylededitfield.h"
 
 #include <QColor>
+#include <QPoint>
 
 #include <functional>
 #include <memory>
 
 class ChangeAction;
+class MoveAction;
+class StyleAction;
+class QDrag;
 class QKeyEvent;
 class UndoableAction;
 
@@ -39,6 +43,13 @@ public:
 
     void setKeyDownHandler(KeyDownHandler handler);
     void setMouseDownHandler(MouseDownHandler handler);
+
+    // Carries out a drag of selected text; by default the desktop's own drag
+    // service. A platform without one (the offscreen one of the tests) can
+    // deliver the drag and drop events itself. An empty runner restores the
+    // default.
+    using DragRunner = std::function<void(QDrag &drag)>;
+    static void setDragRunner(DragRunner runner);
 
     // The key as the owner's KeyDown sees it: the typed character, or for a
     // special key the character code it has on the desktop the documents
@@ -77,7 +88,7 @@ public:
     std::shared_ptr<ChangeAction> currentTypingAction() const { return typingAction; }
     std::shared_ptr<ChangeAction> currentDeletingAction() const { return deletingAction; }
 
-signals:
+Q_SIGNALS:
     void Modified(const std::shared_ptr<UndoableAction> &action);
     void TextChange();
     void LostFocus();
@@ -95,10 +106,33 @@ protected:
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dragLeaveEvent(QDragLeaveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
-    QMenu *createEditMenu() override;
 
 private:
+    bool askOwnerAboutKey(const QKeyEvent &event);
+    void handleKey(QKeyEvent *event);
+    bool isTypingKey(const QKeyEvent &event, const QString &key) const;
+    bool hasRoomFor(const QString &typed) const;
+    bool typingRunContinuesHere() const;
+    bool deletingRunContinuesHere() const;
+    bool handleDeletionKey(QKeyEvent *event);
+    void passKeyOn(QKeyEvent *event);
+    void recordUnexpectedChange(const QString &before);
+    bool handleMouseDown(QMouseEvent *event);
+    void startDrag();
+    void moveSelectionTo(int dropAt);
+    bool insertDroppedText(QString dropped, int dropAt, bool fromUndoableControl);
+    void completeDrop();
+    void onTextChanged();
+    void undoChange(const ChangeAction &change);
+    void undoMove(const MoveAction &move);
+    void undoStyle(const StyleAction &style);
+    template<typename Apply>
+    void recordStyleChange(const char *traceName, Apply apply);
+
     std::shared_ptr<ChangeAction> typingAction;
     std::shared_ptr<ChangeAction> deletingAction;
 
@@ -106,7 +140,12 @@ private:
     MouseDownHandler m_mouseDownHandler;
     // A drop in progress: its text change is the drop, not a program's.
     bool m_dropping = false;
+    // A text change seen during a drop, raised once the drop is recorded.
+    bool m_changedDuringDrop = false;
     // The owner took the last press, so the context menu it may open is its
     // own.
     bool m_ownerTookPress = false;
+    // A press on the selection that may become a drag of it.
+    bool m_pressOnSelection = false;
+    QPoint m_pressPos;
 };

@@ -1,1 +1,4 @@
 # Tests of the undo editfield; included from CMakeLists.txt.
+quillory_add_test(NAME tst_undoableeditfield
+    SOURCES tst_undoableeditfield.cpp editfieldhost.h
+    LIBS quillory_gui)

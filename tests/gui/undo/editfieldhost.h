@@ -1,0 +1,64 @@
+#pragma once
+
+#include "core/undo/runtimeexceptionplus.h"
+#include "core/undo/undoableaction.h"
+#include "core/undo/undostack.h"
+#include "core/undo/undostackowner.h"
+#include "gui/undo/undoableeditfield.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QVBoxLayout>
+#include <QWidget>
+
+// A small document window for edit fields: it records every action its
+// fields report on its undo stack, as a document window does, and offers
+// Undo and Redo on the usual keys.
+class EditFieldHost : public QWidget, public UndoStackOwner
+{
+public:
+    EditFieldHost()
+        : stack(this, 0)
+    {
+        new QVBoxLayout(this);
+        auto *undo = new QAction(this);
+        undo->setShortcuts(QKeySequence::Undo);
+        QObject::connect(undo, &QAction::triggered, this, [this] { stack.Undo(); });
+        addAction(undo);
+        auto *redo = new QAction(this);
+        redo->setShortcuts(QKeySequence::Redo);
+        QObject::connect(redo, &QAction::triggered, this, [this] { stack.Redo(); });
+        addAction(redo);
+        resize(320, 160);
+    }
+
+    UndoableEditField *addField(const QString &text = QString())
+    {
+        auto *field = new UndoableEditField(this);
+        field->setText(text);
+        layout()->addWidget(field);
+        QObject::connect(field, &UndoableEditField::Modified, this,
+                         [this](const std::shared_ptr<UndoableAction> &action) {
+                             stack.Record(action, QString());
+                         });
+        return field;
+    }
+
+    void SetAquaChangeFlag() override
+    {
+        if (failWhileRecording)
+            throw RuntimeException(QStringLiteral("window refused the change"));
+    }
+    void setUndoMenuItem(const QString &caption, bool) override { undoCaption = caption; }
+    void setRedoMenuItem(const QString &caption, bool) override { redoCaption = caption; }
+    void refreshMenuItems() override
+    {
+        stack.HasUndo();
+        stack.HasRedo();
+    }
+
+    UndoStack stack;
+    QString undoCaption;
+    QString redoCaption;
+    bool failWhileRecording = false;
+};
