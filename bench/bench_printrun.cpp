@@ -232,7 +232,8 @@ Figures measure(int pupils, int years, int runs)
     QList<double> floor;
     // Alternate the two so that a busy moment of the machine hits both.
     for (int i = 0; i < runs; ++i) {
-        sheet.append(secondsFor([&](QByteArray *pdf) { return printSheet(c, pdf); }, &f.sheetBytes));
+        sheet.append(
+            secondsFor([&](QByteArray *pdf) { return printSheet(c, pdf); }, &f.sheetBytes));
         floor.append(secondsFor([&](QByteArray *pdf) { return paintFloor(replay, pdf); },
                                 &f.floorBytes));
     }
@@ -269,7 +270,8 @@ int main(int argc, char *argv[])
 
     out << "Print run to PDF (A4 portrait, every weekday), median of " << runs << " runs\n";
     out << "The ratio is sheet time over floor time; \"fastest\" compares the fastest runs.\n";
-    out << "pupils years  pages  sheet s  pages/s  floor s  pages/s  ratio  fastest  PDF bytes (sheet/floor)\n";
+    out << "pupils years  pages  sheet s  pages/s  floor s  pages/s  ratio  fastest  PDF bytes "
+           "(sheet/floor)\n";
     const QList<std::pair<int, int>> sizes = {{1000, 1}, {1000, 2}, {1000, 3}, {30, 1}};
     for (const auto &[pupils, years] : sizes) {
         const Figures f = measure(pupils, years, runs);

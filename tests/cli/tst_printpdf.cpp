@@ -98,8 +98,8 @@ QString pageText(const QString &pdf, int page)
 {
     const QString n = QString::number(page);
     return pdfTool(QStringLiteral("pdftotext"),
-                   {QStringLiteral("-layout"), QStringLiteral("-f"), n, QStringLiteral("-l"), n, pdf,
-                    QStringLiteral("-")});
+        { QStringLiteral("-layout"), QStringLiteral("-f"), n, QStringLiteral("-l"), n, pdf,
+            QStringLiteral("-") });
 }
 
 // Day numbers in a row, however many spaces the layout puts between them.
@@ -134,6 +134,7 @@ private Q_SLOTS:
     void nothingToPrint_data();
     void nothingToPrint();
     void neverWritesOverTheDocument();
+    void unwritablePdfIsReported();
     void badCommandLines_data();
     void badCommandLines();
     void helpNeedsNoDisplay();
@@ -261,8 +262,9 @@ void TestPrintPdf::printsTheRegisterSheets_data()
         << QStringList{QStringLiteral("--pages"), QStringLiteral("2-9")} << 3 << QByteArray()
         << false << false << QString() << a4 << QStringList{page2};
     QTest::newRow("landscape holds the session on one page")
-        << QStringList{QStringLiteral("--landscape")} << 3 << QByteArray() << false << false
-        << QString() << QStringLiteral("842 x 595") << QStringList{oneWeekMore + QStringLiteral(" 30 1 3")};
+        << QStringList { QStringLiteral("--landscape") } << 3 << QByteArray() << false << false
+        << QString() << QStringLiteral("842 x 595")
+        << QStringList { oneWeekMore + QStringLiteral(" 30 1 3") };
     QTest::newRow("A5 paper")
         << QStringList{QStringLiteral("--paper"), QStringLiteral("a5")} << 3 << QByteArray()
         << false << false << QString() << QStringLiteral("420 x 595")
@@ -284,8 +286,9 @@ void TestPrintPdf::printsTheRegisterSheets_data()
         << QStringList{oneWeekMore + QStringLiteral(" 30 1 3 6 8 10 13 15 17 20 22 24 27 29 1"),
                        QStringLiteral("4 6 8")};
     QTest::newRow("options override the default page setup")
-        << QStringList{QStringLiteral("--paper"), QStringLiteral("A4"), QStringLiteral("--portrait")}
-        << 3 << letterLandscape << true << false << QString() << a4 << QStringList{page1, page2};
+        << QStringList { QStringLiteral("--paper"), QStringLiteral("A4"),
+               QStringLiteral("--portrait") }
+        << 3 << letterLandscape << true << false << QString() << a4 << QStringList { page1, page2 };
     QTest::newRow("a setup not made the default is not applied")
         << QStringList() << 3 << letterLandscape << false << false << QString() << a4
         << QStringList{page1, page2};
@@ -369,9 +372,8 @@ void TestPrintPdf::sheetStandsAtItsPlaceOnThePaper()
     QVERIFY2(run.exitCode == 0, qPrintable(run.err));
 
     const QString boxes = pdfTool(QStringLiteral("pdftotext"),
-                                  {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
-                                   QStringLiteral("-l"), QStringLiteral("1"), pdf,
-                                   QStringLiteral("-")});
+        { QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+            QStringLiteral("1"), pdf, QStringLiteral("-") });
     static const QRegularExpression word(
         QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\"[^>]*>Number</word>"));
     const QRegularExpressionMatch found = word.match(boxes);
@@ -389,7 +391,8 @@ void TestPrintPdf::fontsAreEmbedded()
     QVERIFY2(fonts.contains(QStringLiteral("LiberationSerif")), qPrintable(fonts));
     for (const QString &line : lines) {
         if (!line.trimmed().isEmpty())
-            QVERIFY2(line.contains(QRegularExpression(QStringLiteral("\\byes\\b"))), qPrintable(line));
+            QVERIFY2(
+                line.contains(QRegularExpression(QStringLiteral("\\byes\\b"))), qPrintable(line));
     }
 }
 
@@ -442,8 +445,10 @@ void TestPrintPdf::refusals_data()
 
     QTest::newRow("no names") << 0 << QStringLiteral("11111") << false << noNames;
     QTest::newRow("no days") << 3 << QStringLiteral("00000") << false << noDays;
-    QTest::newRow("neither: no names comes first") << 0 << QStringLiteral("00000") << false << noNames;
-    QTest::newRow("an earlier PDF stays as it was") << 3 << QStringLiteral("00000") << true << noDays;
+    QTest::newRow("neither: no names comes first")
+        << 0 << QStringLiteral("00000") << false << noNames;
+    QTest::newRow("an earlier PDF stays as it was")
+        << 3 << QStringLiteral("00000") << true << noDays;
 }
 
 void TestPrintPdf::refusals()
@@ -485,7 +490,8 @@ void TestPrintPdf::unreadableDocuments_data()
     QTest::newRow("missing") << QByteArray() << false;
     QTest::newRow("empty") << QByteArray() << true;
     QTest::newRow("cut short") << whole.data().left(whole.data().size() / 2) << true;
-    QTest::newRow("not a register document") << QByteArray("%PDF-1.4\n\xff\xfe garbage", 22) << true;
+    QTest::newRow("not a register document")
+        << QByteArray("%PDF-1.4\n\xff\xfe garbage", 22) << true;
 }
 
 void TestPrintPdf::unreadableDocuments()
@@ -532,8 +538,8 @@ void TestPrintPdf::nothingToPrint()
     aClass c = exampleClass(3);
     c.setSessionStopDate(stop);
     const QString pdf = path(QStringLiteral("sheets.pdf"));
-    const Run run
-        = quillory(QStringList{QStringLiteral("--print-pdf"), pdf} + options + QStringList{writeDocument(c)});
+    const Run run = quillory(QStringList { QStringLiteral("--print-pdf"), pdf } + options
+        + QStringList { writeDocument(c) });
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.err.contains(said), qPrintable(run.err));
     QVERIFY(!QFile::exists(pdf));
@@ -554,6 +560,15 @@ void TestPrintPdf::neverWritesOverTheDocument()
     QCOMPARE(f.readAll(), before);
 }
 
+void TestPrintPdf::unwritablePdfIsReported()
+{
+    const QString pdf = path(QStringLiteral("no such folder/sheets.pdf"));
+    const Run run = quillory({QStringLiteral("--print-pdf"), pdf, writeDocument(exampleClass(3))});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains(QStringLiteral("Cannot write")), qPrintable(run.err));
+    QVERIFY(!QFile::exists(pdf));
+}
+
 void TestPrintPdf::badCommandLines_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -562,22 +577,25 @@ void TestPrintPdf::badCommandLines_data()
     const QString pdf = QStringLiteral("out.pdf");
     const QString doc = QStringLiteral("class.qld");
     const QString print = QStringLiteral("--print-pdf");
-    QTest::newRow("unknown paper") << QStringList{print, pdf, QStringLiteral("--paper"), QStringLiteral("B9"), doc}
-                                   << QStringLiteral("Unknown paper “B9”");
-    QTest::newRow("pages backwards") << QStringList{print, pdf, QStringLiteral("--pages"), QStringLiteral("3-1"), doc}
-                                     << QStringLiteral("--pages");
-    QTest::newRow("page 0") << QStringList{print, pdf, QStringLiteral("--pages"), QStringLiteral("0"), doc}
+    QTest::newRow("unknown paper") << QStringList { print, pdf, QStringLiteral("--paper"),
+        QStringLiteral("B9"), doc } << QStringLiteral("Unknown paper “B9”");
+    QTest::newRow("pages backwards") << QStringList { print, pdf, QStringLiteral("--pages"),
+        QStringLiteral("3-1"), doc } << QStringLiteral("--pages");
+    QTest::newRow("page 0") << QStringList { print, pdf, QStringLiteral("--pages"),
+        QStringLiteral("0"), doc }
                             << QStringLiteral("--pages");
-    QTest::newRow("pages not numbers") << QStringList{print, pdf, QStringLiteral("--pages"), QStringLiteral("all"), doc}
-                                       << QStringLiteral("--pages");
-    QTest::newRow("no copies") << QStringList{print, pdf, QStringLiteral("--copies"), QStringLiteral("0"), doc}
+    QTest::newRow("pages not numbers") << QStringList { print, pdf, QStringLiteral("--pages"),
+        QStringLiteral("all"), doc } << QStringLiteral("--pages");
+    QTest::newRow("no copies") << QStringList { print, pdf, QStringLiteral("--copies"),
+        QStringLiteral("0"), doc }
                                << QStringLiteral("--copies");
-    QTest::newRow("too many copies") << QStringList{print, pdf, QStringLiteral("--copies"), QStringLiteral("1000"), doc}
-                                     << QStringLiteral("--copies");
+    QTest::newRow("too many copies") << QStringList { print, pdf, QStringLiteral("--copies"),
+        QStringLiteral("1000"), doc } << QStringLiteral("--copies");
     QTest::newRow("both orientations")
         << QStringList{print, pdf, QStringLiteral("--landscape"), QStringLiteral("--portrait"), doc}
         << QStringLiteral("--landscape or --portrait");
-    QTest::newRow("no document") << QStringList{print, pdf} << QStringLiteral("one register document");
+    QTest::newRow("no document") << QStringList { print, pdf }
+                                 << QStringLiteral("one register document");
     QTest::newRow("two documents") << QStringList{print, pdf, doc, doc}
                                    << QStringLiteral("one register document");
     QTest::newRow("a print option without --print-pdf")

@@ -54,7 +54,8 @@ std::optional<QPageSize::PageSizeId> paperNamed(const QString &name)
 
 bool readPages(const QString &text, int *first, int *last)
 {
-    static const QRegularExpression range(QStringLiteral("^\\s*(\\d{1,9})\\s*(?:-\\s*(\\d{1,9})\\s*)?$"));
+    static const QRegularExpression range(
+        QStringLiteral("^\\s*(\\d{1,9})\\s*(?:-\\s*(\\d{1,9})\\s*)?$"));
     const QRegularExpressionMatch match = range.match(text);
     if (!match.hasMatch())
         return false;
@@ -345,10 +346,8 @@ bool PdfPrintCommand::writePdf(aClass &theClass, const SheetInputs &inputs,
 {
     // The file appears only once the whole PDF is written.
     QSaveFile file(m_options.outputPath);
-    if (!file.open(QIODevice::WriteOnly)) {
-        report(QStringLiteral("Cannot write “%1”: %2.").arg(m_options.outputPath, file.errorString()));
-        return false;
-    }
+    if (!file.open(QIODevice::WriteOnly))
+        return cannotWrite(file.errorString());
     QPdfWriter writer(&file);
     writer.setPageLayout(layout);
     writer.setCreator(QStringLiteral("Quillory"));
@@ -358,12 +357,17 @@ bool PdfPrintCommand::writePdf(aClass &theClass, const SheetInputs &inputs,
     const bool painted = surface.isActive();
     if (painted)
         RegisterSheet(surface, inputs, theClass).printPage();
-    const bool ended = surface.end();
-    if (!painted || !ended)
+    if (!surface.end() || !painted) {
         file.cancelWriting();
-    if (!file.commit()) {
-        report(QStringLiteral("Cannot write “%1”: %2.").arg(m_options.outputPath, file.errorString()));
-        return false;
+        return cannotWrite(QStringLiteral("the PDF could not be drawn"));
     }
+    if (!file.commit())
+        return cannotWrite(file.errorString());
     return true;
+}
+
+bool PdfPrintCommand::cannotWrite(const QString &why)
+{
+    report(QStringLiteral("Cannot write “%1”: %2.").arg(m_options.outputPath, why));
+    return false;
 }

@@ -77,7 +77,8 @@ void TestPageSetupText::malformedTextIsRefused_data()
 
     QTest::newRow("empty") << QByteArray();
     QTest::newRow("no header") << paper + portrait + margins;
-    QTest::newRow("another format's header") << "QuilloryPageSetup 2\n" + paper + portrait + margins;
+    QTest::newRow("another format's header")
+        << "QuilloryPageSetup 2\n" + paper + portrait + margins;
     QTest::newRow("Windows line ends")
         << QByteArray(head + paper + portrait + margins).replace("\n", "\r\n");
     QTest::newRow("no paper") << head + portrait + margins;
@@ -87,7 +88,8 @@ void TestPageSetupText::malformedTextIsRefused_data()
     QTest::newRow("paper given twice") << head + paper + "paper Letter\n" + portrait + margins;
     QTest::newRow("custom paper of no width")
         << head + "paper custom 0 700\n" + portrait + margins;
-    QTest::newRow("custom paper without height") << head + "paper custom 500\n" + portrait + margins;
+    QTest::newRow("custom paper without height")
+        << head + "paper custom 500\n" + portrait + margins;
     QTest::newRow("unknown orientation") << head + paper + "orientation sideways\n" + margins;
     QTest::newRow("three margins") << head + paper + portrait + "margins 18 18 18 pt\n";
     QTest::newRow("negative margin") << head + paper + portrait + "margins 18 -1 18 18 pt\n";

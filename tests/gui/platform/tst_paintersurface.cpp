@@ -94,14 +94,20 @@ void TestPainterSurface::rulesCoverThePenBelowAndRight_data()
     QTest::addColumn<QLine>("line");
     QTest::addColumn<QRect>("covered"); // in pixels
 
-    QTest::newRow("2-wide vertical rule") << 72 << 2 << 1 << QLine(10, 5, 10, 50) << QRect(10, 5, 2, 46);
+    QTest::newRow("2-wide vertical rule")
+        << 72 << 2 << 1 << QLine(10, 5, 10, 50) << QRect(10, 5, 2, 46);
     QTest::newRow("drawn upwards") << 72 << 2 << 1 << QLine(10, 50, 10, 5) << QRect(10, 5, 2, 46);
-    QTest::newRow("1-wide vertical rule") << 72 << 1 << 1 << QLine(30, 0, 30, 9) << QRect(30, 0, 1, 10);
-    QTest::newRow("2-high horizontal rule") << 72 << 1 << 2 << QLine(5, 20, 100, 20) << QRect(5, 20, 96, 2);
-    QTest::newRow("1-high horizontal rule") << 72 << 1 << 1 << QLine(5, 20, 100, 20) << QRect(5, 20, 96, 1);
-    QTest::newRow("drawn leftwards") << 72 << 1 << 2 << QLine(100, 20, 5, 20) << QRect(5, 20, 96, 2);
+    QTest::newRow("1-wide vertical rule")
+        << 72 << 1 << 1 << QLine(30, 0, 30, 9) << QRect(30, 0, 1, 10);
+    QTest::newRow("2-high horizontal rule")
+        << 72 << 1 << 2 << QLine(5, 20, 100, 20) << QRect(5, 20, 96, 2);
+    QTest::newRow("1-high horizontal rule")
+        << 72 << 1 << 1 << QLine(5, 20, 100, 20) << QRect(5, 20, 96, 1);
+    QTest::newRow("drawn leftwards")
+        << 72 << 1 << 2 << QLine(100, 20, 5, 20) << QRect(5, 20, 96, 2);
     QTest::newRow("a point is the pen") << 72 << 3 << 2 << QLine(7, 7, 7, 7) << QRect(7, 7, 3, 2);
-    QTest::newRow("144 dpi doubles every length") << 144 << 2 << 1 << QLine(10, 5, 10, 50) << QRect(20, 10, 4, 92);
+    QTest::newRow("144 dpi doubles every length")
+        << 144 << 2 << 1 << QLine(10, 5, 10, 50) << QRect(20, 10, 4, 92);
     QTest::newRow("no pen width, no rule") << 72 << 0 << 1 << QLine(10, 5, 10, 50) << QRect();
     QTest::newRow("no pen height, no rule") << 72 << 1 << 0 << QLine(5, 20, 100, 20) << QRect();
 }
