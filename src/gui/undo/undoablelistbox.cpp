@@ -6,12 +6,10 @@
 #include "core/undo/removeaction.h"
 #include "core/undo/runtimeexceptionplus.h"
 #include "gui/undo/undoablelistboxdelegate.h"
+#include "gui/undo/undoglobals.h"
 
 #include <QDrag>
 #include <QDropEvent>
-#include <QHeaderView>
-#include <QLineEdit>
-#include <QMimeData>
 #include <QMouseEvent>
 
 using RuntimeExceptionPlus::guard;
@@ -37,7 +35,7 @@ bool isTrueText(const QString &field)
 
 UndoableListbox::UndoableListbox(QWidget *parent)
     : QTreeWidget(parent)
-    , m_delegate(new UndoableListboxDelegate(this, this))
+    , m_delegate(new UndoableListboxDelegate(this))
 {
     setItemDelegate(m_delegate);
     setRootIsDecorated(false);
@@ -50,7 +48,8 @@ UndoableListbox::UndoableListbox(QWidget *parent)
     setDragDropMode(InternalMove);
     setDefaultDropAction(Qt::MoveAction);
     setDropIndicatorShown(true);
-    // Rows are never dropped into one another.
+    // A dragged row goes between rows (the list takes the drop), never into
+    // another row (rows take no drops, see newRowItem).
     invisibleRootItem()->setFlags(invisibleRootItem()->flags() | Qt::ItemIsDropEnabled);
     connect(m_delegate, &UndoableListboxDelegate::checkBoxToggled, this,
         [this](const QModelIndex &index) { handleCellAction(index.row(), index.column()); });
@@ -173,7 +172,7 @@ void UndoableListbox::editCell(int row, int column)
     QAbstractItemView::edit(index);
 }
 
-QLineEdit *UndoableListbox::activeCellEditor() const
+UndoableEditField *UndoableListbox::activeCellEditor() const
 {
     return m_editingCell.isValid() ? m_delegate->lastEditor() : nullptr;
 }
@@ -212,6 +211,7 @@ QString UndoableListbox::Row2string(int row) const
 void UndoableListbox::Undo(const std::shared_ptr<UndoableAction> &action)
 {
     guard("UndoableListBox.Undo", [&] {
+        abandonCellEdit();
         if (const auto change = std::dynamic_pointer_cast<ChangeAction>(action)) {
             const int row = change->pos;
             const QString before = Row2string(row);
@@ -250,6 +250,15 @@ QString UndoableListbox::ClassName() const
     return QStringLiteral("UndoableListbox");
 }
 
+// A cell edit not yet settled cannot be recorded while the stack is undoing
+// (it would take the place of the action being undone), and the row it was
+// begun on may be about to change or go; so it is given up.
+void UndoableListbox::abandonCellEdit()
+{
+    if (UndoableEditField *editor = activeCellEditor())
+        closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+}
+
 // Only cells of the Editable type open their editor on the user's triggers;
 // the others still pass clicks and Space on to their check boxes.
 bool UndoableListbox::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
@@ -261,6 +270,7 @@ bool UndoableListbox::edit(const QModelIndex &index, EditTrigger trigger, QEvent
     if (used && !wasEditing && state() == EditingState) {
         m_editingCell = index;
         m_editingCellText = index.data(Qt::EditRole).toString();
+        watchEditorPresses(m_delegate->lastEditor());
         handleCellGotFocus(index.row(), index.column());
     }
     return used;
@@ -274,11 +284,35 @@ void UndoableListbox::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEdi
     const QPersistentModelIndex cell = m_editingCell;
     m_editingCell = QPersistentModelIndex();
     if (cell.isValid()) {
-        if (cell.data(Qt::EditRole).toString() != m_editingCellText)
+        // A check-box cell's text is no part of its row text.
+        if (cell.data(Qt::EditRole).toString() != m_editingCellText
+            && !isCheckBoxCell(cell.row(), cell.column()))
             handleCellAction(cell.row(), cell.column());
         handleCellLostFocus(cell.row(), cell.column());
     }
+    m_leavingByTab = hint == QAbstractItemDelegate::EditNextItem
+        || hint == QAbstractItemDelegate::EditPreviousItem;
     QTreeWidget::closeEditor(editor, hint);
+    m_leavingByTab = false;
+}
+
+// Tab and Backtab in a cell editor go on to the next editable cell, row by
+// row, rather than to whatever cell is next; with none left, editing ends.
+QModelIndex UndoableListbox::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    if (!m_leavingByTab || (action != MoveNext && action != MovePrevious))
+        return QTreeWidget::moveCursor(action, modifiers);
+    const int step = action == MoveNext ? 1 : -1;
+    const int cells = rowCount() * columnCount();
+    const QModelIndex from = currentIndex();
+    for (int at = from.row() * columnCount() + from.column() + step; at >= 0 && at < cells;
+         at += step) {
+        const int row = at / columnCount();
+        const int column = at % columnCount();
+        if (isEditableCell(row, column))
+            return model()->index(row, column);
+    }
+    return QModelIndex();
 }
 
 void UndoableListbox::mousePressEvent(QMouseEvent *event)
@@ -310,19 +344,6 @@ void UndoableListbox::mouseReleaseEvent(QMouseEvent *event)
     m_pressClaimed = false;
     if (!claimed)
         QTreeWidget::mouseReleaseEvent(event);
-}
-
-// A press on the cell editor reaches the editor, not the list; the list
-// still looks at it first, as at any press on its cells.
-bool UndoableListbox::eventFilter(QObject *watched, QEvent *event)
-{
-    QLineEdit *editor = activeCellEditor();
-    if (event->type() == QEvent::MouseButtonPress && editor && watched == editor) {
-        const auto *press = static_cast<QMouseEvent *>(event);
-        const QPoint at = editor->mapTo(viewport(), press->position().toPoint());
-        return handleMouseDown(at.x(), at.y());
-    }
-    return QTreeWidget::eventFilter(watched, event);
 }
 
 // One row is dragged, the one pressed, however many are selected: a row
@@ -552,7 +573,24 @@ int UndoableListbox::dropRow(const QPoint &pos) const
 }
 
 // A press on the editor's selected text may start a drag of that text out
-// of the cell; any other press ends such a drag.
-void UndoableListbox::noteDragOnEditor(int, int)
+// of the cell; any other press, in the editor or elsewhere in the list,
+// ends such a drag. A press in the editor then reaches the editor, which
+// notes the same selection again as its own: the editor is the one that
+// carries the text away.
+void UndoableListbox::noteDragOnEditor(int x, int y)
 {
+    if (UndoableEditField *editor = activeCellEditor())
+        UndoGlobals::notePress(*editor, editor->mapFrom(viewport(), QPoint(x, y)), this);
+}
+
+// A press on the cell editor reaches the editor, not the list; the list
+// still looks at it first, as at any press on its cells.
+void UndoableListbox::watchEditorPresses(UndoableEditField *editor)
+{
+    if (!editor)
+        return;
+    editor->setMouseDownHandler([this, editor](int x, int y) {
+        const QPoint at = editor->mapTo(viewport(), QPoint(x, y));
+        return handleMouseDown(at.x(), at.y());
+    });
 }

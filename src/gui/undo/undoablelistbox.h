@@ -11,8 +11,8 @@
 #include <memory>
 
 class QDrag;
-class QLineEdit;
 class UndoableAction;
+class UndoableEditField;
 class UndoableListboxDelegate;
 
 // A multi-column list whose edits can be undone: cells edited in place,
@@ -76,7 +76,7 @@ public:
 
     void editCell(int row, int column);
     // The editor of the cell being edited, or none.
-    QLineEdit *activeCellEditor() const;
+    UndoableEditField *activeCellEditor() const;
 
     void uAddRow(const QString &rowText);
     void uInsertRow(int row, const QString &rowText);
@@ -100,11 +100,11 @@ Q_SIGNALS:
 protected:
     bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
     void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void startDrag(Qt::DropActions supportedActions) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
@@ -133,6 +133,8 @@ private:
     void moveRow(int from, int to);
     int dropRow(const QPoint &pos) const;
     void noteDragOnEditor(int x, int y);
+    void abandonCellEdit();
+    void watchEditorPresses(UndoableEditField *editor);
 
     // The row text of the row whose cell last got the focus for editing, or
     // whose check box was last clicked.
@@ -145,6 +147,8 @@ private:
     // The cell whose editor is open, and its text when it opened.
     QPersistentModelIndex m_editingCell;
     QString m_editingCellText;
+    // The editor is being left with Tab or Backtab.
+    bool m_leavingByTab = false;
     // The owner took the last press, so the rest of that click is its own.
     bool m_pressClaimed = false;
     // The row being dragged while this list's own drag runs, else -1.

@@ -1,20 +1,15 @@
 #include "gui/undo/undoablelistboxdelegate.h"
 
-#include <QLineEdit>
-
-UndoableListboxDelegate::UndoableListboxDelegate(QObject *pressWatcher, QObject *parent)
+UndoableListboxDelegate::UndoableListboxDelegate(QObject *parent)
     : QStyledItemDelegate(parent)
-    , m_pressWatcher(pressWatcher)
 {
 }
 
 QWidget *UndoableListboxDelegate::createEditor(
     QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const
 {
-    auto *editor = new QLineEdit(parent);
+    auto *editor = new UndoableEditField(parent);
     editor->setFrame(false);
-    if (m_pressWatcher)
-        editor->installEventFilter(m_pressWatcher);
     m_lastEditor = editor;
     return editor;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QLineEdit>
+#include "gui/undo/undoableeditfield.h"
+
 #include <QPointer>
 #include <QStyledItemDelegate>
 
@@ -8,13 +9,16 @@
 // the user has toggled a check-box cell, which the view's own signals cannot
 // tell apart from the program setting a check state, and it lends the list
 // the editor of the cell being edited.
+//
+// The editor is an undoable edit field, so that its own undo stays out of
+// the way of the window's and a drag of its text works as in any field.
+// What the field records goes nowhere: the list records the cell's whole
+// edit once the cell loses the focus.
 class UndoableListboxDelegate : public QStyledItemDelegate {
     Q_OBJECT
 
 public:
-    // pressWatcher filters the events of every editor made, so that the list
-    // sees presses on the editor's text before the editor does.
-    UndoableListboxDelegate(QObject *pressWatcher, QObject *parent = nullptr);
+    explicit UndoableListboxDelegate(QObject *parent = nullptr);
 
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
         const QModelIndex &index) const override;
@@ -22,12 +26,11 @@ public:
         const QModelIndex &index) override;
 
     // The editor made last, until the view destroys it.
-    QLineEdit *lastEditor() const { return m_lastEditor; }
+    UndoableEditField *lastEditor() const { return m_lastEditor; }
 
 Q_SIGNALS:
     void checkBoxToggled(const QModelIndex &index);
 
 private:
-    QObject *m_pressWatcher = nullptr;
-    mutable QPointer<QLineEdit> m_lastEditor;
+    mutable QPointer<UndoableEditField> m_lastEditor;
 };

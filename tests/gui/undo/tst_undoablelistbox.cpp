@@ -1,14 +1,16 @@
 #include "core/undo/changeaction.h"
+#include "core/undo/moveaction.h"
 #include "core/undo/removeaction.h"
 #include "core/undo/runtimeexceptionplus.h"
 #include "core/undo/undostack.h"
 #include "core/undo/undostackowner.h"
+#include "gui/undo/undoableeditfield.h"
 #include "gui/undo/undoablelistbox.h"
+#include "gui/undo/undoglobals.h"
 
 #include <QApplication>
 #include <QDrag>
 #include <QDropEvent>
-#include <QLineEdit>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QStyle>
@@ -165,6 +167,18 @@ void dragRow(DraggableListbox &list, int row, const QPoint &dropPoint)
     QTest::mouseRelease(list.viewport(), Qt::LeftButton, {}, dropPoint);
 }
 
+// A point in the editor at which a press falls between the characters
+// before and after position.
+QPoint pointAtPosition(QLineEdit &editor, int position)
+{
+    const int y = editor.height() / 2;
+    for (int x = 0; x < editor.width(); ++x) {
+        if (editor.cursorPositionAt(QPoint(x, y)) == position)
+            return QPoint(x, y);
+    }
+    return QPoint(-1, -1);
+}
+
 // Undo brings back the rows before the edit, Redo the rows after it, and
 // so on, all under the menu text of the edit.
 void checkUndoRedo(ListHost &host, const UndoableListbox &list, const QStringList &before,
@@ -202,6 +216,9 @@ private Q_SLOTS:
     void checkBoxClicked();
     void rowDragged_data();
     void rowDragged();
+    void pressWhileEditing_data();
+    void pressWhileEditing();
+    void undoWhileEditing();
     void ownerClaims_data();
     void ownerClaims();
     void traces_data();
@@ -364,9 +381,9 @@ void TestUndoableListbox::cellEditTyped_data()
     QTest::newRow("new surname, another row clicked") << "Jones"
                                                       << "click"
                                                       << "Ann\tJones\t7B" << true;
-    QTest::newRow("new surname, Tab to the next cell") << "Jones"
-                                                       << "tab"
-                                                       << "Ann\tJones\t7B" << true;
+    QTest::newRow("new surname, Tab to the next editable cell") << "Jones"
+                                                                << "tab"
+                                                                << "Ann\tJones\t7B" << true;
     QTest::newRow("case only") << "SMITH"
                                << "return"
                                << "Ann\tSMITH\t7B" << false;
@@ -385,7 +402,7 @@ void TestUndoableListbox::cellEditTyped()
     QFETCH(QString, rowAfter);
     QFETCH(bool, recorded);
 
-    setUpColumns(*list, "NEE");
+    setUpColumns(*list, "NEN");
     const QStringList before { "Ann\tsmith\t7B", "Bob\tBrown\t7C" };
     putRows(*list, before);
     window->show();
@@ -400,7 +417,7 @@ void TestUndoableListbox::cellEditTyped()
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, surname);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, surname);
     QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, surname);
-    QLineEdit *editor = list->activeCellEditor();
+    UndoableEditField *editor = list->activeCellEditor();
     QVERIFY(editor);
     QCOMPARE(gotFocus.size(), 1);
     QCOMPARE(gotFocus.at(0), (QVariantList { 0, 1 }));
@@ -422,7 +439,10 @@ void TestUndoableListbox::cellEditTyped()
     const QStringList after { rowAfter, before.at(1) };
     QCOMPARE(rowTexts(*list), after);
     if (ending == "tab") {
-        // The next cell is being edited now; leaving it unchanged adds nothing.
+        // The next editable cell is being edited now, past the cells that
+        // are not; leaving it unchanged adds nothing.
+        QCOMPARE(gotFocus.size(), 2);
+        QCOMPARE(gotFocus.at(1), (QVariantList { 1, 1 }));
         QVERIFY(list->activeCellEditor());
         QTest::keyClick(list->activeCellEditor(), Qt::Key_Return);
         QTRY_COMPARE(lostFocus.size(), 2);
@@ -441,19 +461,25 @@ void TestUndoableListbox::checkBoxClicked_data()
     QTest::addColumn<QString>("rowBefore");
     QTest::addColumn<int>("column");
     QTest::addColumn<QString>("rowAfter");
+    QTest::addColumn<bool>("bySpace");
 
     QTest::newRow("check") << "NNC"
                            << "---"
-                           << "Ann\tSmith\tFALSE" << 2 << "Ann\tSmith\tTRUE";
+                           << "Ann\tSmith\tFALSE" << 2 << "Ann\tSmith\tTRUE" << false;
+    QTest::newRow("check with Space") << "NNC"
+                                      << "---"
+                                      << "Ann\tSmith\tFALSE" << 2 << "Ann\tSmith\tTRUE" << true;
     QTest::newRow("uncheck") << "NNC"
                              << "---"
-                             << "Ann\tSmith\tTRUE" << 2 << "Ann\tSmith\tFALSE";
-    QTest::newRow("check-box cell in a text column") << "NNN"
-                                                     << "-C-"
-                                                     << "Ann\tFALSE\t7B" << 1 << "Ann\tTRUE\t7B";
-    QTest::newRow("text cell, nothing to toggle") << "NNN"
-                                                  << "---"
-                                                  << "Ann\tSmith\t7B" << 2 << "Ann\tSmith\t7B";
+                             << "Ann\tSmith\tTRUE" << 2 << "Ann\tSmith\tFALSE" << false;
+    QTest::newRow("check-box cell in a text column")
+        << "NNN"
+        << "-C-"
+        << "Ann\tFALSE\t7B" << 1 << "Ann\tTRUE\t7B" << false;
+    QTest::newRow("text cell, nothing to toggle")
+        << "NNN"
+        << "---"
+        << "Ann\tSmith\t7B" << 2 << "Ann\tSmith\t7B" << false;
 }
 
 void TestUndoableListbox::checkBoxClicked()
@@ -463,6 +489,7 @@ void TestUndoableListbox::checkBoxClicked()
     QFETCH(QString, rowBefore);
     QFETCH(int, column);
     QFETCH(QString, rowAfter);
+    QFETCH(bool, bySpace);
 
     setUpColumns(*list, columnTypes);
     list->addRow();
@@ -479,7 +506,12 @@ void TestUndoableListbox::checkBoxClicked()
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     QSignalSpy cellAction(list, &UndoableListbox::CellAction);
 
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, checkBoxCentre(*list, 0, column));
+    if (bySpace) {
+        list->setCurrentIndex(list->model()->index(0, column));
+        QTest::keyClick(list, Qt::Key_Space);
+    } else {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, checkBoxCentre(*list, 0, column));
+    }
 
     QCOMPARE(list->Row2string(0), rowAfter);
     if (rowAfter == rowBefore) {
@@ -551,6 +583,81 @@ void TestUndoableListbox::rowDragged()
         return;
     }
     checkUndoRedo(*host, *list, before, after, "Drag");
+}
+
+void TestUndoableListbox::pressWhileEditing_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<bool>("pendingMove");
+
+    // "smith" is being edited with "smi" selected.
+    QTest::newRow("on the selection") << "selection" << true;
+    QTest::newRow("in the editor, after the selection") << "editor" << false;
+    QTest::newRow("on another row") << "row" << false;
+}
+
+// A press on the selected text of the cell editor may start a drag of it;
+// any other press ends that prospect. The owner sees every press first, in
+// the list's coordinates.
+void TestUndoableListbox::pressWhileEditing()
+{
+    QFETCH(QString, where);
+    QFETCH(bool, pendingMove);
+
+    setUpColumns(*list, "NEN");
+    putRows(*list, { "Ann\tsmith\t7B", "Bob\tBrown\t7C" });
+    QList<QPoint> presses;
+    list->setMouseDownHandler([&](int x, int y) {
+        presses.append(QPoint(x, y));
+        return false;
+    });
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    list->editCell(0, 1);
+    UndoableEditField *editor = list->activeCellEditor();
+    QVERIFY(editor);
+    editor->setSelection(0, 3);
+    UndoGlobals::draggingAction = std::make_shared<MoveAction>(nullptr);
+
+    QWidget *pressed = editor;
+    QPoint at = pointAtPosition(*editor, where == "selection" ? 2 : 4);
+    if (where == "row") {
+        pressed = list->viewport();
+        at = cellCentre(*list, 1, 0);
+    }
+    QVERIFY(at.x() >= 0);
+    QTest::mousePress(pressed, Qt::LeftButton, {}, at);
+
+    QCOMPARE(presses, QList<QPoint> { pressed->mapTo(list->viewport(), at) });
+    QCOMPARE(bool(UndoGlobals::draggingAction), pendingMove);
+    if (pendingMove) {
+        QCOMPARE(UndoGlobals::draggingAction->oldPos, 0);
+        QCOMPARE(UndoGlobals::draggingAction->length, 3);
+    }
+    QTest::mouseRelease(pressed, Qt::LeftButton, {}, at);
+    UndoGlobals::draggingAction.reset();
+}
+
+// Undo cannot wait for a half-made cell edit to be settled: the edit is
+// given up, and the undone action and its inverse stay the only ones.
+void TestUndoableListbox::undoWhileEditing()
+{
+    setUpColumns(*list, "NEN");
+    putRows(*list, { "Ann\tAdams\t7A" });
+    list->uAddRow("Bob\tBrown\t7B");
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    list->editCell(0, 1);
+    QVERIFY(list->activeCellEditor());
+    QTest::keyClicks(list->activeCellEditor(), "Zed");
+
+    host->stack.Undo();
+
+    QVERIFY(!list->activeCellEditor());
+    QCOMPARE(rowTexts(*list), QStringList { "Ann\tAdams\t7A" });
+    QCOMPARE(host->stack.actionCount(), 1);
+    host->stack.Redo();
+    QCOMPARE(rowTexts(*list), (QStringList { "Ann\tAdams\t7A", "Bob\tBrown\t7B" }));
 }
 
 void TestUndoableListbox::ownerClaims_data()
