@@ -219,6 +219,7 @@ private Q_SLOTS:
     void pressWhileEditing_data();
     void pressWhileEditing();
     void undoWhileEditing();
+    void textDraggedOutOfCell();
     void ownerClaims_data();
     void ownerClaims();
     void traces_data();
@@ -244,6 +245,8 @@ void TestUndoableListbox::init()
 
 void TestUndoableListbox::cleanup()
 {
+    UndoableEditField::setDragRunner({});
+    UndoGlobals::draggingAction.reset();
     window.reset();
     host.reset();
 }
@@ -635,7 +638,6 @@ void TestUndoableListbox::pressWhileEditing()
         QCOMPARE(UndoGlobals::draggingAction->length, 3);
     }
     QTest::mouseRelease(pressed, Qt::LeftButton, {}, at);
-    UndoGlobals::draggingAction.reset();
 }
 
 // Undo cannot wait for a half-made cell edit to be settled: the edit is
@@ -658,6 +660,54 @@ void TestUndoableListbox::undoWhileEditing()
     QCOMPARE(host->stack.actionCount(), 1);
     host->stack.Redo();
     QCOMPARE(rowTexts(*list), (QStringList { "Ann\tAdams\t7A", "Bob\tBrown\t7B" }));
+}
+
+// Selected text dragged from the cell editor into another undoable field
+// is recorded once, by the field it lands in; the cell keeps its text.
+void TestUndoableListbox::textDraggedOutOfCell()
+{
+    setUpColumns(*list, "NEN");
+    putRows(*list, { "Ann\tsmith\t7B" });
+    auto *field = new UndoableEditField;
+    field->setText("xy");
+    window->layout()->addWidget(field);
+    QObject::connect(
+        field, &UndoableEditField::Modified, [this](const std::shared_ptr<UndoableAction> &action) {
+            host->stack.Record(action, QString());
+        });
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    list->editCell(0, 1);
+    UndoableEditField *editor = list->activeCellEditor();
+    QVERIFY(editor);
+    editor->setSelection(0, 3);
+    const QPoint dropAt = pointAtPosition(*field, 2);
+    UndoableEditField::setDragRunner([&](QDrag &drag) {
+        const auto *mime = drag.mimeData();
+        QDragEnterEvent enter(dropAt, drag.supportedActions(), mime, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(field, &enter);
+        QDragMoveEvent move(dropAt, drag.supportedActions(), mime, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(field, &move);
+        QDropEvent drop(dropAt, drag.supportedActions(), mime, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(field, &drop);
+    });
+
+    const QPoint press = pointAtPosition(*editor, 2);
+    const QPoint away = press + QPoint(QApplication::startDragDistance() + 4, 0);
+    QTest::mousePress(editor, Qt::LeftButton, {}, press);
+    QTest::mouseMove(editor, away);
+    QTest::mouseRelease(editor, Qt::LeftButton, {}, away);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_VERIFY(!list->activeCellEditor());
+
+    QCOMPARE(field->text(), "xysmi");
+    QCOMPARE(list->Row2string(0), "Ann\tsmith\t7B");
+    QCOMPARE(host->stack.actionCount(), 1);
+    QCOMPARE(host->undoCaption, "Undo Drag");
+    QVERIFY(host->stack.actionAt(0)->sender.get() == field);
+    QVERIFY(!UndoGlobals::draggingAction);
+    host->stack.Undo();
+    QCOMPARE(field->text(), "xy");
 }
 
 void TestUndoableListbox::ownerClaims_data()
