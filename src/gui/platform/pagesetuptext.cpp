@@ -137,6 +137,8 @@ bool leavesPrintableArea(const QPageSize &paper, QPageLayout::Orientation orient
 
 QByteArray PageSetupText::toText(const QPageLayout &layout)
 {
+    if (!layout.isValid())
+        return QByteArray();
     const QMarginsF m = layout.margins();
     QByteArray text = header + '\n';
     text += paperLine(layout.pageSize()) + '\n';

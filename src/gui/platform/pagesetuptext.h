@@ -21,6 +21,8 @@
 class PageSetupText
 {
 public:
+    // Empty for a layout without a valid paper: an empty text is no setup,
+    // which leaves the print system's defaults.
     static QByteArray toText(const QPageLayout &layout);
 
     // Nothing when the text is empty, malformed or describes a page with no

@@ -265,7 +265,7 @@ bool PdfPrintCommand::readDocument(aClass &theClass)
     }
     if (read.unreadableDates > 0) {
         report(QStringLiteral("warning: %1 date(s) of “%2” could not be read and took the date "
-                              "before them.")
+                              "read before them.")
                    .arg(read.unreadableDates)
                    .arg(m_options.documentPath));
     }

@@ -14,6 +14,7 @@ private Q_SLOTS:
     void malformedTextIsRefused_data();
     void malformedTextIsRefused();
     void linesOfLaterVersionsArePassedOver();
+    void noPaperGivesNoText();
 };
 
 void TestPageSetupText::writesASmallStableText()
@@ -122,6 +123,11 @@ void TestPageSetupText::linesOfLaterVersionsArePassedOver()
     QVERIFY(layout.has_value());
     QCOMPARE(layout->pageSize().id(), QPageSize::Letter);
     QCOMPARE(layout->fullRectPoints(), QRect(0, 0, 792, 612));
+}
+
+void TestPageSetupText::noPaperGivesNoText()
+{
+    QVERIFY(PageSetupText::toText(QPageLayout()).isEmpty());
 }
 
 QTEST_MAIN(TestPageSetupText)
