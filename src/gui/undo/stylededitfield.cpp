@@ -17,6 +17,13 @@ QChar styleDataSeparator()
     return QLatin1Char('\t');
 }
 
+// The clipboard has no data at all until something is put on it.
+bool clipboardHasText()
+{
+    const QMimeData *data = QApplication::clipboard()->mimeData();
+    return data && data->hasText();
+}
+
 } // namespace
 
 StyledEditField::StyledEditField(QWidget *parent)
@@ -68,7 +75,7 @@ void StyledEditField::copySelection()
 
 void StyledEditField::pasteClipboard()
 {
-    if (isReadOnly() || !QApplication::clipboard()->mimeData()->hasText())
+    if (isReadOnly() || !clipboardHasText())
         return;
     if (!EditPaste())
         insert(QApplication::clipboard()->text());
@@ -245,7 +252,7 @@ QMenu *StyledEditField::createEditMenu()
     addItem(tr("Cu&t"), QKeySequence::Cut, editable && selected, &StyledEditField::cutSelection);
     addItem(tr("&Copy"), QKeySequence::Copy, selected, &StyledEditField::copySelection);
     addItem(tr("&Paste"), QKeySequence::Paste,
-            editable && QApplication::clipboard()->mimeData()->hasText(),
+            editable && clipboardHasText(),
             &StyledEditField::pasteClipboard);
     addItem(tr("Delete"), QKeySequence::UnknownKey, editable && selected,
             &StyledEditField::clearSelection);

@@ -2,3 +2,4 @@
 quillory_add_test(NAME tst_undoableeditfield
     SOURCES tst_undoableeditfield.cpp editfieldhost.h
     LIBS quillory_gui)
+quillory_add_test(NAME tst_stylededitfield SOURCES tst_stylededitfield.cpp LIBS quillory_gui)

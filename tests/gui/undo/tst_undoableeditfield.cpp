@@ -148,6 +148,8 @@ private Q_SLOTS:
     void runEnds();
     void ownerKeys_data();
     void ownerKeys();
+    void ownerPresses_data();
+    void ownerPresses();
     void commands_data();
     void commands();
     void undoKeysBelongToWindow_data();
@@ -417,6 +419,48 @@ void TestUndoableEditField::ownerKeys()
     QCOMPARE(field->text(), QStringLiteral("xpqry"));
     QCOMPARE(host->stack.actionCount(), 1);
     QCOMPARE(changeAt(host->stack, 0)->newContents.toText(), QStringLiteral("pqr"));
+}
+
+void TestUndoableEditField::ownerPresses_data()
+{
+    QTest::addColumn<bool>("ownerTakes");
+    QTest::addColumn<int>("actions");
+    QTest::addColumn<bool>("fieldMenu");
+
+    QTest::newRow("the field's own") << false << 2 << true;
+    QTest::newRow("taken by the owner") << true << 1 << false;
+}
+
+// A press the owner takes is not the field's: the caret stays, the typing
+// run goes on, and the owner's context menu is the only one.
+void TestUndoableEditField::ownerPresses()
+{
+    QFETCH(bool, ownerTakes);
+    QFETCH(int, actions);
+    QFETCH(bool, fieldMenu);
+
+    UndoableEditField *field = showField(QString(), 0, 0);
+    QList<QPoint> presses;
+    field->setMouseDownHandler([&](int x, int y) {
+        presses << QPoint(x, y);
+        return ownerTakes;
+    });
+    play(field, "ab");
+    const QPoint at = pointAt(field, 2);
+    QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, at);
+    play(field, "c");
+    QCOMPARE(presses, QList<QPoint>({ at }));
+    QCOMPARE(field->text(), QStringLiteral("abc"));
+    QCOMPARE(host->stack.actionCount(), actions);
+
+    QTest::mousePress(field, Qt::RightButton, Qt::NoModifier, at);
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at, field->mapToGlobal(at));
+    QApplication::sendEvent(field, &menuEvent);
+    QTest::mouseRelease(field, Qt::RightButton, Qt::NoModifier, at);
+    QMenu *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QCOMPARE(menu != nullptr, fieldMenu);
+    if (menu)
+        menu->close();
 }
 
 enum class Command { CutKey, CopyKey, PasteKey, CutMenu, ClearMenu, PasteMenu };
