@@ -24,7 +24,8 @@ class UndoableAction;
 // Backspaces and Deletes one "Delete" action that grows at both ends: the
 // open action stays on the window's stack and keeps growing. Cut ("Delete"),
 // Clear, Paste, style changes ("Style") and drops ("Drag") are recorded as
-// well. Each edit is recorded before the field makes it.
+// well. Keys and menu commands are recorded before the field makes the
+// change, a drop once it has landed.
 //
 // The field's own undo is off: Ctrl+Z and its kin are left to the window's
 // Undo and Redo items, and the context menu offers no Undo or Redo.
@@ -83,10 +84,6 @@ public:
     void setSelTextColor(const QColor &color);
     void setSelTextFont(const QString &family);
     void setSelTextSize(int size);
-
-    // The runs still growing, for whoever needs to look; none when closed.
-    std::shared_ptr<ChangeAction> currentTypingAction() const { return typingAction; }
-    std::shared_ptr<ChangeAction> currentDeletingAction() const { return deletingAction; }
 
 Q_SIGNALS:
     void Modified(const std::shared_ptr<UndoableAction> &action);

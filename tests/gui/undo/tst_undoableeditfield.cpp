@@ -812,7 +812,15 @@ void TestUndoableEditField::styleActionPutsTextAndStyleBack()
     QCOMPARE(host->stack.actionAt(1)->menuText, QStringLiteral("Style"));
 }
 
-enum class Operation { Typing, Backspace, CutKey, PasteKey, UndoTyping, DragWithin, DropFromOutside };
+enum class Operation {
+    Typing,
+    Backspace,
+    CutKey,
+    PasteKey,
+    UndoTyping,
+    DragWithin,
+    DropFromOutside
+};
 Q_DECLARE_METATYPE(Operation)
 
 void TestUndoableEditField::traces_data()
@@ -839,7 +847,8 @@ void TestUndoableEditField::traces_data()
             + "UndoableEditField.Undo" + cr + "UndoStack.Undo";
     QTest::newRow("drag within the field")
         << Operation::DragWithin
-        << record + cr + "UndoableEditField.FireModifiedEvent" + cr + "UndoableEditField.TextChange";
+        << record + cr + "UndoableEditField.FireModifiedEvent" + cr
+            + "UndoableEditField.TextChange";
     QTest::newRow("drop from outside")
         << Operation::DropFromOutside
         << record + cr + "UndoableEditField.FireModifiedEvent" + cr + "DropTextTimer.Action";
