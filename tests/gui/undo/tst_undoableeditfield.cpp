@@ -5,7 +5,6 @@
 #include "core/undo/runtimeexceptionplus.h"
 #include "core/undo/styleaction.h"
 #include "core/undo/styledtext.h"
-#include "gui/undo/droptexttimer.h"
 #include "gui/undo/undoglobals.h"
 
 #include <QApplication>
