@@ -2,9 +2,8 @@
 
 #include "core/undo/runtimeexceptionplus.h"
 #include "core/undo/undoableaction.h"
-#include "core/undo/undostack.h"
-#include "core/undo/undostackowner.h"
 #include "gui/undo/undoableeditfield.h"
+#include "stackhost.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -14,11 +13,10 @@
 // A small document window for edit fields: it records every action its
 // fields report on its undo stack, as a document window does, and offers
 // Undo and Redo on the usual keys.
-class EditFieldHost : public QWidget, public UndoStackOwner
+class EditFieldHost : public QWidget, public StackHost
 {
 public:
     EditFieldHost()
-        : stack(this, 0)
     {
         new QVBoxLayout(this);
         auto *undo = new QAction(this);
@@ -49,16 +47,5 @@ public:
         if (failWhileRecording)
             throw RuntimeException(QStringLiteral("window refused the change"));
     }
-    void setUndoMenuItem(const QString &caption, bool) override { undoCaption = caption; }
-    void setRedoMenuItem(const QString &caption, bool) override { redoCaption = caption; }
-    void refreshMenuItems() override
-    {
-        stack.HasUndo();
-        stack.HasRedo();
-    }
-
-    UndoStack stack;
-    QString undoCaption;
-    QString redoCaption;
     bool failWhileRecording = false;
 };

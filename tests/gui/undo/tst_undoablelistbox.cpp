@@ -2,11 +2,10 @@
 #include "core/undo/moveaction.h"
 #include "core/undo/removeaction.h"
 #include "core/undo/runtimeexceptionplus.h"
-#include "core/undo/undostack.h"
-#include "core/undo/undostackowner.h"
 #include "gui/undo/undoableeditfield.h"
 #include "gui/undo/undoablelistbox.h"
 #include "gui/undo/undoglobals.h"
+#include "stackhost.h"
 
 #include <QApplication>
 #include <QDrag>
@@ -27,10 +26,9 @@ using CellType = UndoableListbox::CellType;
 // Stands in for the window that owns the list: it records every action the
 // list reports on its stack, under the list's own menu text, and keeps the
 // captions the stack gives it.
-class ListHost : public UndoStackOwner {
+class ListHost : public StackHost {
 public:
     explicit ListHost(UndoableListbox &list)
-        : stack(this, 0)
     {
         connection = QObject::connect(&list, &UndoableListbox::Modified,
             [this](const std::shared_ptr<UndoableAction> &action) {
@@ -41,18 +39,6 @@ public:
     }
     ~ListHost() override { QObject::disconnect(connection); }
 
-    void SetAquaChangeFlag() override { }
-    void setUndoMenuItem(const QString &caption, bool) override { undoCaption = caption; }
-    void setRedoMenuItem(const QString &caption, bool) override { redoCaption = caption; }
-    void refreshMenuItems() override
-    {
-        stack.HasUndo();
-        stack.HasRedo();
-    }
-
-    UndoStack stack;
-    QString undoCaption;
-    QString redoCaption;
     bool failing = false;
     QMetaObject::Connection connection;
 };
