@@ -4,18 +4,13 @@
 #include "core/undo/textstylesource.h"
 #include "core/undo/undoprovider.h"
 
+#include "inertcontrol.h"
+
 #include <QTest>
 
 namespace {
 
-class Control : public UndoProvider
-{
-public:
-    void Undo(const std::shared_ptr<UndoableAction> &) override {}
-    void FireModifiedEvent(const std::shared_ptr<UndoableAction> &, const QString &) override {}
-    void EndCurrentAction() override {}
-    QString ClassName() const override { return QStringLiteral("Control"); }
-};
+using Control = InertControl;
 
 class Field : public Control, public TextStyleSource
 {

@@ -2,20 +2,15 @@
 #include "core/undo/undoprovider.h"
 #include "core/undo/variant.h"
 
+#include "inertcontrol.h"
+
 #include <QTest>
 
 #include <memory>
 
 namespace {
 
-class Control : public UndoProvider
-{
-public:
-    void Undo(const std::shared_ptr<UndoableAction> &) override {}
-    void FireModifiedEvent(const std::shared_ptr<UndoableAction> &, const QString &) override {}
-    void EndCurrentAction() override {}
-    QString ClassName() const override { return QStringLiteral("Control"); }
-};
+using Control = InertControl;
 
 Control &control()
 {
