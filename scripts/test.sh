@@ -5,5 +5,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 scripts/build.sh
-(cd build && ctest --output-on-failure -j"$(nproc)")
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+(cd build && ctest --output-on-failure -j"$(nproc)") | tee "$log"
 scripts/fuzz.sh "${QUILLORY_FUZZ_SECONDS:-20}"
+# The test summary closes the run, after the fuzzers' output.
+grep -E 'tests passed|tests failed' "$log" | tail -n 1
