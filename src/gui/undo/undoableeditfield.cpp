@@ -102,6 +102,11 @@ bool isUndoOrRedo(const QKeyEvent &event)
     return matchesAny(event, { QKeySequence::Undo, QKeySequence::Redo });
 }
 
+bool isClipboardCommand(const QKeyEvent &event)
+{
+    return matchesAny(event, { QKeySequence::Cut, QKeySequence::Copy, QKeySequence::Paste });
+}
+
 } // namespace
 
 UndoableEditField::UndoableEditField(QWidget *parent)
@@ -377,6 +382,12 @@ bool UndoableEditField::askOwnerAboutKey(const QKeyEvent &event)
 
 void UndoableEditField::handleKey(QKeyEvent *event)
 {
+    // The edit commands' keys end a run like any key that is neither typing
+    // nor deleting, also when the command finds nothing to do.
+    if (isUndoOrRedo(*event) || isClipboardCommand(*event)) {
+        typingAction.reset();
+        deletingAction.reset();
+    }
     if (isUndoOrRedo(*event)) {
         // Never the toolkit's own undo; the window may still take the key.
         event->ignore();

@@ -252,6 +252,9 @@ void TestUndoableEditField::keyRuns_data()
     QTest::newRow("deleting, then typing")
         << "abc" << 3 << 0 << none << "{BS}xy" << 2 << "Typing" << 2 << "" << "abxy" << "ab"
         << QPoint(2, 0) << QPoint(2, 2);
+    QTest::newRow("ctrl+c ends a deleting run, with nothing to copy")
+        << "abcde" << 5 << 0 << none << "{BS}{CC}{BS}" << 2 << "Delete" << 3 << "d" << "abc"
+        << "abcd" << QPoint(3, 1) << QPoint(3, 0);
     QTest::newRow("ctrl+backspace removes the word it records")
         << "hello world" << 11 << 0 << none << "{CBS}" << 1 << "Delete" << 6 << "world"
         << "hello " << "hello world" << QPoint(6, 5) << QPoint(6, 0);
@@ -317,7 +320,15 @@ void TestUndoableEditField::keyRuns()
     QCOMPARE(host->stack.actionCount(), actions);
 }
 
-enum class Interruption { ArrowKey, Click, FocusAway, CaretMovedByProgram, SelectAllByProgram };
+enum class Interruption {
+    ArrowKey,
+    Click,
+    FocusAway,
+    CaretMovedByProgram,
+    SelectAllByProgram,
+    CopyKeyWithNothingSelected,
+    PasteKeyWithNothingToPaste
+};
 Q_DECLARE_METATYPE(Interruption)
 
 void TestUndoableEditField::runEnds_data()
@@ -333,6 +344,10 @@ void TestUndoableEditField::runEnds_data()
                                                 << "ab";
     QTest::newRow("select all by the program") << Interruption::SelectAllByProgram << "c"
                                                << "ab";
+    QTest::newRow("ctrl+c with nothing selected")
+        << Interruption::CopyKeyWithNothingSelected << "abc" << "ab";
+    QTest::newRow("ctrl+v with nothing to paste")
+        << Interruption::PasteKeyWithNothingToPaste << "abc" << "ab";
 }
 
 // Typing "ab", something else, then "c": the "c" is an action of its own, so
@@ -364,6 +379,13 @@ void TestUndoableEditField::runEnds()
         break;
     case Interruption::SelectAllByProgram:
         field->selectAll();
+        break;
+    case Interruption::CopyKeyWithNothingSelected:
+        play(field, "{CC}");
+        break;
+    case Interruption::PasteKeyWithNothingToPaste:
+        setClipboardText(QString());
+        play(field, "{CV}");
         break;
     }
     play(field, "c");
