@@ -541,6 +541,19 @@ void UndoableEditField::mousePressEvent(QMouseEvent *event)
     StyledEditField::mousePressEvent(event);
 }
 
+// The second press of a double click is a press like any other: the owner
+// is asked first, and a press it takes selects no word.
+void UndoableEditField::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    m_pressOnSelection = false;
+    m_ownerTookPress = guard("UndoableEditField.MouseDown", [&] { return handleMouseDown(event); });
+    if (m_ownerTookPress) {
+        event->accept();
+        return;
+    }
+    StyledEditField::mouseDoubleClickEvent(event);
+}
+
 bool UndoableEditField::handleMouseDown(QMouseEvent *event)
 {
     const QPoint at = event->position().toPoint();

@@ -149,6 +149,8 @@ private Q_SLOTS:
     void ownerKeys();
     void ownerPresses_data();
     void ownerPresses();
+    void doubleClickIsTwoPresses_data();
+    void doubleClickIsTwoPresses();
     void commands_data();
     void commands();
     void undoKeysBelongToWindow_data();
@@ -482,6 +484,39 @@ void TestUndoableEditField::ownerPresses()
     QCOMPARE(menu != nullptr, fieldMenu);
     if (menu)
         menu->close();
+}
+
+void TestUndoableEditField::doubleClickIsTwoPresses_data()
+{
+    QTest::addColumn<bool>("ownerTakes");
+    QTest::addColumn<QString>("selected");
+
+    QTest::newRow("the field's own") << false << "hello";
+    QTest::newRow("taken by the owner") << true << "";
+}
+
+// The second press of a double click is asked about like the first; a
+// press the owner takes does not select the word.
+void TestUndoableEditField::doubleClickIsTwoPresses()
+{
+    QFETCH(bool, ownerTakes);
+    QFETCH(QString, selected);
+
+    UndoableEditField *field = showField("hello world", 0, 0);
+    int presses = 0;
+    field->setMouseDownHandler([&](int, int) {
+        ++presses;
+        return ownerTakes;
+    });
+    const QPoint at = pointAt(field, 2);
+    // As the platform sends it: a click, a second press that is the double
+    // click, and its release.
+    QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(field, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(field, Qt::LeftButton, Qt::NoModifier, at);
+
+    QCOMPARE(presses, 2);
+    QCOMPARE(field->selectedText(), selected);
 }
 
 enum class Command { CutKey, CopyKey, PasteKey, CutMenu, ClearMenu, PasteMenu };
