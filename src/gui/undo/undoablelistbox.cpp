@@ -212,6 +212,8 @@ void UndoableListbox::Undo(const std::shared_ptr<UndoableAction> &action)
 {
     guard("UndoableListBox.Undo", [&] {
         abandonCellEdit();
+        if (!namesRowsThatExist(*action))
+            return;
         if (const auto change = std::dynamic_pointer_cast<ChangeAction>(action)) {
             const int row = change->pos;
             const QString before = Row2string(row);
@@ -229,6 +231,23 @@ void UndoableListbox::Undo(const std::shared_ptr<UndoableAction> &action)
             uInsertRow(remove->pos, remove->oldContents.toText());
         }
     });
+}
+
+// The owner may remove rows without recording it (the class window does so
+// on a double click), which leaves older actions naming rows that are gone.
+// Such an action is passed over rather than reaching past the last row.
+bool UndoableListbox::namesRowsThatExist(const UndoableAction &action) const
+{
+    const auto exists = [this](int row) { return row >= 0 && row < rowCount(); };
+    if (const auto *change = dynamic_cast<const ChangeAction *>(&action))
+        return exists(change->pos);
+    if (const auto *move = dynamic_cast<const MoveAction *>(&action))
+        return exists(move->oldPos) && exists(move->newPos);
+    if (const auto *insert = dynamic_cast<const InsertAction *>(&action))
+        return exists(insert->pos);
+    if (const auto *remove = dynamic_cast<const RemoveAction *>(&action))
+        return remove->pos >= 0 && remove->pos <= rowCount();
+    return true;
 }
 
 void UndoableListbox::FireModifiedEvent(

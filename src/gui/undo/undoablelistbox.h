@@ -134,6 +134,7 @@ private:
     int dropRow(const QPoint &pos) const;
     void noteDragOnEditor(int x, int y);
     void abandonCellEdit();
+    bool namesRowsThatExist(const UndoableAction &action) const;
     void watchEditorPresses(UndoableEditField *editor);
 
     // The row text of the row whose cell last got the focus for editing, or

@@ -206,6 +206,8 @@ private Q_SLOTS:
     void pressWhileEditing();
     void undoWhileEditing();
     void textDraggedOutOfCell();
+    void rowsRemovedUnrecorded_data();
+    void rowsRemovedUnrecorded();
     void ownerClaims_data();
     void ownerClaims();
     void traces_data();
@@ -694,6 +696,46 @@ void TestUndoableListbox::textDraggedOutOfCell()
     QVERIFY(!UndoGlobals::draggingAction);
     host->stack.Undo();
     QCOMPARE(field->text(), "xy");
+}
+
+void TestUndoableListbox::rowsRemovedUnrecorded_data()
+{
+    QTest::addColumn<QString>("edit");
+
+    QTest::newRow("check box of the last row") << "check";
+    QTest::newRow("first row dragged to the end") << "drag";
+    QTest::newRow("row added") << "add";
+    QTest::newRow("last row removed") << "remove";
+}
+
+// The owner removes rows without recording it (a double click in the class
+// window does): an older action that names a row no longer there is passed
+// over, and the list stays as the owner left it.
+void TestUndoableListbox::rowsRemovedUnrecorded()
+{
+    QFETCH(QString, edit);
+
+    setUpColumns(*list, "NNC");
+    putRows(*list, { "Ann\tAdams\tFALSE", "Bob\tBrown\tTRUE", "Cy\tCole\tFALSE" });
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    if (edit == "check")
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, checkBoxCentre(*list, 2, 2));
+    else if (edit == "drag")
+        dragRow(*list, 0, cellCentre(*list, 2, 0) + QPoint(0, 3));
+    else if (edit == "add")
+        list->uAddRow("Di\tDunn\tTRUE");
+    else
+        list->uRemoveRow(2);
+    QCOMPARE(host->stack.actionCount(), 1);
+    while (list->rowCount() > 1)
+        list->removeRow(0);
+    const QStringList left = rowTexts(*list);
+
+    host->stack.Undo();
+    QCOMPARE(rowTexts(*list), left);
+    host->stack.Redo();
+    QCOMPARE(rowTexts(*list), left);
 }
 
 void TestUndoableListbox::ownerClaims_data()
