@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QAction;
+
+// Whether tool tips are shown is one application-wide state, kept as the
+// caption of the Options menu item "Turn Tool Tips Off" / "Turn Tool Tips
+// On". Every window reads it here when it opens.
+namespace ToolTipSwitch {
+
+inline const QString OffCaption = QStringLiteral("Turn Tool Tips Off");
+inline const QString OnCaption = QStringLiteral("Turn Tool Tips On");
+
+// The menu item that holds the state; the application registers it.
+void setItem(QAction *item);
+QAction *item();
+
+// True while the caption reads "Turn Tool Tips Off" (tips are shown). With
+// no item registered, tips are on.
+bool areOn();
+void setCaption(const QString &caption);
+
+// The application's toggleToolTips, for windows that switch the state.
+void setToggler(std::function<void()> toggler);
+void toggle();
+
+// A window's tip text, or the empty text while tips are off.
+QString tip(const QString &text);
+
+} // namespace ToolTipSwitch
