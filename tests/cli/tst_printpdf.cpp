@@ -491,7 +491,7 @@ void TestPrintPdf::unreadableDocuments_data()
     QTest::newRow("empty") << QByteArray() << true;
     QTest::newRow("cut short") << whole.data().left(whole.data().size() / 2) << true;
     QTest::newRow("not a register document")
-        << QByteArray("%PDF-1.4\n\xff\xfe garbage", 22) << true;
+        << QByteArrayLiteral("%PDF-1.4\n\xff\xfe garbage") << true;
 }
 
 void TestPrintPdf::unreadableDocuments()

@@ -48,12 +48,17 @@ QString DateText::withYearAndLenientFields(const QString &format, const QString 
     return rewriteFormat(format, year, true);
 }
 
+int DateText::fullYear(int twoDigitYear, int thisYear)
+{
+    const int windowEnd = thisYear + 20;
+    const int yearsBeforeEnd = ((windowEnd - twoDigitYear) % 100 + 100) % 100;
+    return windowEnd - yearsBeforeEnd;
+}
+
 QDate DateText::fromTwoDigitYear(QDate parsed)
 {
-    const int yy = parsed.year() % 100;
-    const int pivot = (QDate::currentDate().year() + 20) % 100;
-    const int century = yy <= pivot ? 2000 : 1900;
-    return QDate(century + yy, parsed.month(), parsed.day());
+    const int year = fullYear(parsed.year() % 100, QDate::currentDate().year());
+    return QDate(year, parsed.month(), parsed.day());
 }
 
 std::optional<QDate> DateText::read(const QString &rawText, const QLocale &locale)

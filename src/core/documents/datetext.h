@@ -21,6 +21,10 @@ public:
 
     static QString fourDigitYearFormat(const QLocale &locale);
 
+    // The year ending in twoDigitYear within the hundred years that end
+    // twenty years after thisYear, whatever the century.
+    static int fullYear(int twoDigitYear, int thisYear);
+
 private:
     static QString withYearAndLenientFields(const QString &format, const QString &year);
     static QDate fromTwoDigitYear(QDate parsed);

@@ -13,6 +13,10 @@ private Q_SLOTS:
     void readsOlderAndIsoForms();
     void refusesWhatIsNoDate_data();
     void refusesWhatIsNoDate();
+    void twoDigitYearsAtTheWindowEdges_data();
+    void twoDigitYearsAtTheWindowEdges();
+    void windowHoldsInAnyCentury_data();
+    void windowHoldsInAnyCentury();
 };
 
 void TestDateText::roundTripsUnderEveryLocale_data()
@@ -82,6 +86,57 @@ void TestDateText::refusesWhatIsNoDate()
 {
     QFETCH(QString, text);
     QVERIFY(!DateText::read(text, QLocale(QStringLiteral("en_GB"))).has_value());
+}
+
+// The window is the hundred years that end twenty years from now, so its
+// edges move with the clock; the rows are worked out from the current year.
+void TestDateText::twoDigitYearsAtTheWindowEdges_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QDate>("date");
+    const int thisYear = QDate::currentDate().year();
+    const auto row = [](const char *name, int year) {
+        const QString yy = QStringLiteral("%1").arg(year % 100, 2, 10, QLatin1Char('0'));
+        QTest::newRow(name) << QStringLiteral("6/15/") + yy << QDate(year, 6, 15);
+    };
+    row("this year", thisYear);
+    row("last year of the window", thisYear + 20);
+    row("a year past the window reads a century back", thisYear + 21 - 100);
+}
+
+void TestDateText::twoDigitYearsAtTheWindowEdges()
+{
+    QFETCH(QString, text);
+    QFETCH(QDate, date);
+    const auto back = DateText::read(text, QLocale(QStringLiteral("en_US")));
+    QVERIFY2(back.has_value(), qPrintable(text));
+    QCOMPARE(*back, date);
+}
+
+void TestDateText::windowHoldsInAnyCentury_data()
+{
+    QTest::addColumn<int>("thisYear");
+    QTest::addColumn<int>("twoDigitYear");
+    QTest::addColumn<int>("year");
+    QTest::newRow("2026, window's end") << 2026 << 46 << 2046;
+    QTest::newRow("2026, just past it") << 2026 << 47 << 1947;
+    QTest::newRow("2026, year 00") << 2026 << 0 << 2000;
+    QTest::newRow("2079, window ends in 2099") << 2079 << 99 << 2099;
+    QTest::newRow("2080, window reaches 2100") << 2080 << 0 << 2100;
+    QTest::newRow("2080, 99 stays in the 2000s") << 2080 << 99 << 2099;
+    QTest::newRow("2100, window's end") << 2100 << 20 << 2120;
+    QTest::newRow("2100, just past it") << 2100 << 21 << 2021;
+    QTest::newRow("2100, this year") << 2100 << 0 << 2100;
+    QTest::newRow("2187, next century's end") << 2187 << 7 << 2207;
+    QTest::newRow("2187, just past it") << 2187 << 8 << 2108;
+}
+
+void TestDateText::windowHoldsInAnyCentury()
+{
+    QFETCH(int, thisYear);
+    QFETCH(int, twoDigitYear);
+    QFETCH(int, year);
+    QCOMPARE(DateText::fullYear(twoDigitYear, thisYear), year);
 }
 
 QTEST_GUILESS_MAIN(TestDateText)

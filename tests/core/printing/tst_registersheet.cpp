@@ -238,6 +238,12 @@ void TestRegisterSheet::columnHeading_data()
         << mwf << QDate(2006, 9, 4) << 3 << QStringLiteral("Fri") << 246 << QStringLiteral("8") << 247;
     QTest::newRow("T moves right")
         << all << QDate(2006, 9, 4) << 2 << QStringLiteral("Tue") << 233 << QStringLiteral("5") << 234;
+    // The last one-digit day and the first two-digit one, side by side.
+    QTest::newRow("day 9 moves right") << all << QDate(2006, 10, 9) << 1 << QStringLiteral("Mon")
+                                       << 219 << QStringLiteral("9") << 221;
+    QTest::newRow("day 10 stays in place")
+        << all << QDate(2006, 10, 9) << 2 << QStringLiteral("Tue") << 233 << QStringLiteral("10")
+        << 231;
     QTest::newRow("Thursday with two digits")
         << all << QDate(2006, 9, 11) << 4 << QStringLiteral("Thu") << 259 << QStringLiteral("14") << 257;
 }
