@@ -1,0 +1,116 @@
+#include "core/names/csvreader.h"
+
+namespace {
+
+const QChar Quote = QLatin1Char('"');
+const QChar Cr = QLatin1Char('\r');
+const QChar Lf = QLatin1Char('\n');
+
+} // namespace
+
+CsvReader::CsvReader(const QString &text, QChar delimiter)
+    : m_text(text)
+    , m_delimiter(delimiter)
+{
+}
+
+bool CsvReader::atEnd() const
+{
+    return m_pos >= m_text.size();
+}
+
+QList<CsvRecord> CsvReader::readAll(const QString &text, QChar delimiter)
+{
+    QList<CsvRecord> records;
+    CsvReader reader(text, delimiter);
+    while (!reader.atEnd())
+        records.append(reader.next());
+    return records;
+}
+
+CsvRecord CsvReader::next()
+{
+    const qsizetype start = m_pos;
+    const int line = m_line;
+    CsvRecord record = readRecord(true);
+    if (m_pos > m_text.size()) {
+        m_pos = start;
+        m_line = line;
+        record = readRecord(false);
+    }
+    skipLineBreak();
+    return record;
+}
+
+// Leaves m_pos past the end of the text when a quoted field is not closed.
+CsvRecord CsvReader::readRecord(bool quotesAllowed)
+{
+    CsvRecord record;
+    record.lineNumber = m_line;
+    const qsizetype start = m_pos;
+    QString field;
+    bool fieldStart = true;
+    while (m_pos < m_text.size() && !atLineBreak()) {
+        const QChar c = m_text.at(m_pos);
+        if (c == m_delimiter && !m_delimiter.isNull()) {
+            record.fields.append(field);
+            field.clear();
+            fieldStart = true;
+            ++m_pos;
+        } else if (c == Quote && fieldStart && quotesAllowed) {
+            readQuotedField(field);
+            fieldStart = false;
+        } else {
+            field += c;
+            fieldStart = false;
+            ++m_pos;
+        }
+    }
+    record.fields.append(field);
+    record.text = m_text.mid(start, std::min(m_pos, m_text.size()) - start);
+    return record;
+}
+
+void CsvReader::readQuotedField(QString &field)
+{
+    ++m_pos;
+    while (m_pos < m_text.size()) {
+        const QChar c = m_text.at(m_pos);
+        if (c == Quote) {
+            if (m_pos + 1 < m_text.size() && m_text.at(m_pos + 1) == Quote) {
+                field += Quote;
+                m_pos += 2;
+                continue;
+            }
+            ++m_pos;
+            return;
+        }
+        if (c == Cr || c == Lf) {
+            const bool crlf = c == Cr && m_pos + 1 < m_text.size() && m_text.at(m_pos + 1) == Lf;
+            field += Lf;
+            m_pos += crlf ? 2 : 1;
+            ++m_line;
+            continue;
+        }
+        field += c;
+        ++m_pos;
+    }
+    m_pos = m_text.size() + 1;
+}
+
+bool CsvReader::atLineBreak() const
+{
+    const QChar c = m_text.at(m_pos);
+    return c == Cr || c == Lf;
+}
+
+void CsvReader::skipLineBreak()
+{
+    if (m_pos >= m_text.size())
+        return;
+    if (m_text.at(m_pos) == Cr)
+        ++m_pos;
+    if (m_pos < m_text.size() && m_text.at(m_pos) == Lf)
+        ++m_pos;
+    ++m_line;
+}
