@@ -43,6 +43,11 @@ constexpr char16_t Windows1252High[32] = {
 
 std::optional<QString> decodedWith(QStringConverter::Encoding encoding, const QByteArray &bytes)
 {
+    // The stateless decoder drops a last half code unit without a word.
+    const bool utf16
+        = encoding == QStringConverter::Utf16LE || encoding == QStringConverter::Utf16BE;
+    if (utf16 && bytes.size() % 2 != 0)
+        return std::nullopt;
     QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
     QString text = decoder.decode(bytes);
     if (decoder.hasError())
