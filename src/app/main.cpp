@@ -1,10 +1,13 @@
+#include "gui/classwindow/inputwindow.h"
+#include "gui/shell/app.h"
 #include "gui/shell/pdfprintcommand.h"
+#include "gui/shell/quilloryapplication.h"
 
-#include <QApplication>
 #include <QCommandLineParser>
+#include <QFileInfo>
 #include <QGuiApplication>
-#include <QMainWindow>
 #include <QTextStream>
+#include <QTimer>
 
 #include <cstdio>
 #include <optional>
@@ -24,9 +27,9 @@ void defineOptions(QCommandLineParser &parser)
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("document"),
-                                 QStringLiteral("A register document (.qld) to open, or to "
-                                                "print with --print-pdf."),
-                                 QStringLiteral("[document]"));
+        QStringLiteral("A register document (.qld) to open, or to "
+                       "print with --print-pdf."),
+        QStringLiteral("[document]"));
     PdfPrintCommand::addOptions(parser);
 }
 
@@ -39,6 +42,28 @@ int printToPdf(int &argc, char *argv[], const PdfPrintCommand::Options &options)
     describeApplication();
     QTextStream errors(stderr);
     return PdfPrintCommand(options, errors).run();
+}
+
+// The class window opens first; a document named on the command line then
+// opens in it as any document the desktop hands over does.
+int runApplication(int &argc, char *argv[])
+{
+    QuilloryApplication application(argc, argv);
+    describeApplication();
+    QCommandLineParser parser;
+    defineOptions(parser);
+    parser.process(application);
+    const QStringList documents = parser.positionalArguments();
+
+    App app;
+    app.startUp();
+    app.inputWindow()->show();
+    QTimer::singleShot(0, &app, [&app, documents] {
+        app.reportStartUpProblems();
+        if (!documents.isEmpty())
+            app.OpenDocument(QFileInfo(documents.first()).absoluteFilePath());
+    });
+    return application.exec();
 }
 
 } // namespace
@@ -66,13 +91,5 @@ int main(int argc, char *argv[])
     }
     if (printJob)
         return printToPdf(argc, argv, *printJob);
-
-    QApplication app(argc, argv);
-    describeApplication();
-
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Untitled[*]"));
-    window.resize(640, 480);
-    window.show();
-    return app.exec();
+    return runApplication(argc, argv);
 }

@@ -1,0 +1,140 @@
+#pragma once
+
+#include "gui/undo/undowindow.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+
+class HoverListbox;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QTimer;
+class SelectAllField;
+
+// The one document window: the class name, the weekdays the class is seen
+// and the pupil list, with the fields through which pupils are typed in.
+// The list is the working copy of the class's pupils; fillTheClass copies
+// it into Globals::theClass and fillListBox shows the record again.
+class InputWindow : public UndoWindow {
+    Q_OBJECT
+
+public:
+    explicit InputWindow(QWidget *parent = nullptr);
+    ~InputWindow() override;
+
+    HoverListbox *ListBox1 = nullptr;
+    QGroupBox *GroupBox3 = nullptr;
+    QLabel *StaticText3 = nullptr;
+    SelectAllField *className = nullptr;
+    QGroupBox *GroupBox1 = nullptr;
+    std::array<QCheckBox *, 5> daySeen {};
+    QGroupBox *GroupBox2 = nullptr;
+    QLabel *StaticText1 = nullptr;
+    SelectAllField *nameEditField = nullptr;
+    QLabel *StaticText2 = nullptr;
+    SelectAllField *regClass = nullptr;
+    QCheckBox *formAllSameBtn = nullptr;
+    QLabel *StaticText4 = nullptr;
+    QLabel *numberOfStudentsinTheList = nullptr;
+    QPushButton *clearListBox = nullptr;
+    QCheckBox *CheckBox1 = nullptr;
+    QTimer *Timer1 = nullptr;
+    QMenu *FormClassEditFieldContextMenu = nullptr;
+    QMenu *ListBox1ContextMenu = nullptr;
+
+    // The clear buffer: one line per row, columns separated by tabs.
+    QString deletedListBoxContents;
+    int deletedListBoxCount = 0;
+    bool formClassTheSame = false;
+
+    void fillListBox();
+    void fillTheClass();
+    void updateNumberOfStudents();
+    void sortTheList();
+    bool handleKeyDown(const QString &key);
+    void tryToAddNameToList();
+
+    void fillListBoxBuffer();
+    void restoreListBoxFromBuffer();
+    void clearListBox_Action();
+
+    void formAllSameBtn_Action();
+    bool regClass_MouseDown(int x, int y);
+    void FormClassEditFieldContextMenu_Action(const QString &row);
+
+    bool OptionsIncreaseFormyear_Action();
+    bool OptionsDecreaseFormYear_Action();
+    bool OptionsSetDates_Action();
+
+    // Gives the controls their tool tips, or empty ones.
+    void applyToolTips(bool on);
+    // The window as a new document shows it: no pupils, no days, no names.
+    void clearForNewDocument();
+    // Runs when the window's menu rules have run, for the application's.
+    void setMenuRulesHook(std::function<void()> hook);
+    // Opens the help page of the window.
+    void setHelpHook(std::function<void(const QString &)> hook);
+    // Answers a close request: true keeps the window open.
+    void setCloseHook(std::function<bool()> hook);
+    // The Import and Export items of the list's context menu.
+    void setListMenuHooks(std::function<void()> import, std::function<void()> exportNames);
+
+    // The list's rows as the clear buffer writes them.
+    QStringList rowTexts() const;
+
+    // UndoStackOwner: the mark shows unsaved document changes as well as
+    // unsaved edits on the stack.
+    void SetAquaChangeFlag() override;
+
+    QString ClassName() const override;
+
+protected:
+    bool onCancelClose() override;
+    void onEnableMenuItems() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void buildControls();
+    QWidget *buildListColumn();
+    QWidget *buildDetailsColumn();
+    QGroupBox *buildClassDetails();
+    QGroupBox *buildDays();
+    QGroupBox *buildStudentDetails();
+    void nameControls();
+    void connectControls();
+    void connectRecording(SelectAllField *field, const QString &menuText);
+    void listBoxModified(const std::shared_ptr<UndoableAction> &action);
+
+    bool nameHasFandS(const QString &text);
+    bool nameIsUnique(const QString &text);
+    void refuse(const QString &title, const QString &message, const QString &explanation);
+    void addPupilRow(const QString &forenames, const QString &surname, const QString &form);
+
+    void daySeen_Action(int index);
+    void CheckBox1_Action();
+    void Timer1_Action();
+    void ListBox1_KeyDown(int key, Qt::KeyboardModifiers modifiers);
+    void ListBox1_DoubleClick();
+    void takeRowBack(int row, bool replaceFormClass);
+    void removeSelectedRows();
+    bool changeFormYears(int step);
+    void markModified();
+    void showListMenu(const QPoint &pos);
+    void openHelp(const QString &page);
+
+    bool handleRegClassEvent(QEvent *event);
+
+    std::function<bool()> m_closeHook;
+    std::function<void()> m_menuRulesHook;
+    std::function<void(const QString &)> m_helpHook;
+    std::function<void()> m_importHook;
+    std::function<void()> m_exportHook;
+    bool m_opened = false;
+};

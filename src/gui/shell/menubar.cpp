@@ -1,0 +1,157 @@
+#include "gui/shell/menubar.h"
+
+#include "core/undo/exceptionreporter.h"
+#include "gui/shell/commandrouter.h"
+#include "gui/undo/undowindow.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QMenu>
+
+struct MenuBar::ItemSpec {
+    QString name;
+    QString caption;
+    QList<QKeySequence> keys;
+    bool automatic = true;
+    QAction::MenuRole role = QAction::NoRole;
+};
+
+namespace {
+
+QKeySequence ctrl(Qt::Key key, Qt::KeyboardModifiers extra = Qt::NoModifier)
+{
+    return QKeySequence(QKeyCombination(Qt::ControlModifier | extra, key));
+}
+
+} // namespace
+
+MenuBar::MenuBar(UndoWindow *window, const CommandRouter &router)
+{
+    setObjectName(QStringLiteral("MenuBar1"));
+    auto item = [&](QMenu *menu, ItemSpec spec) { addItem(menu, spec, window, router); };
+
+    QMenu *file = addMenuNamed(QStringLiteral("FileMenu"), QStringLiteral("&File"));
+    item(file, { QStringLiteral("FileNew"), QStringLiteral("&New"), { ctrl(Qt::Key_N) } });
+    item(file, { QStringLiteral("FileOpen"), QStringLiteral("&Open"), { ctrl(Qt::Key_O) } });
+    item(file, { QStringLiteral("FileClose"), {}, {} });
+    addSeparator(file, true);
+    item(file, { QStringLiteral("FileSave"), {}, {} });
+    item(file,
+        { QStringLiteral("FileSaveAs"), QStringLiteral("Save &As..."),
+            { ctrl(Qt::Key_S, Qt::ShiftModifier) } });
+    addSeparator(file, false);
+    item(file,
+        { QStringLiteral("FileExportNames"), QStringLiteral("Export Names"), { ctrl(Qt::Key_E) },
+            false });
+    item(file, { QStringLiteral("FileImportdates"), QStringLiteral("Import dates"), {} });
+    addSeparator(file, true);
+    item(file,
+        { QStringLiteral("FileRevert"), QStringLiteral("Revert"), { ctrl(Qt::Key_R) }, false });
+    addSeparator(file, true);
+    item(file, { QStringLiteral("FilePageSetup"), QStringLiteral("Page Set&up..."), {} });
+    item(file, { QStringLiteral("FilePrint"), QStringLiteral("&Print..."), { ctrl(Qt::Key_P) } });
+    item(file, { QStringLiteral("FilePrintPreview"), QStringLiteral("Print Preview..."), {} });
+    item(file, { QStringLiteral("FileExportPdf"), QStringLiteral("Export as PDF..."), {} });
+    addSeparator(file, true);
+    item(file,
+        { QStringLiteral("FileQuit"), QStringLiteral("Quit"), { ctrl(Qt::Key_Q) }, true,
+            QAction::QuitRole });
+
+    QMenu *edit = addMenuNamed(QStringLiteral("EditMenu"), QStringLiteral("&Edit"));
+    item(edit, { QStringLiteral("EditUndo"), {}, {} });
+    item(edit, { QStringLiteral("EditRedo"), {}, {} });
+    addSeparator(edit, true);
+    item(edit, { QStringLiteral("EditCut"), QStringLiteral("Cu&t"), { ctrl(Qt::Key_X) } });
+    item(edit, { QStringLiteral("EditCopy"), QStringLiteral("&Copy"), { ctrl(Qt::Key_C) } });
+    item(edit, { QStringLiteral("EditPaste"), QStringLiteral("&Paste"), { ctrl(Qt::Key_V) } });
+    item(edit, { QStringLiteral("EditClear"), QStringLiteral("Cle&ar"), {} });
+    addSeparator(edit, true);
+    item(edit,
+        { QStringLiteral("EditSelectAll"), QStringLiteral("Select A&ll"), { ctrl(Qt::Key_A) } });
+    addSeparator(edit, true);
+    item(edit,
+        { QStringLiteral("EditPreferences"), QStringLiteral("Preferences"), { ctrl(Qt::Key_Comma) },
+            true, QAction::PreferencesRole });
+
+    QMenu *options = addMenuNamed(QStringLiteral("OptionsMenu"), QStringLiteral("&Options"));
+    item(options,
+        { QStringLiteral("OptionsSetDates"), QStringLiteral("&Set Dates"), { ctrl(Qt::Key_D) } });
+    addSeparator(options, true);
+    // "+" needs Shift on many keyboards, and "=" shares its key on others.
+    item(options,
+        { QStringLiteral("OptionsIncreaseFormyear"), QStringLiteral("&Increase Form Year"),
+            { ctrl(Qt::Key_Plus), ctrl(Qt::Key_Plus, Qt::ShiftModifier), ctrl(Qt::Key_Equal) } });
+    item(options,
+        { QStringLiteral("OptionsDecreaseFormYear"), QStringLiteral("&Decrease Form Year"),
+            { ctrl(Qt::Key_Minus) } });
+    addSeparator(options, true);
+    item(options,
+        { QStringLiteral("OptionsTurnToolTipsOff"), QStringLiteral("Turn Tool Tips Off"), {} });
+
+    QMenu *help = addMenuNamed(QStringLiteral("HelpMenu"), QStringLiteral("&Help"));
+    item(help, { QStringLiteral("HelpHelp"), QStringLiteral("Quillory Help"), {} });
+    addSeparator(help, true);
+    item(help,
+        { QStringLiteral("AppleAboutQuillory"), QStringLiteral("About Quillory"), {}, true,
+            QAction::AboutRole });
+}
+
+QAction *MenuBar::item(const QString &name) const
+{
+    return m_items.value(name);
+}
+
+QStringList MenuBar::itemNames() const
+{
+    return m_order;
+}
+
+void MenuBar::enableAutomaticItems()
+{
+    for (QAction *action : std::as_const(m_items))
+        action->setEnabled(!m_manual.contains(action));
+}
+
+QMenu *MenuBar::addMenuNamed(const QString &name, const QString &caption)
+{
+    QMenu *menu = addMenu(caption);
+    menu->setObjectName(name);
+    menu->menuAction()->setObjectName(name);
+    connect(menu, &QMenu::aboutToShow, this, [this] {
+        ExceptionReporter::contain("MenuBar.EnableMenuItems", [&] { Q_EMIT enablingRequested(); });
+    });
+    return menu;
+}
+
+// The window's own items keep their captions, shortcuts and handlers; a
+// declined command goes on to the application through the window's
+// commandPassedOn signal.
+void MenuBar::addItem(
+    QMenu *menu, const ItemSpec &spec, UndoWindow *window, const CommandRouter &router)
+{
+    QAction *action = window->findChild<QAction *>(spec.name, Qt::FindDirectChildrenOnly);
+    if (!action) {
+        action = new QAction(spec.caption, window);
+        action->setObjectName(spec.name);
+        action->setShortcuts(spec.keys);
+        action->setMenuRole(spec.role);
+        // Part of the window, so the shortcut works while the menu is closed.
+        window->addAction(action);
+        const QString name = spec.name;
+        connect(action, &QAction::triggered, window, [&router, name] {
+            ExceptionReporter::contain("MenuBar.Action", [&] { router.route(name); });
+        });
+    }
+    menu->addAction(action);
+    m_items.insert(spec.name, action);
+    m_order.append(spec.name);
+    if (!spec.automatic)
+        m_manual.insert(action);
+}
+
+void MenuBar::addSeparator(QMenu *menu, bool automatic)
+{
+    QAction *separator = menu->addSeparator();
+    if (!automatic)
+        separator->setEnabled(false);
+}

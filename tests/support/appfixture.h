@@ -1,0 +1,81 @@
+#pragma once
+
+#include "core/documents/prefsstore.h"
+#include "core/model/globals.h"
+#include "gui/classwindow/hoverlistbox.h"
+#include "gui/classwindow/inputwindow.h"
+#include "gui/classwindow/selectallfield.h"
+#include "gui/platform/dialogservice.h"
+#include "gui/shell/app.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <memory>
+
+// A started application with its class window shown, preferences kept in
+// the test folder and every dialog answered from the script.
+class AppFixture {
+public:
+    void start()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QDir().mkpath(PrefsStore::folder());
+        DialogService::setScripted(true);
+        DialogService::clearScript();
+        app = std::make_unique<App>();
+        app->startUp();
+        window = app->inputWindow();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        window->activateWindow();
+    }
+
+    void stop()
+    {
+        Globals::gAppNeedsSaved = false;
+        app.reset();
+        window = nullptr;
+        DialogService::clearScript();
+        QFile::remove(PrefsStore::path());
+    }
+
+    // Types a pupil as the teacher does: the form class first, then the
+    // name, then Return in the name field.
+    void addPupil(const QString &name, const QString &form = QString(),
+        Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        if (!form.isEmpty() && window->regClass->isEnabled()) {
+            window->regClass->setFocus();
+            window->regClass->selectAll();
+            QTest::keyClicks(window->regClass, form);
+        }
+        window->nameEditField->setFocus();
+        QTest::keyClicks(window->nameEditField, name);
+        QTest::keyClick(window->nameEditField, Qt::Key_Return, modifiers);
+    }
+
+    QStringList row(int i) const
+    {
+        return { window->ListBox1->cell(i, 0), window->ListBox1->cell(i, 1),
+            window->ListBox1->cell(i, 2) };
+    }
+
+    QStringList surnames() const
+    {
+        QStringList names;
+        for (int i = 0; i < window->ListBox1->rowCount(); ++i)
+            names << window->ListBox1->cell(i, 1);
+        return names;
+    }
+
+    QList<DialogService::Message> dialogs() const { return DialogService::shownMessages(); }
+
+    std::unique_ptr<App> app;
+    InputWindow *window = nullptr;
+};
