@@ -1,0 +1,127 @@
+#include "gui/shell/helppages.h"
+
+#include "core/model/globals.h"
+#include "gui/platform/dialogservice.h"
+#include "gui/platform/helpbrowser.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace {
+
+QStringList &searchOverride()
+{
+    static QStringList folders;
+    return folders;
+}
+
+void addFolder(QStringList &folders, const QString &folder)
+{
+    const QString clean = QDir::cleanPath(folder);
+    if (!folders.contains(clean))
+        folders << clean;
+}
+
+} // namespace
+
+QStringList HelpPages::pageNames()
+{
+    return {
+        QStringLiteral("input_dialog_box.htm"),
+        QStringLiteral("start_and_stop_dates.htm"),
+        QStringLiteral("holiday_dates.htm"),
+        QStringLiteral("event_dates.htm"),
+        QStringLiteral("calendar.htm"),
+        QStringLiteral("preferences.htm"),
+        QStringLiteral("export_names.htm"),
+    };
+}
+
+QStringList HelpPages::searchFolders()
+{
+    if (!searchOverride().isEmpty())
+        return searchOverride();
+    QStringList folders;
+    const QString appDir = QCoreApplication::applicationDirPath();
+    addFolder(folders, appDir + u'/' + besideExecutable);
+    // An installation moved to another prefix still finds its own help.
+    addFolder(folders, appDir + QStringLiteral("/../share/") + inDataFolder);
+    for (const QString &data :
+        QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
+        addFolder(folders, data + u'/' + inDataFolder);
+    return folders;
+}
+
+void HelpPages::setSearchFolders(const QStringList &folders)
+{
+    searchOverride() = folders;
+}
+
+QString HelpPages::helpFolder()
+{
+    for (const QString &folder : searchFolders()) {
+        if (QFileInfo(QDir(folder).filePath(mainPage)).isFile())
+            return folder;
+    }
+    return QString();
+}
+
+QString HelpPages::folderItemToURL(const QString &filePath)
+{
+    return QUrl::fromLocalFile(QFileInfo(filePath).absoluteFilePath()).toString(QUrl::FullyEncoded);
+}
+
+QUrl HelpPages::pageUrl(const QString &mainPagePath, const QString &page)
+{
+    QUrl url = QUrl::fromLocalFile(QFileInfo(mainPagePath).absoluteFilePath());
+    // The contents are asked for with an empty fragment, not with none, so
+    // that the main page is told which page to show in every case.
+    url.setFragment(page.isNull() ? QLatin1String("") : page, QUrl::DecodedMode);
+    return url;
+}
+
+bool HelpPages::showHelpPage(QWidget *parent, const QString &page)
+{
+    const QString folder = helpFolder();
+    if (folder.isEmpty()) {
+        reportMissingHelp(parent);
+        return false;
+    }
+    const QUrl url = pageUrl(QDir(folder).filePath(mainPage), page);
+    if (HelpBrowser::openUrl(url))
+        return true;
+    reportNoBrowser(parent, url);
+    return false;
+}
+
+void HelpPages::reportMissingHelp(QWidget *parent)
+{
+    DialogService::Message m;
+    m.title = QStringLiteral("Help Not Found");
+    m.message = QStringLiteral("The help pages of Quillory cannot be found");
+    QStringList places;
+    for (const QString &folder : searchFolders())
+        places << QDir::toNativeSeparators(folder);
+    m.explanation = QStringLiteral("Quillory looked for “%1” in these folders:").arg(mainPage)
+        + Globals::CR() + places.join(Globals::CR()) + Globals::CR2()
+        + QStringLiteral("Installing Quillory again puts the help back in place.");
+    m.icon = DialogService::Icon::Note;
+    m.buttons = { QStringLiteral("&OK") };
+    DialogService::showMessage(parent, m);
+}
+
+void HelpPages::reportNoBrowser(QWidget *parent, const QUrl &url)
+{
+    DialogService::Message m;
+    m.title = QStringLiteral("No Web Browser");
+    m.message = QStringLiteral("The help could not be shown in a web browser");
+    m.explanation = QStringLiteral("Quillory asked the desktop to open the help, but no web "
+                                   "browser took it. You can open this page in a browser "
+                                   "yourself:")
+        + Globals::CR() + url.toString(QUrl::FullyEncoded);
+    m.icon = DialogService::Icon::Note;
+    m.buttons = { QStringLiteral("&OK") };
+    DialogService::showMessage(parent, m);
+}
