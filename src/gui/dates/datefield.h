@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QLineEdit>
+
+// Shows a date in the locale's long form. The text is display only: a
+// click, or Space, Return or Alt+Down while it has the focus, asks for the
+// calendar instead, and the Help key asks for the field's help page.
+class DateField : public QLineEdit {
+    Q_OBJECT
+
+public:
+    explicit DateField(QWidget *parent = nullptr);
+
+    void showDate(QDate date);
+
+Q_SIGNALS:
+    void calendarRequested();
+    void helpRequested();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    static bool opensCalendar(const QKeyEvent *event);
+};

@@ -1,0 +1,71 @@
+#include "gui/dates/dateimport.h"
+
+#include "core/documents/registerdocument.h"
+#include "core/model/aclass.h"
+#include "core/model/filetypes.h"
+#include "core/model/globals.h"
+#include "gui/platform/dialogservice.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("DateImport", text);
+}
+
+void copyDates(const aClass &from, aClass &to)
+{
+    for (int i = 0; i < aClass::TableSize; ++i) {
+        to.setHolidayStopDate(i, from.HolidayStopDate(i));
+        to.setHolidayStartDate(i, from.HolidayStartDate(i));
+        to.setHolidayName(i, from.holidayName(i));
+        to.setHolidayDateEnabled(i, from.holidayDateEnabled(i));
+        to.setEventDate(i, from.eventDate(i));
+        to.setEventName(i, from.eventName(i));
+        to.setEventDateEnabled(i, from.eventDateEnabled(i));
+    }
+    to.setClassName(from.className());
+    to.setSessionStartDate(from.sessionStartDate());
+    to.setSessionStopDate(from.sessionStopDate());
+}
+
+void tell(QWidget *parent, const QString &title, const QString &message, const QString &explanation)
+{
+    DialogService::Message m;
+    m.title = title;
+    m.message = message;
+    m.explanation = explanation;
+    m.icon = DialogService::Icon::Note;
+    m.buttons = { tr("&OK") };
+    m.defaultButton = 0;
+    m.cancelButton = 0;
+    DialogService::showMessage(parent, m);
+}
+
+} // namespace
+
+bool DateImport::importDates(QWidget *parent)
+{
+    const QString path = DialogService::getOpenFileName(
+        parent, tr("Import dates"), FileTypes::pQuilloryDocument());
+    if (path.isEmpty())
+        return false;
+    aClass other;
+    const ReadResult read = RegisterDocument::readFile(path, other);
+    if (!read.ok) {
+        tell(parent, tr("Dates not imported"), tr("The dates could not be imported."), read.error);
+        return false;
+    }
+    copyDates(other, Globals::theClass);
+    if (read.unreadableDates > 0) {
+        tell(parent, tr("Some dates replaced"),
+            tr("Some dates in “%1” could not be read.").arg(QFileInfo(path).fileName()),
+            tr("%1 date(s) took the date before them instead. Check the session, holiday and "
+               "event dates with Options > Set Dates.")
+                .arg(read.unreadableDates));
+    }
+    return true;
+}

@@ -1,0 +1,701 @@
+#include "gui/dates/dateswindow.h"
+
+#include "core/dates/calendarmonth.h"
+#include "core/dates/datesort.h"
+#include "core/documents/prefsstore.h"
+#include "core/model/globals.h"
+#include "core/undo/exceptionreporter.h"
+#include "gui/dates/calendarpu.h"
+#include "gui/dates/datefield.h"
+#include "gui/dates/inputbox.h"
+#include "gui/dates/namelabel.h"
+#include "gui/platform/clock.h"
+#include "gui/platform/dialogservice.h"
+#include "gui/shell/tooltipswitch.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString SessionHelp = QStringLiteral("start_and_stop_dates.htm");
+const QString HolidayHelp = QStringLiteral("holiday_dates.htm");
+const QString EventHelp = QStringLiteral("event_dates.htm");
+
+// The calendar's place beside each kind of field.
+const QPoint StartAndEventOffset(20, 40);
+const QPoint StopAndHolidayOffset(8, 45);
+
+const QString HolidayPrompt
+    = QStringLiteral("Type in the new name for this holiday and then click on the 'OK' button.");
+const QString EventPrompt
+    = QStringLiteral("Type in the new name for this event and then click on the 'OK' button.");
+
+// Tips keep the carriage returns of their texts as line breaks.
+QString tip(const QString &text)
+{
+    QString shown = ToolTipSwitch::tip(text);
+    return shown.replace(QChar(13), QChar(u'\n'));
+}
+
+template <typename Widget>
+Widget *named(Widget *w, const QString &name, const QString &accessibleName, int index = -1)
+{
+    w->setObjectName(index < 0 ? name : name + QString::number(index));
+    if (index >= 0)
+        w->setProperty("controlIndex", index);
+    w->setAccessibleName(accessibleName);
+    return w;
+}
+
+QLabel *columnLabel(const QString &text, const QString &name, QWidget *parent)
+{
+    auto *label = named(new QLabel(text, parent), name, text);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+} // namespace
+
+DatesWindow::DatesWindow(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("DatesWindow"));
+    setWindowTitle(tr("Untitled"));
+    setWindowModality(Qt::WindowModal);
+    m_tabs = named(new QTabWidget(this), QStringLiteral("TabPanel1"), tr("Dates"));
+    m_tabs->addTab(buildSessionTab(), tr("Session dates"));
+    m_tabs->addTab(buildHolidayTab(), tr("Holiday dates"));
+    m_tabs->addTab(buildEventTab(), tr("Event dates"));
+    buildButtons();
+    buildLayout();
+    connectControls();
+    ExceptionReporter::contain("DatesWindow.Open", [&] { Open(); });
+}
+
+QWidget *DatesWindow::buildSessionTab()
+{
+    auto *page = new QWidget;
+    m_sessionStart
+        = named(new DateField(page), QStringLiteral("sessionStartDate"), tr("Session Start Date"));
+    m_sessionStop
+        = named(new DateField(page), QStringLiteral("sessionStopDate"), tr("Session Stop Date"));
+    auto *grid = new QGridLayout;
+    grid->setHorizontalSpacing(fontMetrics().averageCharWidth() * 6);
+    grid->addWidget(
+        columnLabel(tr("Session Start Date"), QStringLiteral("StaticText3"), page), 0, 0);
+    grid->addWidget(
+        columnLabel(tr("Session Stop Date"), QStringLiteral("StaticText4"), page), 0, 1);
+    grid->addWidget(m_sessionStart, 1, 0);
+    grid->addWidget(m_sessionStop, 1, 1);
+
+    auto *centred = new QHBoxLayout;
+    centred->addStretch(1);
+    centred->addLayout(grid);
+    centred->addStretch(1);
+    auto *layout = new QVBoxLayout(page);
+    layout->addSpacing(fontMetrics().height());
+    layout->addLayout(centred);
+    layout->addStretch(1);
+    return page;
+}
+
+QWidget *DatesWindow::buildHolidayTab()
+{
+    auto *page = new QWidget;
+    auto *grid = new QGridLayout(page);
+    grid->addWidget(columnLabel(tr("Stopping Date"), QStringLiteral("StaticText1"), page), 0, 1);
+    grid->addWidget(columnLabel(tr("Start Back date"), QStringLiteral("StaticText2"), page), 0, 2);
+    for (int i = 0; i < Rows; ++i) {
+        HolidayRow &row = m_holidays[i];
+        const QString n = QString::number(i + 1);
+        row.name = named(
+            new NameLabel(page), QStringLiteral("HolidayName"), tr("Name of holiday %1").arg(n), i);
+        row.stop = named(new DateField(page), QStringLiteral("HolStopDate"),
+            tr("Stopping date of holiday %1").arg(n), i);
+        row.start = named(new DateField(page), QStringLiteral("HolStartDate"),
+            tr("Start back date of holiday %1").arg(n), i);
+        row.enabled = named(new QCheckBox(page), QStringLiteral("holidayDateEnabled"),
+            tr("Holiday %1 enabled").arg(n), i);
+        grid->addWidget(row.name, i + 1, 0);
+        grid->addWidget(row.stop, i + 1, 1);
+        grid->addWidget(row.start, i + 1, 2);
+        grid->addWidget(row.enabled, i + 1, 3);
+    }
+    grid->setColumnStretch(0, 1);
+    grid->setRowStretch(Rows + 1, 1);
+    return page;
+}
+
+QWidget *DatesWindow::buildEventTab()
+{
+    auto *page = new QWidget;
+    auto *grid = new QGridLayout;
+    for (int i = 0; i < Rows; ++i) {
+        EventRow &row = m_events[i];
+        const QString n = QString::number(i + 1);
+        row.name = named(
+            new NameLabel(page), QStringLiteral("eventName"), tr("Name of event %1").arg(n), i);
+        row.date = named(
+            new DateField(page), QStringLiteral("eventDate"), tr("Date of event %1").arg(n), i);
+        row.enabled = named(
+            new QCheckBox(page), QStringLiteral("eventActive"), tr("Event %1 enabled").arg(n), i);
+        grid->addWidget(row.name, i, 0);
+        grid->addWidget(row.date, i, 1);
+        grid->addWidget(row.enabled, i, 2);
+    }
+    grid->setColumnMinimumWidth(0, fontMetrics().averageCharWidth() * 24);
+    auto *centred = new QHBoxLayout;
+    centred->addStretch(1);
+    centred->addLayout(grid, 4);
+    centred->addStretch(2);
+    auto *layout = new QVBoxLayout(page);
+    layout->addSpacing(fontMetrics().height());
+    layout->addLayout(centred);
+    layout->addStretch(1);
+    return page;
+}
+
+void DatesWindow::buildButtons()
+{
+    auto button = [this](const QString &caption, const char *name) {
+        auto *b = named(new QPushButton(caption, this), QLatin1String(name), caption);
+        b->setAutoDefault(false);
+        return b;
+    };
+    m_makeDefaults = button(tr("Set as default session dates"), "makeDefaults");
+    // The caption changes with the tab: room for the longest of the three.
+    m_makeDefaults->setMinimumWidth(m_makeDefaults->fontMetrics().horizontalAdvance(
+                                        tr("Set as default holiday names and dates"))
+        + m_makeDefaults->fontMetrics().averageCharWidth() * 4);
+    m_reset = button(tr("Reset"), "ResetButton");
+    m_sort = button(tr("Sort"), "Sort");
+    m_allOn = button(tr("All on"), "AllOn");
+    m_allOff = button(tr("All off"), "AllOff");
+    m_close = button(tr("Close"), "closeDatesWindow");
+    m_close->setDefault(true);
+}
+
+void DatesWindow::buildLayout()
+{
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(m_makeDefaults);
+    buttons->addWidget(m_reset);
+    buttons->addWidget(m_sort);
+    buttons->addWidget(m_allOn);
+    buttons->addWidget(m_allOff);
+    buttons->addStretch(1);
+    buttons->addWidget(m_close);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_tabs, 1);
+    layout->addLayout(buttons);
+
+    QWidget *previous = m_tabs->tabBar();
+    auto chain = [&previous, this](QWidget *next) {
+        setTabOrder(previous, next);
+        previous = next;
+    };
+    chain(m_sessionStart);
+    chain(m_sessionStop);
+    for (const HolidayRow &row : m_holidays) {
+        chain(row.name);
+        chain(row.stop);
+        chain(row.start);
+        chain(row.enabled);
+    }
+    for (const EventRow &row : m_events) {
+        chain(row.name);
+        chain(row.date);
+        chain(row.enabled);
+    }
+    for (QWidget *b : { static_cast<QWidget *>(m_makeDefaults), static_cast<QWidget *>(m_reset),
+             static_cast<QWidget *>(m_sort), static_cast<QWidget *>(m_allOn),
+             static_cast<QWidget *>(m_allOff), static_cast<QWidget *>(m_close) })
+        chain(b);
+}
+
+void DatesWindow::connectControls()
+{
+    aClass &c = Globals::theClass;
+    connectDateField(m_sessionStart,
+        { [&c] { return c.sessionStartDate(); }, [&c](QDate d) { c.setSessionStartDate(d); } },
+        StartAndEventOffset, SessionHelp);
+    connectDateField(m_sessionStop,
+        { [&c] { return c.sessionStopDate(); }, [&c](QDate d) { c.setSessionStopDate(d); } },
+        StopAndHolidayOffset, SessionHelp);
+    for (int i = 0; i < Rows; ++i) {
+        HolidayRow &h = m_holidays[i];
+        connectDateField(h.stop,
+            { [&c, i] { return c.HolidayStopDate(i); },
+                [&c, i](QDate d) { c.setHolidayStopDate(i, d); } },
+            StopAndHolidayOffset, HolidayHelp);
+        connectDateField(h.start,
+            { [&c, i] { return c.HolidayStartDate(i); },
+                [&c, i](QDate d) { c.setHolidayStartDate(i, d); } },
+            StopAndHolidayOffset, HolidayHelp);
+        connect(h.enabled, &QCheckBox::toggled, this, [this, i](bool on) {
+            ExceptionReporter::contain(
+                "DatesWindow.holidayDateEnabled_Action", [&] { holidayDateEnabled_Action(i, on); });
+        });
+        connect(h.name, &NameLabel::released, this, [this, i](const QPoint &at) {
+            ExceptionReporter::contain("DatesWindow.HolidayName_MouseUp",
+                [&] { name_MouseUp(m_holidays[i].name, true, i, at); });
+        });
+        connect(h.name, &NameLabel::renameRequested, this, [this, i] {
+            ExceptionReporter::contain(
+                "DatesWindow.HolidayName_KeyDown", [&] { rename(m_holidays[i].name, true, i); });
+        });
+
+        EventRow &e = m_events[i];
+        connectDateField(e.date,
+            { [&c, i] { return c.eventDate(i); }, [&c, i](QDate d) { c.setEventDate(i, d); } },
+            StartAndEventOffset, EventHelp);
+        connect(e.enabled, &QCheckBox::toggled, this, [this, i](bool on) {
+            ExceptionReporter::contain(
+                "DatesWindow.eventActive_Action", [&] { eventActive_Action(i, on); });
+        });
+        connect(e.name, &NameLabel::released, this, [this, i](const QPoint &at) {
+            ExceptionReporter::contain("DatesWindow.eventName_MouseUp",
+                [&] { name_MouseUp(m_events[i].name, false, i, at); });
+        });
+        connect(e.name, &NameLabel::renameRequested, this, [this, i] {
+            ExceptionReporter::contain(
+                "DatesWindow.eventName_KeyDown", [&] { rename(m_events[i].name, false, i); });
+        });
+    }
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int tab) {
+        ExceptionReporter::contain("DatesWindow.TabPanel1_Change", [&] { TabPanel1_Change(tab); });
+    });
+    auto handler = [this](const char *where, void (DatesWindow::*action)()) {
+        return [this, where, action] {
+            ExceptionReporter::contain(where, [&] { (this->*action)(); });
+        };
+    };
+    connect(m_makeDefaults, &QPushButton::clicked, this,
+        handler("DatesWindow.makeDefaults_Action", &DatesWindow::makeDefaults_Action));
+    connect(m_reset, &QPushButton::clicked, this,
+        handler("DatesWindow.ResetButton_Action", &DatesWindow::ResetButton_Action));
+    connect(m_sort, &QPushButton::clicked, this,
+        handler("DatesWindow.Sort_Action", &DatesWindow::Sort_Action));
+    connect(m_allOn, &QPushButton::clicked, this, [this] {
+        ExceptionReporter::contain("DatesWindow.AllOn_Action", [&] { allFlags(true); });
+    });
+    connect(m_allOff, &QPushButton::clicked, this, [this] {
+        ExceptionReporter::contain("DatesWindow.AllOff_Action", [&] { allFlags(false); });
+    });
+    connect(m_close, &QPushButton::clicked, this,
+        handler("DatesWindow.closeDatesWindow_Action", &DatesWindow::closeDatesWindow_Action));
+}
+
+void DatesWindow::connectDateField(
+    DateField *field, DatePlace place, QPoint offset, const QString &help)
+{
+    connect(field, &DateField::calendarRequested, this, [this, field, place, offset] {
+        ExceptionReporter::contain(
+            "DatesWindow.DateField_MouseUp", [&] { chooseDate(field, place, offset); });
+    });
+    connect(field, &DateField::helpRequested, this, [this, help] { Q_EMIT helpRequested(help); });
+}
+
+void DatesWindow::Open()
+{
+    showRows();
+    showSession();
+    takeSnapshot();
+    setToolTips();
+    Globals::calendarWindowIsOpen = true;
+    m_tabs->setCurrentIndex(SessionTab);
+    TabPanel1_Change(SessionTab);
+    // On opening the tip is the one-line text; the tab handler's two-line
+    // session tip comes only when the teacher comes back to the tab.
+    m_makeDefaults->setToolTip(tip(QStringLiteral(
+        "Click here to make the above dates the default dates for all new register sheets")));
+}
+
+// Fills every row from the class record. The flags are set without running
+// their handler, so opening or sorting does not mark the document modified
+// by itself; the fields still follow the flags.
+void DatesWindow::showRows()
+{
+    const aClass &c = Globals::theClass;
+    for (int i = 0; i < Rows; ++i) {
+        HolidayRow &h = m_holidays[i];
+        h.stop->showDate(c.HolidayStopDate(i));
+        h.start->showDate(c.HolidayStartDate(i));
+        h.name->setText(c.holidayName(i));
+        setRowFlag(h.enabled, c.holidayDateEnabled(i));
+        enableHolidayRow(i, c.holidayDateEnabled(i));
+
+        EventRow &e = m_events[i];
+        e.date->showDate(c.eventDate(i));
+        e.name->setText(c.eventName(i));
+        setRowFlag(e.enabled, c.eventDateEnabled(i));
+        enableEventRow(i, c.eventDateEnabled(i));
+    }
+}
+
+void DatesWindow::showSession()
+{
+    m_sessionStop->showDate(Globals::theClass.sessionStopDate());
+    m_sessionStart->showDate(Globals::theClass.sessionStartDate());
+}
+
+void DatesWindow::takeSnapshot()
+{
+    const aClass &c = Globals::theClass;
+    aClass &b = Globals::backUp;
+    for (int i = 0; i < Rows; ++i) {
+        b.setHolidayStopDate(i, c.HolidayStopDate(i));
+        b.setHolidayStartDate(i, c.HolidayStartDate(i));
+        b.setHolidayName(i, c.holidayName(i));
+        b.setHolidayDateEnabled(i, c.holidayDateEnabled(i));
+        b.setEventDate(i, c.eventDate(i));
+        b.setEventName(i, c.eventName(i));
+        b.setEventDateEnabled(i, c.eventDateEnabled(i));
+    }
+    b.setSessionStartDate(c.sessionStartDate());
+    b.setSessionStopDate(c.sessionStopDate());
+}
+
+void DatesWindow::setToolTips()
+{
+    for (const HolidayRow &h : m_holidays) {
+        h.name->setToolTip(
+            tip(QStringLiteral("The name of this holiday. Double click on the name to edit it.")));
+        h.stop->setToolTip(
+            tip(QStringLiteral("The date that we stop for this holiday. Click on this edit field "
+                               "to display the calendar and set the date.")));
+        h.start->setToolTip(
+            tip(QStringLiteral("The date that we start back after this holiday. Click on this edit "
+                               "field to display the calendar and set the date.")));
+        h.enabled->setToolTip(tip(QStringLiteral("Click here to enable or disable this holiday")));
+    }
+    for (const EventRow &e : m_events) {
+        e.name->setToolTip(
+            tip(QStringLiteral("The name of this event. Double click on the name to edit it.")));
+        e.date->setToolTip(tip(QStringLiteral("The date of this event. Click on this edit field to "
+                                              "display the calendar and set the date.")));
+        e.enabled->setToolTip(tip(QStringLiteral("Click here to enable or disable this event")));
+    }
+    m_sessionStart->setToolTip(
+        tip(QStringLiteral("The date on which you want the register sheet to commence. Click on "
+                           "this edit field to display the calendar and set the date.")));
+    m_sessionStop->setToolTip(
+        tip(QStringLiteral("The date on which you want the register sheet to finish. Click on this "
+                           "edit field to display the calendar and set the date.")));
+    m_reset->setToolTip(tip(QStringLiteral("Click here to set the contents of this tab back to the "
+                                           "values that existed when the window was opened")));
+    m_sort->setToolTip(tip(QStringLiteral("Click here to sort the above dates") + Globals::CR()
+        + QStringLiteral("into chronological order")));
+    m_allOn->setToolTip(tip(QStringLiteral("Click here to enable all of the above dates")));
+    m_allOff->setToolTip(tip(QStringLiteral("Click here to disable all of the above dates")));
+    m_close->setToolTip(tip(QStringLiteral("Click here to close the window")));
+}
+
+void DatesWindow::setRowFlag(QCheckBox *box, bool on)
+{
+    const QSignalBlocker quiet(box);
+    box->setChecked(on);
+}
+
+void DatesWindow::enableHolidayRow(int i, bool on)
+{
+    m_holidays[i].stop->setEnabled(on);
+    m_holidays[i].start->setEnabled(on);
+}
+
+void DatesWindow::enableEventRow(int i, bool on)
+{
+    m_events[i].date->setEnabled(on);
+}
+
+void DatesWindow::TabPanel1_Change(int tab)
+{
+    const bool rows = tab != SessionTab;
+    m_sort->setEnabled(rows);
+    m_allOn->setEnabled(rows);
+    m_allOff->setEnabled(rows);
+    switch (tab) {
+    case HolidayTab:
+        m_makeDefaults->setText(tr("Set as default holiday names and dates"));
+        m_makeDefaults->setToolTip(
+            tip(QStringLiteral("Click here to make the above names and dates the default holiday "
+                               "names and dates for all new register sheets")));
+        break;
+    case EventTab:
+        m_makeDefaults->setText(tr("Set as default event names and dates"));
+        m_makeDefaults->setToolTip(
+            tip(QStringLiteral("Click here to make the above names and dates the default event "
+                               "names and dates for all new register sheets")));
+        break;
+    default:
+        m_makeDefaults->setText(tr("Set as default session dates"));
+        m_makeDefaults->setToolTip(tip(QStringLiteral("Click here to make the above dates the")
+            + Globals::CR() + QStringLiteral("default dates for all new register sheets")));
+        break;
+    }
+    m_makeDefaults->setAccessibleName(m_makeDefaults->text());
+}
+
+void DatesWindow::holidayDateEnabled_Action(int i, bool on)
+{
+    enableHolidayRow(i, on);
+    Globals::theClass.setHolidayDateEnabled(i, on);
+    markModified();
+}
+
+void DatesWindow::eventActive_Action(int i, bool on)
+{
+    enableEventRow(i, on);
+    Globals::theClass.setEventDateEnabled(i, on);
+    markModified();
+}
+
+void DatesWindow::allFlags(bool on)
+{
+    const int tab = m_tabs->currentIndex();
+    for (int i = 0; i < Rows; ++i) {
+        if (tab == HolidayTab)
+            m_holidays[i].enabled->setChecked(on);
+        else if (tab == EventTab)
+            m_events[i].enabled->setChecked(on);
+    }
+    markModified();
+}
+
+void DatesWindow::sortHolidays()
+{
+    DateSort::sortHolidays(Globals::theClass);
+    showRows();
+}
+
+void DatesWindow::sortEvents()
+{
+    DateSort::sortEvents(Globals::theClass);
+    showRows();
+}
+
+void DatesWindow::Sort_Action()
+{
+    if (m_tabs->currentIndex() == HolidayTab)
+        sortHolidays();
+    else if (m_tabs->currentIndex() == EventTab)
+        sortEvents();
+    else
+        return;
+    markModified();
+}
+
+void DatesWindow::name_MouseUp(NameLabel *label, bool holiday, int i, const QPoint &at)
+{
+    const int now = Clock::ticks();
+    const bool doubleClick = CalendarMonth::isDoubleClick(
+        now, Globals::gLastClickTicks, at.x(), at.y(), Globals::gLastClickX, Globals::gLastClickY);
+    Globals::gLastClickTicks = now;
+    Globals::gLastClickX = at.x();
+    Globals::gLastClickY = at.y();
+    if (doubleClick)
+        rename(label, holiday, i);
+}
+
+void DatesWindow::rename(NameLabel *label, bool holiday, int i)
+{
+    Globals::gNameText = label->text();
+    inputBox box(this);
+    box.setPrompt(holiday ? HolidayPrompt : EventPrompt);
+    box.exec();
+    const QString name = Globals::gNameText;
+    if (name.isEmpty() || name.compare(label->text(), Qt::CaseInsensitive) == 0)
+        return;
+    label->setText(name);
+    if (holiday)
+        Globals::theClass.setHolidayName(i, name);
+    else
+        Globals::theClass.setEventName(i, name);
+    markModified();
+}
+
+void DatesWindow::chooseDate(DateField *field, const DatePlace &place, QPoint offset)
+{
+    if (!field->isEnabled())
+        return;
+    Globals::gTheDate = place.get();
+    calendarPU calendar(this);
+    connect(&calendar, &calendarPU::helpRequested, this, &DatesWindow::helpRequested);
+    const QPoint fieldTopLeft = field->mapToGlobal(QPoint(0, 0));
+    calendar.placeAt(fieldTopLeft + QPoint(offset.x(), offset.y() - field->height()));
+    Globals::calendarWindowIsOpen = true;
+    calendar.exec();
+    place.set(Globals::gTheDate);
+    field->showDate(place.get());
+    markModified();
+}
+
+void DatesWindow::makeDefaults_Action()
+{
+    const aClass &c = Globals::theClass;
+    aClass &d = Globals::thePrefs.pClass;
+    switch (m_tabs->currentIndex()) {
+    case SessionTab:
+        d.setSessionStartDate(c.sessionStartDate());
+        d.setSessionStopDate(c.sessionStopDate());
+        break;
+    case HolidayTab:
+        for (int i = 0; i < Rows; ++i) {
+            d.setHolidayStartDate(i, c.HolidayStartDate(i));
+            d.setHolidayStopDate(i, c.HolidayStopDate(i));
+            d.setHolidayDateEnabled(i, m_holidays[i].enabled->isChecked());
+            d.setHolidayName(i, m_holidays[i].name->text());
+        }
+        break;
+    case EventTab:
+        for (int i = 0; i < Rows; ++i) {
+            d.setEventDate(i, c.eventDate(i));
+            d.setEventDateEnabled(i, m_events[i].enabled->isChecked());
+            d.setEventName(i, m_events[i].name->text());
+        }
+        break;
+    }
+    QString error;
+    if (PrefsStore::saveThePrefs(&error))
+        return;
+    // The new defaults stay in use for this session; only the file missed them.
+    DialogService::Message m;
+    m.title = tr("Defaults not saved");
+    m.message = tr("The default dates could not be saved in the preferences file.");
+    m.explanation = error;
+    m.icon = DialogService::Icon::Note;
+    m.buttons = { tr("&OK") };
+    m.defaultButton = 0;
+    m.cancelButton = 0;
+    DialogService::showMessage(this, m);
+}
+
+void DatesWindow::ResetButton_Action()
+{
+    const int tab = m_tabs->currentIndex();
+    DialogService::Message m;
+    m.title = tr("Throw away changes?");
+    m.icon = DialogService::Icon::Caution;
+    m.buttons = { tr("&Throw away"), tr("&Don't do it") };
+    m.defaultButton = 1;
+    m.cancelButton = 1;
+    switch (tab) {
+    case HolidayTab:
+        m.message = tr("Really throw away all the changes that you have made to the holidays?");
+        m.explanation
+            = tr("All changes made to the holidays since the window was opened will be lost");
+        break;
+    case EventTab:
+        m.message = tr("Really throw away all the changes that you have made to the events?");
+        m.explanation
+            = tr("All changes made to the events since the window was opened will be lost");
+        break;
+    default:
+        m.message
+            = tr("Really throw away all the changes that you have made to the session dates?");
+        m.explanation
+            = tr("All changes made to the dates since the window was opened will be lost");
+        break;
+    }
+    if (DialogService::showMessage(this, m) != 0)
+        return;
+    if (tab == HolidayTab)
+        resetHolidays();
+    else if (tab == EventTab)
+        resetEvents();
+    else
+        resetSession();
+}
+
+void DatesWindow::resetSession()
+{
+    aClass &c = Globals::theClass;
+    c.setSessionStartDate(Globals::backUp.sessionStartDate());
+    c.setSessionStopDate(Globals::backUp.sessionStopDate());
+    showSession();
+}
+
+// A box that changes state runs its flag handling, which enables the row's
+// fields and marks the document modified; the rest of Reset does not.
+void DatesWindow::resetHolidays()
+{
+    aClass &c = Globals::theClass;
+    const aClass &b = Globals::backUp;
+    for (int i = 0; i < Rows; ++i) {
+        c.setHolidayStopDate(i, b.HolidayStopDate(i));
+        c.setHolidayStartDate(i, b.HolidayStartDate(i));
+        m_holidays[i].stop->showDate(c.HolidayStopDate(i));
+        m_holidays[i].start->showDate(c.HolidayStartDate(i));
+        c.setHolidayName(i, b.holidayName(i));
+        m_holidays[i].name->setText(c.holidayName(i));
+        c.setHolidayDateEnabled(i, b.holidayDateEnabled(i));
+        m_holidays[i].enabled->setChecked(b.holidayDateEnabled(i));
+    }
+}
+
+void DatesWindow::resetEvents()
+{
+    aClass &c = Globals::theClass;
+    const aClass &b = Globals::backUp;
+    for (int i = 0; i < Rows; ++i) {
+        c.setEventDate(i, b.eventDate(i));
+        m_events[i].date->showDate(c.eventDate(i));
+        c.setEventName(i, b.eventName(i));
+        m_events[i].name->setText(c.eventName(i));
+        c.setEventDateEnabled(i, b.eventDateEnabled(i));
+        m_events[i].enabled->setChecked(b.eventDateEnabled(i));
+    }
+}
+
+void DatesWindow::closeDatesWindow_Action()
+{
+    // The calendar is modal, so by the time Close can be pressed it has gone.
+    accept();
+}
+
+void DatesWindow::markModified()
+{
+    Globals::gAppNeedsSaved = true;
+    Q_EMIT documentModified();
+}
+
+QString DatesWindow::helpPageOfTab() const
+{
+    switch (m_tabs->currentIndex()) {
+    case HolidayTab:
+        return HolidayHelp;
+    case EventTab:
+        return EventHelp;
+    default:
+        return SessionHelp;
+    }
+}
+
+void DatesWindow::keyPressEvent(QKeyEvent *event)
+{
+    const bool handled = ExceptionReporter::contain("DatesWindow.KeyDown", [&] {
+        if (event->key() != Qt::Key_F1 && event->key() != Qt::Key_Help)
+            return false;
+        Q_EMIT helpRequested(helpPageOfTab());
+        return true;
+    });
+    if (handled)
+        event->accept();
+    else
+        QDialog::keyPressEvent(event);
+}
+
+void DatesWindow::closeEvent(QCloseEvent *event)
+{
+    QDialog::closeEvent(event);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QLabel>
+
+// A holiday's or an event's name. A release is reported with its position
+// in the label, for the window's hand-made double-click test; the label
+// also takes the focus, and Return, Space or F2 there asks for the rename
+// straight away, so renaming needs no mouse.
+class NameLabel : public QLabel {
+    Q_OBJECT
+
+public:
+    explicit NameLabel(QWidget *parent = nullptr);
+
+Q_SIGNALS:
+    void released(const QPoint &positionInLabel);
+    void renameRequested();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+};
