@@ -1,0 +1,556 @@
+#include "core/documents/prefsfile.h"
+#include "core/documents/registerdocument.h"
+#include "core/undo/runtimeexceptionplus.h"
+#include "gui/shell/commandrouter.h"
+#include "gui/shell/menubar.h"
+#include "gui/shell/quilloryapplication.h"
+#include "support/appfixture.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <unistd.h>
+
+// The application's start-up, menus and document commands, driven through
+// the menu bar and the keyboard with every dialog answered from the script.
+class TestApp : public QObject {
+    Q_OBJECT
+
+private:
+    AppFixture f;
+    std::unique_ptr<QTemporaryDir> dir;
+
+    QString path(const QString &name) const { return dir->filePath(name); }
+    void command(const char *item) { f.app->menuItem(QLatin1String(item))->trigger(); }
+    bool enabled(const QString &item)
+    {
+        f.app->enableMenuItems();
+        return f.app->menuItem(item)->isEnabled();
+    }
+    QString title() const { return f.window->windowTitle().remove(QStringLiteral("[*]")); }
+    void writeDocument(const QString &file, const QStringList &surnames, const QString &name)
+    {
+        aClass c;
+        c.redimPupils(int(surnames.size()));
+        for (int i = 0; i < surnames.size(); ++i) {
+            pupil p;
+            p.setForename(QStringLiteral("Kim"));
+            p.setSurname(surnames.at(i));
+            p.setFullname(QStringLiteral("Kim ") + surnames.at(i));
+            c.setThePupil(i, p);
+        }
+        c.setClassName(name);
+        c.setDaysClassIsSeen(1, true);
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        QVERIFY(RegisterDocument::write(c, &out));
+    }
+    // A document with unsaved changes: one pupil typed in.
+    void change() { f.addPupil(QStringLiteral("amy adams"), QStringLiteral("1A")); }
+    QStringList entries() const
+    {
+        return QDir(dir->path()).entryList(QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        dir = std::make_unique<QTemporaryDir>();
+        f.start();
+    }
+    void cleanup()
+    {
+        f.stop();
+        QFile::setPermissions(dir->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        dir.reset();
+    }
+
+    void startsWithDefaults();
+    void damagedPreferencesReportedOnceAfterStart();
+    void menuEnabling();
+    void datesWindowDisablesDocumentCommands();
+    void saveAsAddsExtension_data();
+    void saveAsAddsExtension();
+    void saveAsAsksBeforeReplacingTheRealFile();
+    void saveOnNeverSavedDocumentIsSaveAs();
+    void saveWritesInPlaceWithoutTemporaryFiles();
+    void failedSaveKeepsEverything();
+    void newWithEachAnswer_data();
+    void newWithEachAnswer();
+    void newTakesDefaultDates();
+    void openShowsDocument();
+    void openDamagedDocumentKeepsTheOpenOne();
+    void revertAsksAndReadsAgain();
+    void closeAsksToSave_data();
+    void closeAsksToSave();
+    void openDocumentRequest_data();
+    void openDocumentRequest();
+    void exceptionInMenuHandlerIsReported();
+    void exceptionInEventDeliveryIsReported();
+};
+
+void TestApp::startsWithDefaults()
+{
+    QVERIFY(Globals::gPrintSettings.isEmpty());
+    QCOMPARE(f.app->menuItem(QStringLiteral("OptionsTurnToolTipsOff"))->text(),
+        QStringLiteral("Turn Tool Tips Off"));
+    QCOMPARE(Globals::theClass.pupilCount(), 0);
+    QCOMPARE(title(), QStringLiteral("Untitled"));
+    QVERIFY(Globals::gDocNeverSaved);
+    QVERIFY(!Globals::gAppNeedsSaved);
+    QVERIFY(!f.window->isWindowModified());
+    QCOMPARE(f.window->menuBar()->objectName(), QStringLiteral("MenuBar1"));
+    f.app->reportStartUpProblems();
+    QCOMPARE(f.dialogs().size(), 0);
+}
+
+void TestApp::damagedPreferencesReportedOnceAfterStart()
+{
+    f.stop();
+    QDir().mkpath(PrefsStore::folder());
+    QFile damaged(PrefsStore::path());
+    QVERIFY(damaged.open(QIODevice::WriteOnly));
+    damaged.write("\x00\x00\x00\x07short", 9);
+    damaged.close();
+    f.start();
+
+    QCOMPARE(f.dialogs().size(), 0);
+    f.app->reportStartUpProblems();
+    f.app->reportStartUpProblems();
+    QCOMPARE(f.dialogs().size(), 1);
+    QCOMPARE(f.dialogs().first().message, QStringLiteral("Your preferences could not be read."));
+    QVERIFY(f.dialogs().first().explanation.contains(PrefsStore::FileName));
+    QVERIFY(Globals::thePrefs.toolTipsWanted);
+}
+
+void TestApp::menuEnabling()
+{
+    // A new document: nothing to save, undo, revert or export.
+    QVERIFY(!enabled(QStringLiteral("FileSave")));
+    QVERIFY(!enabled(QStringLiteral("FileRevert")));
+    QVERIFY(!enabled(QStringLiteral("FileExportNames")));
+    QVERIFY(!enabled(QStringLiteral("EditUndo")));
+    QVERIFY(!enabled(QStringLiteral("EditRedo")));
+    for (const char *always : { "FileNew", "FileOpen", "FileSaveAs", "FileQuit", "HelpHelp",
+             "FilePrint", "OptionsSetDates", "EditPreferences" })
+        QVERIFY2(enabled(QLatin1String(always)), always);
+
+    // An add empties the history, yet the document has changes.
+    change();
+    QVERIFY(enabled(QStringLiteral("FileSave")));
+    QVERIFY(enabled(QStringLiteral("FileExportNames")));
+    QVERIFY(!enabled(QStringLiteral("EditUndo")));
+    QVERIFY(!enabled(QStringLiteral("FileRevert")));
+
+    f.window->nameEditField->setFocus();
+    QTest::keyClicks(f.window->nameEditField, QStringLiteral("x"));
+    QVERIFY(enabled(QStringLiteral("EditUndo")));
+    QCOMPARE(f.app->menuItem(QStringLiteral("EditUndo"))->text(),
+        QStringLiteral("Undo Student Name Field Text"));
+    command("EditUndo");
+    QVERIFY(enabled(QStringLiteral("EditRedo")));
+
+    DialogService::queueFileName(path(QStringLiteral("Class")));
+    command("FileSave");
+    QVERIFY(!enabled(QStringLiteral("FileSave")));
+    QVERIFY(!enabled(QStringLiteral("FileRevert")));
+    QTest::mouseClick(f.window->daySeen[0], Qt::LeftButton);
+    QVERIFY(enabled(QStringLiteral("FileRevert")));
+    QVERIFY(enabled(QStringLiteral("FileSave")));
+}
+
+void TestApp::datesWindowDisablesDocumentCommands()
+{
+    change();
+    f.app->datesWindowOpen = true;
+    for (const char *item : { "FileNew", "FileOpen", "FileSave", "FileSaveAs", "FileQuit" })
+        QVERIFY2(!enabled(QLatin1String(item)), item);
+    f.window->nameEditField->setFocus();
+    for (Qt::Key key : { Qt::Key_N, Qt::Key_O, Qt::Key_S, Qt::Key_Q })
+        QTest::keyClick(f.window->nameEditField, key, Qt::ControlModifier);
+    QCOMPARE(f.dialogs().size(), 0);
+    QCOMPARE(DialogService::shownFileDialogs().size(), 0);
+    QVERIFY(f.window->isVisible());
+    QCOMPARE(f.window->ListBox1->rowCount(), 1);
+
+    f.app->datesWindowOpen = false;
+    QVERIFY(enabled(QStringLiteral("FileNew")));
+    QVERIFY(enabled(QStringLiteral("FileSave")));
+}
+
+void TestApp::saveAsAddsExtension_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("no extension") << "Maths"
+                                  << "Maths.qld";
+    QTest::newRow("upper-case extension kept") << "Maths.QLD"
+                                               << "Maths.QLD";
+    QTest::newRow("other extension") << "Maths.txt"
+                                     << "Maths.txt.qld";
+}
+
+void TestApp::saveAsAddsExtension()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QString, written);
+    change();
+    f.window->className->setFocus();
+    QTest::keyClicks(f.window->className, QStringLiteral("Maths 3"));
+
+    DialogService::queueFileName(path(chosen));
+    command("FileSaveAs");
+
+    QCOMPARE(entries(), QStringList { written });
+    QCOMPARE(title(), written);
+    QCOMPARE(Globals::gFilename, written);
+    QVERIFY(!Globals::gAppNeedsSaved);
+    QVERIFY(!Globals::gDocNeverSaved);
+    QVERIFY(!f.window->isWindowModified());
+    aClass back;
+    QVERIFY(RegisterDocument::readFile(path(written), back).ok);
+    QCOMPARE(back.className(), QStringLiteral("Maths 3"));
+    QCOMPARE(back.pupilCount(), 1);
+    QCOMPARE(back.thePupil(0).fullname(), QStringLiteral("Amy Adams"));
+}
+
+void TestApp::saveAsAsksBeforeReplacingTheRealFile()
+{
+    writeDocument(
+        path(QStringLiteral("Maths.qld")), { QStringLiteral("Old") }, QStringLiteral("Old"));
+    change();
+    DialogService::queueFileName(path(QStringLiteral("Maths")));
+    DialogService::queueButton(1);
+    command("FileSaveAs");
+    QCOMPARE(f.dialogs().size(), 1);
+    QVERIFY(f.dialogs().first().message.contains(QStringLiteral("Maths.qld")));
+    aClass back;
+    QVERIFY(RegisterDocument::readFile(path(QStringLiteral("Maths.qld")), back).ok);
+    QCOMPARE(back.className(), QStringLiteral("Old"));
+    QVERIFY(Globals::gAppNeedsSaved);
+
+    DialogService::queueFileName(path(QStringLiteral("Maths")));
+    DialogService::queueButton(0);
+    command("FileSaveAs");
+    QVERIFY(RegisterDocument::readFile(path(QStringLiteral("Maths.qld")), back).ok);
+    QCOMPARE(back.pupilCount(), 1);
+    QCOMPARE(back.thePupil(0).surname(), QStringLiteral("Adams"));
+}
+
+void TestApp::saveOnNeverSavedDocumentIsSaveAs()
+{
+    change();
+    DialogService::queueFileName(path(QStringLiteral("Form")));
+    f.window->nameEditField->setFocus();
+    QTest::keyClick(f.window->nameEditField, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(DialogService::shownFileDialogs().size(), 1);
+    QCOMPARE(entries(), QStringList { QStringLiteral("Form.qld") });
+    QVERIFY(!Globals::gAppNeedsSaved);
+}
+
+void TestApp::saveWritesInPlaceWithoutTemporaryFiles()
+{
+    const QString file = path(QStringLiteral("Art.qld"));
+    writeDocument(file, { QStringLiteral("Old") }, QStringLiteral("Art"));
+    f.app->OpenDocument(file);
+    change();
+    command("FileSave");
+    QCOMPARE(DialogService::shownFileDialogs().size(), 0);
+    QCOMPARE(entries(), QStringList { QStringLiteral("Art.qld") });
+    aClass back;
+    QVERIFY(RegisterDocument::readFile(file, back).ok);
+    QCOMPARE(back.pupilCount(), 2);
+    QCOMPARE(title(), QStringLiteral("Art.qld"));
+    QVERIFY(!f.window->isWindowModified());
+}
+
+// A folder that cannot be written: for root, whom permissions do not stop,
+// a path that runs through a regular file.
+void TestApp::failedSaveKeepsEverything()
+{
+    const QString file = path(QStringLiteral("Art.qld"));
+    writeDocument(file, { QStringLiteral("Old") }, QStringLiteral("Art"));
+    const QByteArray before = [&] {
+        QFile in(file);
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+    }();
+    f.app->OpenDocument(file);
+    change();
+
+    if (geteuid() == 0) {
+        QFile blocker(path(QStringLiteral("blocker")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        Globals::gFile = path(QStringLiteral("blocker/Art.qld"));
+    } else {
+        QVERIFY(QFile::setPermissions(dir->path(), QFile::ReadOwner | QFile::ExeOwner));
+    }
+    const QStringList entriesBefore = entries();
+    command("FileSave");
+
+    QCOMPARE(f.dialogs().size(), 1);
+    const DialogService::Message shown = f.dialogs().first();
+    QCOMPARE(shown.icon, DialogService::Icon::Caution);
+    QVERIFY2(shown.message.contains(QStringLiteral("Art.qld")), qPrintable(shown.message));
+    QVERIFY(!shown.explanation.isEmpty());
+    QVERIFY(Globals::gAppNeedsSaved);
+    QVERIFY(f.window->isWindowModified());
+    QVERIFY(enabled(QStringLiteral("FileSave")));
+    QCOMPARE(entries(), entriesBefore);
+    QFile in(file);
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    QCOMPARE(in.readAll(), before);
+
+    // Quitting asks again and a second failure keeps the window open.
+    DialogService::queueButton(0);
+    QVERIFY(!f.window->close());
+    QVERIFY(f.window->isVisible());
+}
+
+void TestApp::newWithEachAnswer_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("cancelSaveDialog");
+    QTest::addColumn<int>("rowsAfter");
+    QTest::newRow("cancel") << 2 << false << 1;
+    QTest::newRow("don't save") << 1 << false << 0;
+    QTest::newRow("save, dialog cancelled") << 0 << true << 1;
+    QTest::newRow("save") << 0 << false << 0;
+}
+
+void TestApp::newWithEachAnswer()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, cancelSaveDialog);
+    QFETCH(int, rowsAfter);
+    change();
+    QTest::mouseClick(f.window->daySeen[1], Qt::LeftButton);
+    DialogService::queueButton(answer);
+    if (answer == 0 && !cancelSaveDialog)
+        DialogService::queueFileName(path(QStringLiteral("Saved")));
+
+    f.window->nameEditField->setFocus();
+    QTest::keyClick(f.window->nameEditField, Qt::Key_N, Qt::ControlModifier);
+
+    QCOMPARE(f.dialogs().size(), 1);
+    const DialogService::Message question = f.dialogs().first();
+    QCOMPARE(question.message,
+        QStringLiteral("Do you want to save changes to this document "
+                       "before creating a new one?"));
+    QCOMPARE(question.explanation, QStringLiteral("If you don't save, your changes will be lost."));
+    QCOMPARE(question.buttons, (QStringList { "&Save", "&Don't Save", "&Cancel" }));
+    QCOMPARE(f.window->ListBox1->rowCount(), rowsAfter);
+    QCOMPARE(f.window->daySeen[1]->isChecked(), rowsAfter == 1);
+    QCOMPARE(Globals::gAppNeedsSaved, rowsAfter == 1);
+    if (rowsAfter == 0) {
+        QCOMPARE(title(), QStringLiteral("Untitled"));
+        QVERIFY(Globals::gDocNeverSaved);
+        QCOMPARE(f.window->numberOfStudentsinTheList->text(), QStringLiteral("0"));
+        QVERIFY(!Globals::theClass.daysClassIsSeen(1));
+    }
+    QCOMPARE(
+        QFileInfo::exists(path(QStringLiteral("Saved.qld"))), answer == 0 && !cancelSaveDialog);
+}
+
+void TestApp::newTakesDefaultDates()
+{
+    Globals::thePrefs.pClass.setHolidayName(3, QStringLiteral("Half term"));
+    Globals::thePrefs.pClass.setHolidayStopDate(3, QDate(2026, 10, 23));
+    Globals::thePrefs.pClass.setEventName(9, QStringLiteral("Sports day"));
+    Globals::thePrefs.pClass.setSessionStartDate(QDate(2026, 9, 1));
+    Globals::thePrefs.pClass.setHolidayName(10, QStringLiteral("Not copied"));
+    f.window->regClass->setFocus();
+    QTest::keyClicks(f.window->regClass, QStringLiteral("7Q"));
+    QTest::mouseClick(f.window->formAllSameBtn, Qt::LeftButton);
+
+    command("FileNew");
+
+    QCOMPARE(Globals::theClass.holidayName(3), QStringLiteral("Half term"));
+    QCOMPARE(Globals::theClass.HolidayStopDate(3), QDate(2026, 10, 23));
+    QCOMPARE(Globals::theClass.eventName(9), QStringLiteral("Sports day"));
+    QCOMPARE(Globals::theClass.sessionStartDate(), QDate(2026, 9, 1));
+    QCOMPARE(Globals::theClass.holidayName(10), aClass().holidayName(10));
+    QVERIFY(!f.window->formAllSameBtn->isChecked());
+    QVERIFY(f.window->regClass->isEnabled());
+    QCOMPARE(f.window->regClass->text(), QString());
+}
+
+void TestApp::openShowsDocument()
+{
+    const QString file = path(QStringLiteral("History.qld"));
+    writeDocument(
+        file, { QStringLiteral("Zed"), QStringLiteral("Ames") }, QStringLiteral("History 2"));
+    DialogService::queueFileName(file);
+    f.window->nameEditField->setFocus();
+    QTest::keyClick(f.window->nameEditField, Qt::Key_O, Qt::ControlModifier);
+
+    QCOMPARE(f.window->ListBox1->rowCount(), 2);
+    QCOMPARE(f.window->numberOfStudentsinTheList->text(), QStringLiteral("2"));
+    QCOMPARE(f.window->className->text(), QStringLiteral("History 2"));
+    QVERIFY(f.window->daySeen[1]->isChecked());
+    QCOMPARE(title(), QStringLiteral("History.qld"));
+    QVERIFY(!Globals::gAppNeedsSaved);
+    QVERIFY(!f.window->isWindowModified());
+    QVERIFY(f.window->clearListBox->isEnabled());
+    QVERIFY(!enabled(QStringLiteral("EditUndo")));
+}
+
+void TestApp::openDamagedDocumentKeepsTheOpenOne()
+{
+    change();
+    const aClass before = [&] {
+        f.window->fillTheClass();
+        return Globals::theClass;
+    }();
+    QFile damaged(path(QStringLiteral("Broken.qld")));
+    QVERIFY(damaged.open(QIODevice::WriteOnly));
+    damaged.write(QByteArray("\x00\x00\x00\x05", 4) + QByteArray("\x03Ann", 4));
+    damaged.close();
+
+    DialogService::queueButton(1);
+    DialogService::queueFileName(damaged.fileName());
+    command("FileOpen");
+
+    QCOMPARE(f.dialogs().size(), 2);
+    QCOMPARE(f.dialogs().at(1).message, QStringLiteral("The document could not be opened."));
+    QVERIFY(f.dialogs().at(1).explanation.contains(QStringLiteral("Broken.qld")));
+    QCOMPARE(Globals::theClass, before);
+    QCOMPARE(f.window->ListBox1->rowCount(), 1);
+    QCOMPARE(title(), QStringLiteral("Untitled"));
+    QVERIFY(Globals::gAppNeedsSaved);
+
+    // A cancelled dialog changes nothing either.
+    DialogService::clearScript();
+    DialogService::queueButton(1);
+    command("FileOpen");
+    QCOMPARE(f.window->ListBox1->rowCount(), 1);
+}
+
+void TestApp::revertAsksAndReadsAgain()
+{
+    const QString file = path(QStringLiteral("Geo.qld"));
+    writeDocument(file, { QStringLiteral("Ames") }, QStringLiteral("Geo"));
+    f.app->OpenDocument(file);
+    change();
+    QVERIFY(enabled(QStringLiteral("FileRevert")));
+
+    DialogService::queueButton(1);
+    f.window->nameEditField->setFocus();
+    QTest::keyClick(f.window->nameEditField, Qt::Key_R, Qt::ControlModifier);
+    QCOMPARE(f.dialogs().size(), 1);
+    const DialogService::Message question = f.dialogs().first();
+    QCOMPARE(question.message, QStringLiteral("Really throw away all the changes you have made?"));
+    QCOMPARE(question.buttons.at(question.defaultButton), QStringLiteral("&Don't do it"));
+    QCOMPARE(f.window->ListBox1->rowCount(), 2);
+
+    DialogService::queueButton(0);
+    command("FileRevert");
+    QCOMPARE(f.window->ListBox1->rowCount(), 1);
+    QVERIFY(!Globals::gAppNeedsSaved);
+    QCOMPARE(title(), QStringLiteral("Geo.qld"));
+}
+
+void TestApp::closeAsksToSave_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("staysOpen");
+    QTest::newRow("cancel") << 2 << true;
+    QTest::newRow("don't save") << 1 << false;
+    QTest::newRow("save, dialog cancelled") << 0 << true;
+}
+
+void TestApp::closeAsksToSave()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, staysOpen);
+    change();
+    DialogService::queueButton(answer);
+    f.window->nameEditField->setFocus();
+    QTest::keyClick(f.window->nameEditField, Qt::Key_W, Qt::ControlModifier);
+    QCOMPARE(f.dialogs().size(), 1);
+    QCOMPARE(f.dialogs().first().message,
+        QStringLiteral("Do you want to save changes to this document before quitting?"));
+    QCOMPARE(f.window->isVisible(), staysOpen);
+}
+
+void TestApp::openDocumentRequest_data()
+{
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("unchanged: no question") << false << -1 << true;
+    QTest::newRow("cancel") << true << 2 << false;
+    QTest::newRow("don't save") << true << 1 << true;
+    QTest::newRow("save, Save As cancelled") << true << 0 << false;
+}
+
+void TestApp::openDocumentRequest()
+{
+    QFETCH(bool, changed);
+    QFETCH(int, answer);
+    QFETCH(bool, opens);
+    const QString file = path(QStringLiteral("Music.qld"));
+    writeDocument(file, { QStringLiteral("Ames"), QStringLiteral("Bell"), QStringLiteral("Cole") },
+        QStringLiteral("Music"));
+    if (changed)
+        change();
+    if (answer >= 0)
+        DialogService::queueButton(answer);
+
+    f.app->OpenDocument(file);
+
+    QCOMPARE(f.dialogs().size(), changed ? 1 : 0);
+    if (changed)
+        QCOMPARE(f.dialogs().first().message,
+            QStringLiteral("Do you want to save the changes to the current document before "
+                           "opening another one?"));
+    QCOMPARE(f.window->ListBox1->rowCount(), opens ? 3 : 1);
+    QCOMPARE(title(), opens ? QStringLiteral("Music.qld") : QStringLiteral("Untitled"));
+    QCOMPARE(Globals::gFile.isEmpty(), !opens);
+}
+
+void TestApp::exceptionInMenuHandlerIsReported()
+{
+    f.app->router().setAppHandler(QStringLiteral("HelpHelp"),
+        []() -> bool { throw RuntimeException(QStringLiteral("help went wrong")); });
+    command("HelpHelp");
+    QCOMPARE(f.dialogs().size(), 1);
+    QCOMPARE(f.dialogs().first().title, QStringLiteral("Unexpected error"));
+    QVERIFY(f.dialogs().first().message.contains(QStringLiteral("help went wrong")));
+    // The run goes on: the window still takes pupils.
+    f.addPupil(QStringLiteral("amy adams"));
+    QCOMPARE(f.window->ListBox1->rowCount(), 1);
+}
+
+namespace {
+class Thrower : public QObject {
+public:
+    bool event(QEvent *e) override
+    {
+        if (e->type() == QEvent::User)
+            throw std::runtime_error("thrown in delivery");
+        return QObject::event(e);
+    }
+};
+} // namespace
+
+void TestApp::exceptionInEventDeliveryIsReported()
+{
+    Thrower thrower;
+    QEvent event(QEvent::User);
+    QCoreApplication::sendEvent(&thrower, &event);
+    QCOMPARE(f.dialogs().size(), 1);
+    QVERIFY(f.dialogs().first().explanation.contains(QStringLiteral("QApplication::notify")));
+}
+
+int main(int argc, char **argv)
+{
+    QuilloryApplication application(argc, argv);
+    QTEST_SET_MAIN_SOURCE_PATH
+    TestApp test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_app.moc"
