@@ -1,5 +1,6 @@
 #include "gui/undo/saveprompt.h"
 
+#include "core/undo/exceptionreporter.h"
 #include "core/undo/runtimeexceptionplus.h"
 
 #include <QApplication>
@@ -7,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+using ExceptionReporter::shield;
 using RuntimeExceptionPlus::guard;
 
 SavePrompt::SavePrompt(QWidget *parent)
@@ -56,7 +58,7 @@ void SavePrompt::reject()
 // and Ctrl+S saves. The press still goes on as unhandled.
 void SavePrompt::keyPressEvent(QKeyEvent *event)
 {
-    guard("SavePrompt.KeyDown", [&] {
+    shield("SavePrompt.KeyDown", [&] {
         if (event->modifiers().testFlag(Qt::ControlModifier)) {
             if (QPushButton *button = buttonForCommandKey(event->key()))
                 button->click();
@@ -152,15 +154,15 @@ QPushButton *SavePrompt::buttonForCommandKey(int key) const
 
 void SavePrompt::Discard_Action()
 {
-    guard("SavePrompt.Discard.Action", [&] { done(Discarded); });
+    shield("SavePrompt.Discard.Action", [&] { done(Discarded); });
 }
 
 void SavePrompt::Cancel_Action()
 {
-    guard("SavePrompt.Cancel.Action", [&] { done(Cancelled); });
+    shield("SavePrompt.Cancel.Action", [&] { done(Cancelled); });
 }
 
 void SavePrompt::Save_Action()
 {
-    guard("SavePrompt.Save.Action", [&] { done(Saved); });
+    shield("SavePrompt.Save.Action", [&] { done(Saved); });
 }

@@ -1,5 +1,7 @@
 #include "gui/undo/stylededitfield.h"
 
+#include "core/undo/exceptionreporter.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -244,7 +246,11 @@ QMenu *StyledEditField::createEditMenu()
     const bool selected = hasSelectedText();
     auto addItem = [&](const QString &caption, QKeySequence::StandardKey key, bool enabled,
                        void (StyledEditField::*command)()) {
-        QAction *item = menu->addAction(caption, this, command);
+        // The menu's items are run by Qt's menu, which cannot carry an
+        // exception; an edit the field records may well raise one.
+        QAction *item = menu->addAction(caption, this, [this, command] {
+            ExceptionReporter::contain("StyledEditField.contextMenu", [&] { (this->*command)(); });
+        });
         item->setShortcut(QKeySequence(key));
         item->setShortcutVisibleInContextMenu(true);
         item->setEnabled(enabled);

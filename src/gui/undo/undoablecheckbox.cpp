@@ -1,8 +1,10 @@
 #include "gui/undo/undoablecheckbox.h"
 
 #include "core/undo/changeaction.h"
+#include "core/undo/exceptionreporter.h"
 #include "core/undo/runtimeexceptionplus.h"
 
+using ExceptionReporter::shield;
 using RuntimeExceptionPlus::guard;
 
 UndoableCheckBox::UndoableCheckBox(QWidget *parent)
@@ -41,9 +43,11 @@ QString UndoableCheckBox::ClassName() const
     return QStringLiteral("UndoableCheckBox");
 }
 
+// Qt raises the toggle, also when Undo sets the value back, so a failure in
+// reporting it ends here rather than in Qt's frames.
 void UndoableCheckBox::onToggled(bool checked)
 {
-    guard("UndoableCheckBox.Action", [&] {
+    shield("UndoableCheckBox.Action", [&] {
         FireModifiedEvent(std::make_shared<ChangeAction>(this, Variant(!checked)),
                           QStringLiteral("Checkbox"));
         Q_EMIT Action();

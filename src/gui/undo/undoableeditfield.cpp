@@ -1,6 +1,7 @@
 #include "gui/undo/undoableeditfield.h"
 
 #include "core/undo/changeaction.h"
+#include "core/undo/exceptionreporter.h"
 #include "core/undo/moveaction.h"
 #include "core/undo/runtimeexceptionplus.h"
 #include "core/undo/styleaction.h"
@@ -25,6 +26,8 @@
 #include <algorithm>
 #include <initializer_list>
 
+using ExceptionReporter::contain;
+using ExceptionReporter::shield;
 using RuntimeExceptionPlus::guard;
 
 namespace {
@@ -366,7 +369,7 @@ void UndoableEditField::keyPressEvent(QKeyEvent *event)
         StyledEditField::keyPressEvent(event);
         return;
     }
-    guard("UndoableEditField.KeyDown", [&] {
+    shield("UndoableEditField.KeyDown", [&] {
         if (askOwnerAboutKey(*event)) {
             event->accept();
             return;
@@ -517,13 +520,14 @@ void UndoableEditField::inputMethodEvent(QInputMethodEvent *event)
 {
     const QString before = text();
     StyledEditField::inputMethodEvent(event);
-    guard("UndoableEditField.KeyDown", [&] { recordUnexpectedChange(before); });
+    shield("UndoableEditField.KeyDown", [&] { recordUnexpectedChange(before); });
 }
 
 void UndoableEditField::mousePressEvent(QMouseEvent *event)
 {
     m_pressOnSelection = false;
-    m_ownerTookPress = guard("UndoableEditField.MouseDown", [&] { return handleMouseDown(event); });
+    m_ownerTookPress
+        = shield("UndoableEditField.MouseDown", [&] { return handleMouseDown(event); });
     if (m_ownerTookPress) {
         event->accept();
         return;
@@ -546,7 +550,8 @@ void UndoableEditField::mousePressEvent(QMouseEvent *event)
 void UndoableEditField::mouseDoubleClickEvent(QMouseEvent *event)
 {
     m_pressOnSelection = false;
-    m_ownerTookPress = guard("UndoableEditField.MouseDown", [&] { return handleMouseDown(event); });
+    m_ownerTookPress
+        = shield("UndoableEditField.MouseDown", [&] { return handleMouseDown(event); });
     if (m_ownerTookPress) {
         event->accept();
         return;
@@ -576,7 +581,8 @@ void UndoableEditField::mouseMoveEvent(QMouseEvent *event)
     if ((event->buttons() & Qt::LeftButton)
         && moved.manhattanLength() >= QApplication::startDragDistance()) {
         m_pressOnSelection = false;
-        startDrag();
+        // The drop that ends the drag is recorded while the drag runs.
+        contain("UndoableEditField.mouseMoveEvent", [&] { startDrag(); });
     }
 }
 
@@ -615,7 +621,7 @@ void UndoableEditField::focusOutEvent(QFocusEvent *event)
 {
     // A menu opening is not the field losing the user's attention.
     if (event->reason() != Qt::PopupFocusReason) {
-        guard("UndoableEditField.LostFocus", [&] {
+        shield("UndoableEditField.LostFocus", [&] {
             EndCurrentAction();
             Q_EMIT LostFocus();
         });
@@ -625,7 +631,7 @@ void UndoableEditField::focusOutEvent(QFocusEvent *event)
 
 void UndoableEditField::enterEvent(QEnterEvent *event)
 {
-    guard("UndoableEditField.MouseEnter", [&] {
+    shield("UndoableEditField.MouseEnter", [&] {
         if (QApplication::mouseButtons() != Qt::NoButton)
             UndoGlobals::ensureDropWatcher().StartWatching(this);
         Q_EMIT MouseEnter();
@@ -635,7 +641,7 @@ void UndoableEditField::enterEvent(QEnterEvent *event)
 
 void UndoableEditField::leaveEvent(QEvent *event)
 {
-    guard("UndoableEditField.MouseExit", [&] {
+    shield("UndoableEditField.MouseExit", [&] {
         if (UndoGlobals::dropWatcher)
             UndoGlobals::dropWatcher->Stop();
         Q_EMIT MouseExit();
@@ -675,7 +681,7 @@ void UndoableEditField::dragEnterEvent(QDragEnterEvent *event)
     if (!event->isAccepted())
         return;
     // A drag entering is the mouse entering with the button held.
-    guard("UndoableEditField.MouseEnter", [&] {
+    shield("UndoableEditField.MouseEnter", [&] {
         UndoGlobals::ensureDropWatcher().StartWatching(this);
         Q_EMIT MouseEnter();
     });
@@ -689,14 +695,21 @@ void UndoableEditField::dragMoveEvent(QDragMoveEvent *event)
 void UndoableEditField::dragLeaveEvent(QDragLeaveEvent *event)
 {
     event->accept();
-    guard("UndoableEditField.MouseExit", [&] {
+    shield("UndoableEditField.MouseExit", [&] {
         if (UndoGlobals::dropWatcher)
             UndoGlobals::dropWatcher->Stop();
         Q_EMIT MouseExit();
     });
 }
 
+// The drop's own records end their trace here: the drop is delivered by
+// Qt's drag service, which cannot carry an exception.
 void UndoableEditField::dropEvent(QDropEvent *event)
+{
+    contain("UndoableEditField.dropEvent", [&] { handleDrop(event); });
+}
+
+void UndoableEditField::handleDrop(QDropEvent *event)
 {
     if (!acceptsDrop(*this, *event)) {
         event->ignore();
@@ -807,7 +820,7 @@ void UndoableEditField::onTextChanged()
         m_changedDuringDrop = true;
         return;
     }
-    guard("UndoableEditField.TextChange", [&] { Q_EMIT TextChange(); });
+    shield("UndoableEditField.TextChange", [&] { Q_EMIT TextChange(); });
 }
 
 void UndoableEditField::contextMenuEvent(QContextMenuEvent *event)

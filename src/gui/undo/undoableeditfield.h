@@ -121,6 +121,7 @@ private:
     void recordUnexpectedChange(const QString &before);
     bool handleMouseDown(QMouseEvent *event);
     void startDrag();
+    void handleDrop(QDropEvent *event);
     void moveSelectionTo(int dropAt);
     bool insertDroppedText(QString dropped, int dropAt, bool fromUndoableControl);
     void completeDrop();

@@ -1,6 +1,7 @@
 #include "gui/undo/undoablelistbox.h"
 
 #include "core/undo/changeaction.h"
+#include "core/undo/exceptionreporter.h"
 #include "core/undo/insertaction.h"
 #include "core/undo/moveaction.h"
 #include "core/undo/removeaction.h"
@@ -11,7 +12,9 @@
 #include <QDrag>
 #include <QDropEvent>
 #include <QMouseEvent>
+#include <QScopeGuard>
 
+using ExceptionReporter::contain;
 using RuntimeExceptionPlus::guard;
 
 namespace {
@@ -52,7 +55,10 @@ UndoableListbox::UndoableListbox(QWidget *parent)
     // another row (rows take no drops, see newRowItem).
     invisibleRootItem()->setFlags(invisibleRootItem()->flags() | Qt::ItemIsDropEnabled);
     connect(m_delegate, &UndoableListboxDelegate::checkBoxToggled, this,
-        [this](const QModelIndex &index) { handleCellAction(index.row(), index.column()); });
+        [this](const QModelIndex &index) {
+            contain("UndoableListBox.CellAction",
+                [&] { handleCellAction(index.row(), index.column()); });
+        });
 }
 
 // An editor still open loses its focus while the widgets are torn down;
@@ -275,7 +281,7 @@ QString UndoableListbox::ClassName() const
 void UndoableListbox::abandonCellEdit()
 {
     if (UndoableEditField *editor = activeCellEditor())
-        closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+        settleCellEdit(editor, QAbstractItemDelegate::RevertModelCache);
 }
 
 // Only cells of the Editable type open their editor on the user's triggers;
@@ -290,15 +296,23 @@ bool UndoableListbox::edit(const QModelIndex &index, EditTrigger trigger, QEvent
         m_editingCell = index;
         m_editingCellText = index.data(Qt::EditRole).toString();
         watchEditorPresses(m_delegate->lastEditor());
-        handleCellGotFocus(index.row(), index.column());
+        contain("UndoableListBox.edit", [&] { handleCellGotFocus(index.row(), index.column()); });
     }
     return used;
+}
+
+// Qt closes the editor from its own event handling, where a failure in
+// settling the edit must end; an undo that gives the edit up settles it
+// itself (abandonCellEdit), so that the failure reaches the undo.
+void UndoableListbox::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    contain("UndoableListBox.closeEditor", [&] { settleCellEdit(editor, hint); });
 }
 
 // The editor's text has been committed by now (or thrown away on Escape).
 // The edit is settled before the view moves on, so that a Tab to the next
 // cell reports the cell left before the cell entered.
-void UndoableListbox::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
+void UndoableListbox::settleCellEdit(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
 {
     const QPersistentModelIndex cell = m_editingCell;
     m_editingCell = QPersistentModelIndex();
@@ -336,8 +350,7 @@ QModelIndex UndoableListbox::moveCursor(CursorAction action, Qt::KeyboardModifie
 
 void UndoableListbox::mousePressEvent(QMouseEvent *event)
 {
-    const QPoint at = event->position().toPoint();
-    m_pressClaimed = handleMouseDown(at.x(), at.y());
+    m_pressClaimed = pressIsClaimed(*event);
     if (!m_pressClaimed)
         QTreeWidget::mousePressEvent(event);
 }
@@ -345,10 +358,17 @@ void UndoableListbox::mousePressEvent(QMouseEvent *event)
 // The second press of a double click is a press like any other.
 void UndoableListbox::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    const QPoint at = event->position().toPoint();
-    m_pressClaimed = handleMouseDown(at.x(), at.y());
+    m_pressClaimed = pressIsClaimed(*event);
     if (!m_pressClaimed)
         QTreeWidget::mouseDoubleClickEvent(event);
+}
+
+// A press whose handling failed goes on as unclaimed.
+bool UndoableListbox::pressIsClaimed(const QMouseEvent &event)
+{
+    const QPoint at = event.position().toPoint();
+    return contain(
+        "UndoableListBox.mousePressEvent", [&] { return handleMouseDown(at.x(), at.y()); });
 }
 
 void UndoableListbox::mouseMoveEvent(QMouseEvent *event)
@@ -369,6 +389,12 @@ void UndoableListbox::mouseReleaseEvent(QMouseEvent *event)
 // drag is recorded as the move of a single row.
 void UndoableListbox::startDrag(Qt::DropActions)
 {
+    // The drop that ends the drag is recorded while the drag runs.
+    contain("UndoableListBox.startDrag", [&] { dragPressedRow(); });
+}
+
+void UndoableListbox::dragPressedRow()
+{
     const QModelIndex pressed = currentIndex();
     if (!pressed.isValid())
         return;
@@ -383,8 +409,8 @@ void UndoableListbox::startDrag(Qt::DropActions)
     drag->setPixmap(viewport()->grab(rowRect));
     drag->setHotSpot(viewport()->mapFromGlobal(QCursor::pos()) - rowRect.topLeft());
     m_dragRow = pressed.row();
+    const auto dragEnded = qScopeGuard([this] { m_dragRow = -1; });
     runDrag(drag);
-    m_dragRow = -1;
 }
 
 Qt::DropAction UndoableListbox::runDrag(QDrag *drag)
@@ -431,8 +457,12 @@ void UndoableListbox::dropEvent(QDropEvent *event)
     const int target = dropRow(event->position().toPoint());
     // The position the row has once it has moved.
     const int newPosition = target > m_dragRow ? target - 1 : target;
-    if (newPosition != m_dragRow && !handleDragReorderRows(newPosition))
-        moveRow(m_dragRow, newPosition);
+    if (newPosition == m_dragRow)
+        return;
+    contain("UndoableListBox.dropEvent", [&] {
+        if (!handleDragReorderRows(newPosition))
+            moveRow(m_dragRow, newPosition);
+    });
 }
 
 bool UndoableListbox::handleMouseDown(int x, int y)

@@ -117,6 +117,7 @@ protected:
 private:
     // Handlers of the list's own events; each raises the event of the same
     // name to the owner.
+    bool pressIsClaimed(const QMouseEvent &event);
     bool handleMouseDown(int x, int y);
     bool handleDragReorderRows(int newPosition);
     void handleCellLostFocus(int row, int column);
@@ -134,6 +135,8 @@ private:
     int dropRow(const QPoint &pos) const;
     void noteDragOnEditor(int x, int y);
     void abandonCellEdit();
+    void settleCellEdit(QWidget *editor, QAbstractItemDelegate::EndEditHint hint);
+    void dragPressedRow();
     bool namesRowsThatExist(const UndoableAction &action) const;
     void watchEditorPresses(UndoableEditField *editor);
 

@@ -1,12 +1,14 @@
 #include "gui/undo/undoableradiobutton.h"
 
 #include "core/undo/changeaction.h"
+#include "core/undo/exceptionreporter.h"
 #include "core/undo/runtimeexceptionplus.h"
 
 #include <QButtonGroup>
 #include <QMainWindow>
 #include <QScopeGuard>
 
+using ExceptionReporter::shield;
 using RuntimeExceptionPlus::guard;
 
 UndoableRadioButton::UndoableRadioButton(QWidget *parent)
@@ -72,15 +74,17 @@ void UndoableRadioButton::showEvent(QShowEvent *event)
     if (m_opened)
         return;
     m_opened = true;
-    guard("UndoableRadioButton.Open", [&] { Q_EMIT Open(); });
+    shield("UndoableRadioButton.Open", [&] { Q_EMIT Open(); });
 }
 
 // Deselection is the other button's selection, reported by that button.
+// Qt raises the toggle, also when an undo selects the button, so a failure
+// in reporting it ends here rather than in Qt's frames.
 void UndoableRadioButton::onToggled(bool checked)
 {
     if (!checked)
         return;
-    guard("UndoableRadioButton.Action", [&] {
+    shield("UndoableRadioButton.Action", [&] {
         if (UndoProvider *owner = provider())
             owner->FireModifiedEvent(std::make_shared<UndoableAction>(this),
                                      QStringLiteral("Selection"));

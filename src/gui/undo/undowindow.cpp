@@ -1,6 +1,7 @@
 #include "gui/undo/undowindow.h"
 
 #include "core/undo/changeaction.h"
+#include "core/undo/exceptionreporter.h"
 #include "core/undo/runtimeexceptionplus.h"
 #include "core/undo/undostack.h"
 #include "gui/undo/saveprompt.h"
@@ -204,14 +205,20 @@ void UndoWindow::onEnableMenuItems() { }
 void UndoWindow::onModified(const std::shared_ptr<UndoableAction> &) { }
 
 // Qt does not say whether the application is quitting; the subclass is not
-// told either way.
+// told either way. A window whose close check failed stays open, so that
+// nothing unsaved is lost.
 void UndoWindow::closeEvent(QCloseEvent *event)
 {
-    if (CancelClose(false)) {
+    bool keepOpen = true;
+    ExceptionReporter::contain("UndoWindow.closeEvent", [&] {
+        keepOpen = CancelClose(false);
+        if (!keepOpen)
+            Close();
+    });
+    if (keepOpen) {
         event->ignore();
         return;
     }
-    Close();
     QMainWindow::closeEvent(event);
 }
 
@@ -223,9 +230,12 @@ QAction *UndoWindow::addMenuItem(const QString &name, const QString &caption,
     item->setShortcut(keys);
     // Part of the window, so the shortcut works before any menu holds it.
     addAction(item);
-    connect(item, &QAction::triggered, this, [this, name, handler] {
-        if (!(this->*handler)())
-            Q_EMIT commandPassedOn(name);
+    const QByteArray where = "UndoWindow." + name.toLatin1();
+    connect(item, &QAction::triggered, this, [this, name, handler, where] {
+        ExceptionReporter::contain(where.constData(), [&] {
+            if (!(this->*handler)())
+                Q_EMIT commandPassedOn(name);
+        });
     });
     return item;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/undo/exceptionreporter.h"
 #include "core/undo/runtimeexceptionplus.h"
 #include "core/undo/undoableaction.h"
 #include "gui/undo/undoableeditfield.h"
@@ -21,11 +22,15 @@ public:
         new QVBoxLayout(this);
         auto *undo = new QAction(this);
         undo->setShortcuts(QKeySequence::Undo);
-        QObject::connect(undo, &QAction::triggered, this, [this] { stack.Undo(); });
+        QObject::connect(undo, &QAction::triggered, this, [this] {
+            ExceptionReporter::contain("EditFieldHost.EditUndo", [&] { stack.Undo(); });
+        });
         addAction(undo);
         auto *redo = new QAction(this);
         redo->setShortcuts(QKeySequence::Redo);
-        QObject::connect(redo, &QAction::triggered, this, [this] { stack.Redo(); });
+        QObject::connect(redo, &QAction::triggered, this, [this] {
+            ExceptionReporter::contain("EditFieldHost.EditRedo", [&] { stack.Redo(); });
+        });
         addAction(redo);
         resize(320, 160);
     }

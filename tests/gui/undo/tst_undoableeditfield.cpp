@@ -1,10 +1,10 @@
-#include "editfieldhost.h"
-
+#include "caughtreports.h"
 #include "core/undo/changeaction.h"
 #include "core/undo/moveaction.h"
 #include "core/undo/runtimeexceptionplus.h"
 #include "core/undo/styleaction.h"
 #include "core/undo/styledtext.h"
+#include "editfieldhost.h"
 #include "gui/undo/undoglobals.h"
 
 #include <QApplication>
@@ -873,97 +873,147 @@ enum class Operation {
     Backspace,
     CutKey,
     PasteKey,
-    UndoTyping,
+    CutFromMenu,
+    UndoKey,
     DragWithin,
-    DropFromOutside
+    DropFromOutside,
+    KeyOwnerFails,
+    PressOwnerFails,
+    TextChangeFails,
+    LostFocusFails
 };
 Q_DECLARE_METATYPE(Operation)
 
 void TestUndoableEditField::traces_data()
 {
     QTest::addColumn<Operation>("operation");
+    QTest::addColumn<QString>("where");
     QTest::addColumn<QString>("trace");
 
     const QString cr(QChar(13));
     const QString record = cr + "UndoStack.Record";
-    QTest::newRow("typing") << Operation::Typing
-                            << record + cr + "UndoableEditField.Typed" + cr
-            + "UndoableEditField.KeyDown";
-    QTest::newRow("backspace") << Operation::Backspace
-                               << record + cr + "UndoableEditField.Deleted" + cr
-            + "UndoableEditField.KeyDown";
-    QTest::newRow("cut") << Operation::CutKey
-                         << record + cr + "UndoableEditField.FireModifiedEvent" + cr
-            + "UndoableEditField.EditCut" + cr + "UndoableEditField.KeyDown";
-    QTest::newRow("paste") << Operation::PasteKey
-                           << record + cr + "UndoableEditField.FireModifiedEvent" + cr
-            + "UndoableEditField.EditPaste" + cr + "UndoableEditField.KeyDown";
-    QTest::newRow("undo") << Operation::UndoTyping
-                          << record + cr + "UndoableEditField.FireModifiedEvent" + cr
-            + "UndoableEditField.Undo" + cr + "UndoStack.Undo";
-    QTest::newRow("drag within the field")
-        << Operation::DragWithin
-        << record + cr + "UndoableEditField.FireModifiedEvent" + cr
-            + "UndoableEditField.TextChange";
+    const QString fire = record + cr + "UndoableEditField.FireModifiedEvent";
+    const QString keyDown = "UndoableEditField.KeyDown";
+    QTest::newRow("typing") << Operation::Typing << keyDown
+                            << record + cr + "UndoableEditField.Typed" + cr + keyDown;
+    QTest::newRow("backspace") << Operation::Backspace << keyDown
+                               << record + cr + "UndoableEditField.Deleted" + cr + keyDown;
+    QTest::newRow("cut") << Operation::CutKey << keyDown
+                         << fire + cr + "UndoableEditField.EditCut" + cr + keyDown;
+    QTest::newRow("paste") << Operation::PasteKey << keyDown
+                           << fire + cr + "UndoableEditField.EditPaste" + cr + keyDown;
+    QTest::newRow("cut from the context menu")
+        << Operation::CutFromMenu << "StyledEditField.contextMenu"
+        << fire + cr + "UndoableEditField.EditCut";
+    QTest::newRow("undo") << Operation::UndoKey << "EditFieldHost.EditUndo"
+                          << fire + cr + "UndoableEditField.Undo" + cr + "UndoStack.Undo";
+    QTest::newRow("drag within the field") << Operation::DragWithin << "UndoableEditField.dropEvent"
+                                           << fire + cr + "UndoableEditField.TextChange";
     QTest::newRow("drop from outside")
-        << Operation::DropFromOutside
-        << record + cr + "UndoableEditField.FireModifiedEvent" + cr + "DropTextTimer.Action";
+        << Operation::DropFromOutside << "UndoableEditField.dropEvent"
+        << fire + cr + "DropTextTimer.Action";
+    QTest::newRow("owner's key handler") << Operation::KeyOwnerFails << keyDown << cr + keyDown;
+    QTest::newRow("owner's press handler")
+        << Operation::PressOwnerFails << "UndoableEditField.MouseDown"
+        << cr + "UndoableEditField.MouseDown";
+    // Raised from inside Qt's own editing, so it ends there and then, not
+    // in the key press around it.
+    QTest::newRow("text change while typing")
+        << Operation::TextChangeFails << "UndoableEditField.TextChange"
+        << cr + "UndoableEditField.TextChange";
+    QTest::newRow("losing the focus") << Operation::LostFocusFails << "UndoableEditField.LostFocus"
+                                      << cr + "UndoableEditField.LostFocus";
 }
 
-// An exception thrown while the window records an action carries the names
-// of the kit operations it passed through, innermost first.
+// An exception raised while a field handles the user's doing ends at the
+// outermost handler, which hands it to the reporter with the names of the
+// kit operations it passed through, innermost first; none goes on into Qt.
 void TestUndoableEditField::traces()
 {
     QFETCH(Operation, operation);
+    QFETCH(QString, where);
     QFETCH(QString, trace);
 
     setClipboardText("pasted");
+    auto *other = host->addField();
     UndoableEditField *field = showField("one two three", 4, 4);
-    if (operation == Operation::UndoTyping)
+    if (operation == Operation::UndoKey)
         play(field, "x");
     UndoableEditField::setDragRunner([&](QDrag &drag) {
         deliverDrop(field, pointAt(field, 0), drag.mimeData(), drag.supportedActions());
     });
-    host->failWhileRecording = true;
+    const auto fail = [] { throw RuntimeException(QStringLiteral("window refused the change")); };
+    switch (operation) {
+    case Operation::KeyOwnerFails:
+        field->setKeyDownHandler([&](const QString &) -> bool {
+            fail();
+            return true;
+        });
+        break;
+    case Operation::PressOwnerFails:
+        field->setMouseDownHandler([&](int, int) -> bool {
+            fail();
+            return true;
+        });
+        break;
+    case Operation::TextChangeFails:
+        connect(field, &UndoableEditField::TextChange, field, fail);
+        break;
+    case Operation::LostFocusFails:
+        connect(field, &UndoableEditField::LostFocus, field, fail);
+        break;
+    default:
+        host->failWhileRecording = true;
+    }
 
-    QString caught;
-    try {
-        switch (operation) {
-        case Operation::Typing:
-            play(field, "x");
-            break;
-        case Operation::Backspace:
-            play(field, "{BS}");
-            break;
-        case Operation::CutKey:
-            play(field, "{CX}");
-            break;
-        case Operation::PasteKey:
-            play(field, "{CV}");
-            break;
-        case Operation::UndoTyping:
-            host->stack.Undo();
-            break;
-        case Operation::DragWithin: {
-            const QPoint press = pointAt(field, 6);
-            QTest::mousePress(field, Qt::LeftButton, Qt::NoModifier, press);
-            QTest::mouseMove(field, press + QPoint(QApplication::startDragDistance() + 4, 0));
-            break;
-        }
-        case Operation::DropFromOutside: {
-            QMimeData foreign;
-            foreign.setText(QStringLiteral("text"));
-            deliverDrop(field, pointAt(field, 0), &foreign, Qt::CopyAction);
-            break;
-        }
-        }
-    } catch (const std::exception &e) {
-        caught = RuntimeExceptionPlus::stackTrace(e);
+    CaughtReports caught;
+    switch (operation) {
+    case Operation::Typing:
+    case Operation::KeyOwnerFails:
+    case Operation::TextChangeFails:
+        play(field, "x");
+        break;
+    case Operation::Backspace:
+        play(field, "{BS}");
+        break;
+    case Operation::CutKey:
+        play(field, "{CX}");
+        break;
+    case Operation::PasteKey:
+        play(field, "{CV}");
+        break;
+    case Operation::CutFromMenu:
+        chooseFromContextMenu(field, "Cu&t");
+        break;
+    case Operation::UndoKey:
+        play(field, "{CZ}");
+        break;
+    case Operation::PressOwnerFails:
+        QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, pointAt(field, 2));
+        break;
+    case Operation::LostFocusFails:
+        other->setFocus();
+        break;
+    case Operation::DragWithin: {
+        const QPoint press = pointAt(field, 6);
+        QTest::mousePress(field, Qt::LeftButton, Qt::NoModifier, press);
+        QTest::mouseMove(field, press + QPoint(QApplication::startDragDistance() + 4, 0));
+        break;
+    }
+    case Operation::DropFromOutside: {
+        QMimeData foreign;
+        foreign.setText(QStringLiteral("text"));
+        deliverDrop(field, pointAt(field, 0), &foreign, Qt::CopyAction);
+        break;
+    }
     }
     host->failWhileRecording = false;
     QTest::mouseRelease(field, Qt::LeftButton);
 
-    QCOMPARE(caught, trace);
+    QCOMPARE(caught.reports.size(), 1);
+    QCOMPARE(caught.reports.first().where, where);
+    QCOMPARE(caught.reports.first().message, QStringLiteral("window refused the change"));
+    QCOMPARE(caught.reports.first().trace, trace);
 }
 
 QTEST_MAIN(TestUndoableEditField)

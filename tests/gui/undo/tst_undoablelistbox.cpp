@@ -1,3 +1,4 @@
+#include "caughtreports.h"
 #include "core/undo/changeaction.h"
 #include "core/undo/moveaction.h"
 #include "core/undo/removeaction.h"
@@ -212,6 +213,8 @@ private Q_SLOTS:
     void ownerClaims();
     void traces_data();
     void traces();
+    void failuresEndAtTheHandlerQtCalls_data();
+    void failuresEndAtTheHandlerQtCalls();
 
 private:
     std::unique_ptr<QWidget> window;
@@ -845,6 +848,89 @@ void TestUndoableListbox::traces()
         QCOMPARE(RuntimeExceptionPlus::stackTrace(e), trace);
     }
     QCOMPARE(rowTexts(*list), rowsAfter);
+}
+
+void TestUndoableListbox::failuresEndAtTheHandlerQtCalls_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<QString>("trace");
+
+    const QString fire = "\rUndoableListBox.FireModifiedEvent";
+    QTest::newRow("press") << "press"
+                           << "UndoableListBox.mousePressEvent"
+                           << "\rUndoableListBox.MouseDown";
+    QTest::newRow("press on the cell editor")
+        << "editor press"
+        << "UndoableEditField.MouseDown"
+        << "\rUndoableListBox.MouseDown\rUndoableEditField.MouseDown";
+    QTest::newRow("row dropped") << "drag"
+                                 << "UndoableListBox.dropEvent"
+                                 << "\rUndoableListBox.DragReorderRows";
+    QTest::newRow("check box clicked")
+        << "check"
+        << "UndoableListBox.CellAction" << fire + "\rUndoableListBox.CellAction";
+    QTest::newRow("cell editor opened") << "open editor"
+                                        << "UndoableListBox.edit"
+                                        << "\rUndoableListBox.CellGotFocus";
+    QTest::newRow("cell edit ended with Return")
+        << "end edit"
+        << "UndoableListBox.closeEditor" << fire + "\rUndoableListBox.CellLostFocus";
+}
+
+// What the user does to the list reaches it through Qt's event handling; a
+// failure ends at the handler Qt called, in the reporter.
+void TestUndoableListbox::failuresEndAtTheHandlerQtCalls()
+{
+    QFETCH(QString, operation);
+    QFETCH(QString, where);
+    QFETCH(QString, trace);
+
+    setUpColumns(*list, "NEC");
+    putRows(*list, { "Ann\tAdams\tFALSE", "Bob\tBrown\tTRUE" });
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    const auto fail = [] { throw RuntimeException(QStringLiteral("owner failed")); };
+    const auto failingPress = [&](int, int) -> bool {
+        fail();
+        return true;
+    };
+
+    CaughtReports caught;
+    if (operation == "press") {
+        list->setMouseDownHandler(failingPress);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cellCentre(*list, 0, 0));
+    } else if (operation == "editor press") {
+        list->editCell(0, 1);
+        QVERIFY(list->activeCellEditor());
+        list->setMouseDownHandler(failingPress);
+        QTest::mouseClick(list->activeCellEditor(), Qt::LeftButton, {}, QPoint(2, 2));
+    } else if (operation == "drag") {
+        list->setDragReorderRowsHandler([&](int) -> bool {
+            fail();
+            return true;
+        });
+        dragRow(*list, 0, cellCentre(*list, 1, 0) + QPoint(0, 3));
+    } else if (operation == "check") {
+        host->failing = true;
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, checkBoxCentre(*list, 0, 2));
+    } else if (operation == "open editor") {
+        connect(list, &UndoableListbox::CellGotFocus, list, fail);
+        list->editCell(0, 1);
+    } else {
+        list->editCell(0, 1);
+        QTest::keyClicks(list->activeCellEditor(), "Zed");
+        host->failing = true;
+        QTest::keyClick(list->activeCellEditor(), Qt::Key_Return);
+        // Qt closes the editor once the key press is over.
+        QTRY_VERIFY(!list->activeCellEditor());
+    }
+    host->failing = false;
+
+    QCOMPARE(caught.reports.size(), 1);
+    QCOMPARE(caught.reports.first().where, where);
+    QCOMPARE(caught.reports.first().trace, trace);
 }
 
 QTEST_MAIN(TestUndoableListbox)

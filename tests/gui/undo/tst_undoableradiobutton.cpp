@@ -1,3 +1,4 @@
+#include "caughtreports.h"
 #include "core/undo/changeaction.h"
 #include "gui/undo/undoableradiobutton.h"
 #include "undowindowhost.h"
@@ -17,6 +18,8 @@ private Q_SLOTS:
     void selections();
     void undoneSelectionNamesTheButtonBefore();
     void opensOnce();
+    void failuresEndAtTheButton_data();
+    void failuresEndAtTheButton();
 
 private:
     QString selected() const;
@@ -147,6 +150,44 @@ void TestUndoableRadioButton::opensOnce()
     late->hide();
     late->show();
     QCOMPARE(opened.size(), 1);
+}
+
+void TestUndoableRadioButton::failuresEndAtTheButton_data()
+{
+    QTest::addColumn<bool>("opening");
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<QString>("trace");
+    QTest::newRow("selected by a click")
+        << false << "UndoableRadioButton.Action"
+        << "\rUndoWindow.FireModifiedEvent\rUndoableRadioButton.Action";
+    QTest::newRow("shown") << true << "UndoableRadioButton.Open"
+                           << "\rUndoableRadioButton.Open";
+}
+
+// Qt raises the selection and the first showing; a failure in handling
+// them ends at the button, in the reporter.
+void TestUndoableRadioButton::failuresEndAtTheButton()
+{
+    QFETCH(bool, opening);
+    QFETCH(QString, where);
+    QFETCH(QString, trace);
+
+    CaughtReports caught;
+    const auto fail = [] { throw RuntimeException(QStringLiteral("refused")); };
+    if (opening) {
+        auto *late = new UndoableRadioButton(QStringLiteral("Late"));
+        connect(late, &UndoableRadioButton::Open, late, fail);
+        window->add(late);
+        QTRY_VERIFY(late->isVisible());
+    } else {
+        window->modifiedFault = fail;
+        clickIndicator(buttons[QStringLiteral("B")]);
+        window->modifiedFault = nullptr;
+    }
+
+    QCOMPARE(caught.reports.size(), 1);
+    QCOMPARE(caught.reports.first().where, where);
+    QCOMPARE(caught.reports.first().trace, trace);
 }
 
 QTEST_MAIN(TestUndoableRadioButton)

@@ -1,3 +1,4 @@
+#include "caughtreports.h"
 #include "core/undo/changeaction.h"
 #include "core/undo/runtimeexceptionplus.h"
 #include "gui/undo/undoablecheckbox.h"
@@ -60,6 +61,8 @@ private Q_SLOTS:
     void closeWithoutChangesDoesNotAsk();
     void traces_data();
     void traces();
+    void failuresEndAtTheHandlerQtCalls_data();
+    void failuresEndAtTheHandlerQtCalls();
 
 private:
     void press(QKeyCombination key) { QTest::keyClick(window, key.key(), key.keyboardModifiers()); }
@@ -262,6 +265,65 @@ void TestUndoWindow::traces()
     } catch (const RuntimeException &e) {
         QCOMPARE(RuntimeExceptionPlus::stackTrace(e), trace);
     }
+}
+
+void TestUndoWindow::failuresEndAtTheHandlerQtCalls_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<QString>("trace");
+
+    QTest::newRow("Undo item") << "undo"
+                               << "UndoWindow.EditUndo"
+                               << "\rUndoStack.Undo\rUndoWindow.EditUndo";
+    QTest::newRow("Redo item") << "redo"
+                               << "UndoWindow.EditRedo"
+                               << "\rUndoStack.Redo\rUndoWindow.EditRedo";
+    QTest::newRow("closing") << "close"
+                             << "UndoWindow.closeEvent"
+                             << "\rUndoWindow.CancelClose";
+    QTest::newRow("check box toggled")
+        << "check"
+        << "UndoableCheckBox.Action"
+        << "\rUndoWindow.EnableMenuItems\rUndoStack.Record"
+           "\rUndoableCheckBox.FireModifiedEvent\rUndoableCheckBox.Action";
+}
+
+// What the user does reaches the window through Qt: a menu item's shortcut,
+// the close button, a click. A failure ends at the handler Qt called, in
+// the reporter, and the window stays usable.
+void TestUndoWindow::failuresEndAtTheHandlerQtCalls()
+{
+    QFETCH(QString, operation);
+    QFETCH(QString, where);
+    QFETCH(QString, trace);
+
+    FailingProvider failing(window->stack());
+    window->stack().Record(std::make_shared<ChangeAction>(&failing), QStringLiteral("Fail"));
+    CaughtReports caught;
+    if (operation == QLatin1String("undo")) {
+        failing.fail = true;
+        press(Qt::ControlModifier | Qt::Key_Z);
+    } else if (operation == QLatin1String("redo")) {
+        press(Qt::ControlModifier | Qt::Key_Z);
+        failing.fail = true;
+        press(Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Z);
+    } else if (operation == QLatin1String("close")) {
+        window->closeFault = [] { throw RuntimeException(QStringLiteral("close check")); };
+        press(Qt::ControlModifier | Qt::Key_W);
+    } else {
+        window->enabling = [] { throw RuntimeException(QStringLiteral("enabling")); };
+        clickIndicator(homework);
+    }
+    window->enabling = nullptr;
+    window->closeFault = nullptr;
+
+    QCOMPARE(caught.reports.size(), 1);
+    QCOMPARE(caught.reports.first().where, where);
+    QCOMPARE(caught.reports.first().trace, trace);
+    // A failed close check keeps the document open.
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->closes, 0);
 }
 
 QTEST_MAIN(TestUndoWindow)

@@ -45,9 +45,15 @@ public:
     int closes = 0;
     std::function<void()> enabling;
     std::function<void()> modifiedFault;
+    std::function<void()> closeFault;
 
 protected:
-    bool onCancelClose() override { return askOnClose && PromptToSaveChanges(); }
+    bool onCancelClose() override
+    {
+        if (closeFault)
+            closeFault();
+        return askOnClose && PromptToSaveChanges();
+    }
     void onClose() override { ++closes; }
     void onEnableMenuItems() override
     {
