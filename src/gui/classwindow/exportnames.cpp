@@ -1,0 +1,102 @@
+#include "gui/classwindow/exportnames.h"
+
+#include "core/documents/nameexport.h"
+#include "core/documents/safesave.h"
+#include "core/model/filetypes.h"
+#include "core/model/globals.h"
+#include "gui/classwindow/exportwindow.h"
+#include "gui/platform/dialogservice.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QIODevice>
+
+namespace {
+
+DialogService::Message note(const QString &message, const QString &explanation)
+{
+    DialogService::Message m;
+    m.title = QStringLiteral("Export Names");
+    m.message = message;
+    m.explanation = explanation;
+    m.buttons = { QStringLiteral("&OK") };
+    m.cancelButton = 0;
+    return m;
+}
+
+// The save dialog confirmed replacing the name the user typed; a file of
+// the name with ".txt" added is only replaced when the user says so.
+bool mayReplace(QWidget *parent, const QString &chosen, const QString &path)
+{
+    if (chosen == path || !QFileInfo::exists(path))
+        return true;
+    DialogService::Message m;
+    m.title = QStringLiteral("Replace File");
+    m.message = QStringLiteral("“%1” already exists").arg(QFileInfo(path).fileName());
+    m.explanation = QStringLiteral("Do you want to replace it with the exported names?");
+    m.icon = DialogService::Icon::Caution;
+    m.buttons = { QStringLiteral("&Replace"), QStringLiteral("&Cancel") };
+    m.defaultButton = 1;
+    m.cancelButton = 1;
+    return DialogService::showMessage(parent, m) == 0;
+}
+
+} // namespace
+
+ExportNames *ExportNames::instance()
+{
+    static ExportNames notifier;
+    return &notifier;
+}
+
+bool ExportNames::FileExportNames_Action(QWidget *parent)
+{
+    Globals::gExportClicked = false;
+    if (!chooseFields(parent))
+        return false;
+    const QString path = choosePath(parent);
+    if (!path.isEmpty())
+        write(parent, path);
+    return false;
+}
+
+bool ExportNames::chooseFields(QWidget *parent)
+{
+    exportWindow window(parent);
+    connect(&window, &exportWindow::helpRequested, instance(), &ExportNames::helpRequested);
+    window.exec();
+    return Globals::gExportClicked;
+}
+
+QString ExportNames::suggestedPath()
+{
+    const QString folder
+        = Globals::gFile.isEmpty() ? QDir::homePath() : QFileInfo(Globals::gFile).absolutePath();
+    return QDir(folder).filePath(QStringLiteral("Exported names"));
+}
+
+// The extension is settled before anything is written, so that a failure
+// can never leave the names under the name without it.
+QString ExportNames::choosePath(QWidget *parent)
+{
+    const QString chosen = DialogService::getSaveFileName(
+        parent, QStringLiteral("Export Names"), suggestedPath(), FileTypes::pApplicationText());
+    if (chosen.isEmpty())
+        return QString();
+    const QString path = NameExport::withTextExtension(chosen);
+    return mayReplace(parent, chosen, path) ? path : QString();
+}
+
+void ExportNames::write(QWidget *parent, const QString &path)
+{
+    const QByteArray contents = NameExport::contents(Globals::theClass, NameExport::chosenFields());
+    QString error;
+    const bool saved = SafeSave::save(
+        path, [&contents](QIODevice *d) { return d->write(contents) == contents.size(); }, &error);
+    if (saved)
+        return;
+    DialogService::showMessage(parent,
+        note(QStringLiteral("The names could not be exported"),
+            QStringLiteral("“%1” could not be written: %2")
+                .arg(QDir::toNativeSeparators(path), error)));
+}

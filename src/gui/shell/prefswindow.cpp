@@ -1,0 +1,361 @@
+#include "gui/shell/prefswindow.h"
+
+#include "core/documents/prefsstore.h"
+#include "core/model/globals.h"
+#include "core/model/nametables.h"
+#include "core/undo/exceptionreporter.h"
+#include "gui/platform/dialogservice.h"
+#include "gui/platform/printdialogs.h"
+#include "gui/platform/printsetup.h"
+#include "gui/shell/tooltipswitch.h"
+#include "gui/undo/undoablecheckbox.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+using ExceptionReporter::contain;
+
+namespace {
+
+// Dialog texts break lines with carriage returns; Qt's labels and tips with
+// line feeds.
+QString shown(QString text)
+{
+    return text.replace(QChar(13), QChar(u'\n'));
+}
+
+template <typename Widget>
+Widget *named(Widget *widget, const QString &name, const QString &accessibleName)
+{
+    widget->setObjectName(name);
+    widget->setAccessibleName(accessibleName);
+    return widget;
+}
+
+// The explanations are set a little smaller than the controls they explain.
+QLabel *smallText(const QString &name, const QString &text)
+{
+    QLabel *label = named(new QLabel(shown(text)), name, shown(text));
+    label->setWordWrap(true);
+    QFont font = label->font();
+    font.setPointSizeF(font.pointSizeF() * 10 / 12);
+    label->setFont(font);
+    return label;
+}
+
+QLabel *centredCaption(const QString &name, const QString &text)
+{
+    QLabel *label = named(new QLabel(text), name, text);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+int itemFor(int value, int count)
+{
+    return qBound(0, value - 1, count - 1);
+}
+
+QString explanation()
+{
+    return QStringLiteral("The program allows a single digit within the form/registration "
+                          "class to be increased or decreased. This is particularly useful "
+                          "where a class contains a year group. e.g 2.X where the initial "
+                          "character is a digit that denotes that the class is a second year "
+                          "class. If you have the same class the following year when it is "
+                          "known as 3.X then a simple menu choice enables you to update the "
+                          "whole class to this new value.")
+        + Globals::CR2()
+        + QStringLiteral("The popup menus below allow you to choose which character will be "
+                         "updated and its minimum and maximum allowed value.");
+}
+
+} // namespace
+
+prefsWindow::prefsWindow(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("prefsWindow"));
+    setWindowTitle(QStringLiteral("Preferences"));
+    setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
+
+    TabPanel1 = named(new QTabWidget, QStringLiteral("TabPanel1"), QStringLiteral("Preferences"));
+    TabPanel1->addTab(makePrintingTab(), QStringLiteral("Printing"));
+    TabPanel1->addTab(makeFormTab(), QStringLiteral("Form/Reg Class"));
+    TabPanel1->addTab(makeToolTipsTab(), QStringLiteral("Tool Tips"));
+
+    PushButton1 = named(
+        new QPushButton(QStringLiteral("OK")), QStringLiteral("PushButton1"), QStringLiteral("OK"));
+    PushButton1->setDefault(true);
+    PushButton1->setAutoDefault(true);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(PushButton1);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(TabPanel1);
+    layout->addLayout(buttons);
+
+    setTabOrder(TabPanel1, freeLeftCB);
+    setTabOrder(freeLeftCB, freeBottomCB);
+    setTabOrder(freeBottomCB, BevelButton1);
+    setTabOrder(BevelButton1, digitPopUp);
+    setTabOrder(digitPopUp, regClassMinValue);
+    setTabOrder(regClassMinValue, regClassMaxValue);
+    setTabOrder(regClassMaxValue, ShowToolTips);
+    setTabOrder(ShowToolTips, PushButton1);
+
+    // The controls open first: the orientation text and the tips.
+    setSettingsText();
+    freeLeftCB->setToolTip(
+        shown(QStringLiteral("Select this to leave a blank area, for teacher") + Globals::CR()
+            + QStringLiteral("use, at the right hand side of the printed "
+                             "page.")));
+    freeBottomCB->setToolTip(shown(QStringLiteral("Select this to leave a blank area, for teacher")
+        + Globals::CR() + QStringLiteral("use, at the bottom of the printed page.")));
+    connectControls();
+    showThePrefs();
+}
+
+QWidget *prefsWindow::makePrintingTab()
+{
+    StaticText4 = smallText(QStringLiteral("StaticText4"),
+        QStringLiteral("Selecting the checkbox below will leave an area at the "
+                       "right hand side of the printed sheet free of date "
+                       "columns thus giving you space to use as you see fit."));
+    freeLeftCB = named(new QCheckBox(QStringLiteral("Working area at right of printed page")),
+        QStringLiteral("freeLeftCB"), QStringLiteral("Working area at right of printed page"));
+    StaticText5 = smallText(QStringLiteral("StaticText5"),
+        QStringLiteral("Selecting the checkbox below will leave an area at the "
+                       "bottom of the printed sheet free of rows thus giving "
+                       "you space to use as you see fit."));
+    freeBottomCB = named(new QCheckBox(QStringLiteral("Working area at bottom of printed page")),
+        QStringLiteral("freeBottomCB"), QStringLiteral("Working area at bottom of printed page"));
+    BevelButton1 = named(new QPushButton(QStringLiteral("Set the page orientation")),
+        QStringLiteral("BevelButton1"), QStringLiteral("Set the page orientation"));
+    BevelButton1->setAutoDefault(false);
+    printSettingsLabel = named(new QLabel(QStringLiteral("Label:")),
+        QStringLiteral("printSettingsLabel"), QStringLiteral("Page orientation"));
+
+    auto *orientation = new QHBoxLayout;
+    orientation->addWidget(BevelButton1);
+    orientation->addWidget(printSettingsLabel, 1);
+
+    auto *tab = new QWidget;
+    auto *layout = new QVBoxLayout(tab);
+    layout->addWidget(StaticText4);
+    layout->addWidget(freeLeftCB);
+    layout->addSpacing(layout->spacing());
+    layout->addWidget(StaticText5);
+    layout->addWidget(freeBottomCB);
+    layout->addStretch();
+    layout->addLayout(orientation);
+    return tab;
+}
+
+QComboBox *prefsWindow::makePopUp(const QString &name, const QStringList &items)
+{
+    QComboBox *popUp = named(new QComboBox, name, name);
+    popUp->addItems(items);
+    // No item until the window shows the preference, so that showing it is
+    // a change like any other.
+    popUp->setCurrentIndex(-1);
+    return popUp;
+}
+
+QWidget *prefsWindow::makeFormTab()
+{
+    StaticText6 = smallText(QStringLiteral("StaticText6"), explanation());
+    StaticText1 = centredCaption(QStringLiteral("StaticText1"), QStringLiteral("Character"));
+    digitPopUp = makePopUp(QStringLiteral("digitPopUp"),
+        { QStringLiteral("First"), QStringLiteral("Second"), QStringLiteral("Third"),
+            QStringLiteral("Fourth"), QStringLiteral("Fifth"), QStringLiteral("Sixth") });
+    StaticText2 = centredCaption(QStringLiteral("StaticText2"), QStringLiteral("Min. Value"));
+    StaticText3 = centredCaption(QStringLiteral("StaticText3"), QStringLiteral("Max. Value"));
+    QStringList digits;
+    for (int i = 1; i <= 9; ++i)
+        digits << QString::number(i);
+    regClassMinValue = makePopUp(QStringLiteral("regClassMinValue"), digits);
+    regClassMaxValue = makePopUp(QStringLiteral("regClassMaxValue"), digits);
+    digitPopUp->setAccessibleName(QStringLiteral("Character"));
+    regClassMinValue->setAccessibleName(QStringLiteral("Min. Value"));
+    regClassMaxValue->setAccessibleName(QStringLiteral("Max. Value"));
+    StaticText1->setBuddy(digitPopUp);
+    StaticText2->setBuddy(regClassMinValue);
+    StaticText3->setBuddy(regClassMaxValue);
+
+    auto *grid = new QGridLayout;
+    grid->addWidget(StaticText1, 0, 0);
+    grid->addWidget(digitPopUp, 1, 0, Qt::AlignHCenter);
+    grid->addWidget(StaticText2, 0, 1);
+    grid->addWidget(regClassMinValue, 1, 1, Qt::AlignHCenter);
+    grid->addWidget(StaticText3, 0, 2);
+    grid->addWidget(regClassMaxValue, 1, 2, Qt::AlignHCenter);
+
+    auto *tab = new QWidget;
+    auto *layout = new QVBoxLayout(tab);
+    layout->addWidget(StaticText6);
+    layout->addStretch();
+    layout->addLayout(grid);
+    return tab;
+}
+
+QWidget *prefsWindow::makeToolTipsTab()
+{
+    ShowToolTips = named(new UndoableCheckBox(QStringLiteral("Show Tool Tips at Startup")),
+        QStringLiteral("ShowToolTips"), QStringLiteral("Show Tool Tips at Startup"));
+    auto *tab = new QWidget;
+    auto *layout = new QVBoxLayout(tab);
+    layout->addWidget(ShowToolTips);
+    layout->addStretch();
+    return tab;
+}
+
+void prefsWindow::connectControls()
+{
+    connect(freeLeftCB, &QCheckBox::toggled, this, &prefsWindow::freeLeftCB_Action);
+    connect(freeBottomCB, &QCheckBox::toggled, this, &prefsWindow::freeBottomCB_Action);
+    connect(digitPopUp, &QComboBox::currentIndexChanged, this, &prefsWindow::digitPopUp_Change);
+    connect(regClassMinValue, &QComboBox::currentIndexChanged, this,
+        &prefsWindow::regClassMinValue_Change);
+    connect(regClassMaxValue, &QComboBox::currentIndexChanged, this,
+        &prefsWindow::regClassMaxValue_Change);
+    connect(ShowToolTips, &UndoableCheckBox::Action, this, &prefsWindow::ShowToolTips_Action);
+    connect(BevelButton1, &QPushButton::clicked, this, &prefsWindow::BevelButton1_Action);
+    connect(PushButton1, &QPushButton::clicked, this, &prefsWindow::PushButton1_Action);
+
+    auto *close = new QShortcut(QKeySequence::Close, this);
+    close->setObjectName(QStringLiteral("FileClose"));
+    connect(close, &QShortcut::activated, this, &prefsWindow::FileClose_Action);
+}
+
+// Stored values outside a pop-up's range show its nearest item, which the
+// change handling then writes back.
+void prefsWindow::showThePrefs()
+{
+    const prefs &p = Globals::thePrefs;
+    freeLeftCB->setChecked(p.freeWorkingAreaAtLeft);
+    freeBottomCB->setChecked(p.freeWorkingAreaAtBottom);
+    digitPopUp->setCurrentIndex(itemFor(p.pFormUpdatePosition, digitPopUp->count()));
+    regClassMinValue->setCurrentIndex(itemFor(p.pRegClassMinValue, regClassMinValue->count()));
+    regClassMaxValue->setCurrentIndex(itemFor(p.pRegClassMaxValue, regClassMaxValue->count()));
+    ShowToolTips->setChecked(p.toolTipsWanted);
+}
+
+void prefsWindow::setSettingsText()
+{
+    printSettingsLabel->setText(PrintSetup::isPortrait()
+            ? QStringLiteral("Orientation is set to Portrait")
+            : QStringLiteral("Orientation is set to Landscape"));
+}
+
+void prefsWindow::freeLeftCB_Action()
+{
+    contain("prefsWindow.freeLeftCB_Action", [&] {
+        Globals::thePrefs.freeWorkingAreaAtLeft = freeLeftCB->isChecked();
+        Printing::freeWorkingAreaAtLeft = freeLeftCB->isChecked();
+    });
+}
+
+void prefsWindow::freeBottomCB_Action()
+{
+    contain("prefsWindow.freeBottomCB_Action", [&] {
+        Globals::thePrefs.freeWorkingAreaAtBottom = freeBottomCB->isChecked();
+        Printing::freeWorkingAreaAtBottom = freeBottomCB->isChecked();
+    });
+}
+
+// No check that the minimum stays below the maximum: the form-year tools
+// take the two as given.
+void prefsWindow::digitPopUp_Change()
+{
+    contain("prefsWindow.digitPopUp_Change", [&] {
+        if (digitPopUp->currentIndex() >= 0)
+            Globals::thePrefs.pFormUpdatePosition = digitPopUp->currentIndex() + 1;
+    });
+}
+
+void prefsWindow::regClassMinValue_Change()
+{
+    contain("prefsWindow.regClassMinValue_Change", [&] {
+        if (regClassMinValue->currentIndex() >= 0)
+            Globals::thePrefs.pRegClassMinValue = regClassMinValue->currentIndex() + 1;
+    });
+}
+
+void prefsWindow::regClassMaxValue_Change()
+{
+    contain("prefsWindow.regClassMaxValue_Change", [&] {
+        if (regClassMaxValue->currentIndex() >= 0)
+            Globals::thePrefs.pRegClassMaxValue = regClassMaxValue->currentIndex() + 1;
+    });
+}
+
+// Setting the caption to the opposite of the wish and toggling leaves the
+// class window's tips in the wished state, whatever the menu had made them.
+void prefsWindow::ShowToolTips_Action()
+{
+    contain("prefsWindow.ShowToolTips_Action", [&] {
+        const bool wanted = ShowToolTips->isChecked();
+        Globals::thePrefs.toolTipsWanted = wanted;
+        ToolTipSwitch::setCaption(wanted ? ToolTipSwitch::OnCaption : ToolTipSwitch::OffCaption);
+        ToolTipSwitch::toggle();
+    });
+}
+
+void prefsWindow::BevelButton1_Action()
+{
+    contain("prefsWindow.BevelButton1_Action", [&] {
+        if (PrintDialogs::pageSetup(this, PrintSetup::printer())) {
+            const QByteArray text = PrintSetup::currentText();
+            Globals::thePrefs.pPrintSettings = text;
+            Globals::gPrintSettings = text;
+            Globals::thePrefs.pDefaultOrientationSet = true;
+        }
+        setSettingsText();
+    });
+}
+
+// A preferences file that cannot be written keeps the new values for this
+// run; the message says why they will not last.
+void prefsWindow::PushButton1_Action()
+{
+    contain("prefsWindow.PushButton1_Action", [&] {
+        QString error;
+        if (!PrefsStore::saveThePrefs(&error)) {
+            DialogService::Message m;
+            m.title = QStringLiteral("Preferences");
+            m.message = QStringLiteral("The preferences could not be saved");
+            m.explanation = QStringLiteral("%1: %2").arg(PrefsStore::path(), error) + Globals::CR2()
+                + QStringLiteral("The changes hold until Quillory quits.");
+            m.buttons = { QStringLiteral("&OK") };
+            m.cancelButton = 0;
+            DialogService::showMessage(this, m);
+        }
+        accept();
+    });
+}
+
+void prefsWindow::FileClose_Action()
+{
+    contain("prefsWindow.FileClose_Action", [&] { reject(); });
+}
+
+void prefsWindow::keyPressEvent(QKeyEvent *event)
+{
+    contain("prefsWindow.keyPressEvent", [&] {
+        if (event->key() == Qt::Key_F1 || event->key() == Qt::Key_Help) {
+            event->accept();
+            Q_EMIT helpRequested(QStringLiteral("preferences.htm"));
+            return;
+        }
+        QDialog::keyPressEvent(event);
+    });
+}

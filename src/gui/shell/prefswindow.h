@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTabWidget;
+class UndoableCheckBox;
+
+// The preferences: working areas of the printed sheet, the default page
+// orientation, the form-year rule and tool tips at start-up. Every control
+// writes its preference the moment it changes; OK also writes the file,
+// while File > Close keeps the changes for this run only. There is no
+// Cancel.
+class prefsWindow : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit prefsWindow(QWidget *parent = nullptr);
+
+    void setSettingsText();
+
+Q_SIGNALS:
+    void helpRequested(const QString &page);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    QWidget *makePrintingTab();
+    QWidget *makeFormTab();
+    QWidget *makeToolTipsTab();
+    QComboBox *makePopUp(const QString &name, const QStringList &items);
+    void connectControls();
+    void showThePrefs();
+
+    void freeLeftCB_Action();
+    void freeBottomCB_Action();
+    void digitPopUp_Change();
+    void regClassMinValue_Change();
+    void regClassMaxValue_Change();
+    void ShowToolTips_Action();
+    void BevelButton1_Action();
+    void PushButton1_Action();
+    void FileClose_Action();
+
+    QTabWidget *TabPanel1;
+    QPushButton *PushButton1;
+    QLabel *StaticText4;
+    QCheckBox *freeLeftCB;
+    QLabel *StaticText5;
+    QCheckBox *freeBottomCB;
+    QPushButton *BevelButton1;
+    QLabel *printSettingsLabel;
+    QLabel *StaticText6;
+    QLabel *StaticText1;
+    QComboBox *digitPopUp;
+    QLabel *StaticText2;
+    QComboBox *regClassMinValue;
+    QLabel *StaticText3;
+    QComboBox *regClassMaxValue;
+    UndoableCheckBox *ShowToolTips;
+};

@@ -1,0 +1,260 @@
+#include "gui/shell/printcommands.h"
+
+#include "core/model/aclass.h"
+#include "core/model/filetypes.h"
+#include "core/model/globals.h"
+#include "core/printing/registersheet.h"
+#include "core/printing/sheetgeometry.h"
+#include "core/undo/exceptionreporter.h"
+#include "gui/platform/dialogservice.h"
+#include "gui/platform/paintersurface.h"
+#include "gui/platform/printdialogs.h"
+#include "gui/platform/printsetup.h"
+#include "gui/shell/pdfprintcommand.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QSaveFile>
+
+namespace {
+
+const FileType &pdfType()
+{
+    static const FileType type { QStringLiteral("PDF document"), QStringLiteral(".pdf"),
+        QStringLiteral("PDF "), QString() };
+    return type;
+}
+
+DialogService::Message note(
+    const QString &title, const QString &message, const QString &explanation)
+{
+    DialogService::Message m;
+    m.title = title;
+    m.message = message;
+    m.explanation = explanation;
+    m.buttons = { QStringLiteral("&OK") };
+    m.cancelButton = 0;
+    return m;
+}
+
+QString withPdfExtension(const QString &path)
+{
+    if (path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+        return path;
+    return path + QLatin1String(".pdf");
+}
+
+// The save dialog confirmed replacing the name the user typed, not the one
+// with the extension added, so a file of that name is not replaced unasked.
+bool mayReplace(QWidget *parent, const QString &chosen, const QString &path)
+{
+    if (chosen == path || !QFileInfo::exists(path))
+        return true;
+    DialogService::Message m;
+    m.title = QStringLiteral("Replace File");
+    m.message = QStringLiteral("“%1” already exists").arg(QFileInfo(path).fileName());
+    m.explanation = QStringLiteral("Do you want to replace it with the register sheets?");
+    m.icon = DialogService::Icon::Caution;
+    m.buttons = { QStringLiteral("&Replace"), QStringLiteral("&Cancel") };
+    m.defaultButton = 1;
+    m.cancelButton = 1;
+    return DialogService::showMessage(parent, m) == 0;
+}
+
+SheetInputs withPrinterRange(SheetInputs inputs, const QPrinter &printer)
+{
+    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
+        // Several ranges, such as 1-2,5, print everything from the first
+        // page to the last: the sheet is drawn as one run.
+        inputs.firstPage = printer.fromPage();
+        inputs.lastPage = qMax(printer.fromPage(), printer.toPage());
+    }
+    // Copies the print system makes itself must not be made twice.
+    inputs.copies = printer.supportsMultipleCopies() ? 1 : qMax(1, printer.copyCount());
+    return inputs;
+}
+
+} // namespace
+
+bool PrintCommands::FilePageSetup_Action(QWidget *parent)
+{
+    QPrinter *printer = PrintSetup::printer();
+    PrintSetup::applyText(Globals::gPrintSettings);
+    if (PrintDialogs::pageSetup(parent, printer))
+        Globals::gPrintSettings = PrintSetup::currentText();
+    return false;
+}
+
+bool PrintCommands::FilePrint_Action(QWidget *parent)
+{
+    if (refuses(parent))
+        return true;
+    printTheJob(parent);
+    return false;
+}
+
+void PrintCommands::printTheJob(QWidget *parent)
+{
+    QPrinter *printer = PrintSetup::printer();
+    aClass &theClass = Globals::theClass;
+    const SheetInputs all = sheetInputs(theClass, printer->pageLayout());
+    printer->setPrintRange(QPrinter::AllPages);
+    printer->setFromTo(0, 0);
+    if (!PrintDialogs::print(parent, printer, Printing::calcSizes(all).pagesPerSheet))
+        return;
+
+    // The dialog may have changed the paper; the sheet follows what it chose.
+    const SheetInputs inputs
+        = withPrinterRange(sheetInputs(theClass, printer->pageLayout()), *printer);
+    if (!hasPages(inputs))
+        return;
+    if (!printOn(printer, inputs, theClass)) {
+        const QString where = printer->outputFileName().isEmpty()
+            ? QStringLiteral("the printer “%1”").arg(printer->printerName())
+            : QStringLiteral("“%1”").arg(printer->outputFileName());
+        DialogService::showMessage(parent,
+            note(QStringLiteral("Print"), QStringLiteral("The register sheets were not printed"),
+                QStringLiteral("The print system did not accept the job for %1.").arg(where)));
+    }
+}
+
+bool PrintCommands::printPreview(QWidget *parent)
+{
+    if (refuses(parent))
+        return true;
+    PrintDialogs::preview(parent, PrintSetup::printer(), [](QPrinter *printer) {
+        ExceptionReporter::contain("PrintCommands.printPreview", [&] {
+            aClass &theClass = Globals::theClass;
+            printOn(printer, sheetInputs(theClass, printer->pageLayout()), theClass);
+        });
+    });
+    return true;
+}
+
+bool PrintCommands::exportPdf(QWidget *parent)
+{
+    if (refuses(parent))
+        return true;
+    aClass &theClass = Globals::theClass;
+    const SheetInputs inputs = sheetInputs(theClass, PrintSetup::pageLayout());
+    if (!hasPages(inputs)) {
+        DialogService::showMessage(parent,
+            note(QStringLiteral("Nothing to print"),
+                QStringLiteral("There is no register sheet to export"),
+                nothingToPrintReason(inputs)));
+        return true;
+    }
+    const QString path = choosePdfPath(parent);
+    if (path.isEmpty())
+        return true;
+    QString error;
+    if (!writePdf(path, theClass, &error)) {
+        DialogService::showMessage(parent,
+            note(QStringLiteral("Export as PDF"),
+                QStringLiteral("“%1” could not be written").arg(QFileInfo(path).fileName()),
+                QStringLiteral("%1: %2. Nothing was written.")
+                    .arg(QDir::toNativeSeparators(path), error)));
+    }
+    return true;
+}
+
+QString PrintCommands::choosePdfPath(QWidget *parent)
+{
+    const QString folder
+        = Globals::gFile.isEmpty() ? QDir::homePath() : QFileInfo(Globals::gFile).absolutePath();
+    const QString suggested
+        = QDir(folder).filePath(suggestedPdfName(Globals::theClass.className()));
+    const QString chosen = DialogService::getSaveFileName(
+        parent, QStringLiteral("Export as PDF"), suggested, pdfType());
+    if (chosen.isEmpty())
+        return QString();
+    const QString path = withPdfExtension(chosen);
+    return mayReplace(parent, chosen, path) ? path : QString();
+}
+
+QString PrintCommands::suggestedPdfName(const QString &className)
+{
+    QString name = className.trimmed();
+    // A class called "7/8 Maths" must not send the file into a folder.
+    name.replace(QLatin1Char('/'), QLatin1Char('-'));
+    if (name.isEmpty() || name.startsWith(QLatin1Char('.')))
+        name.prepend(QStringLiteral("Register sheets"));
+    return name + QLatin1String(".pdf");
+}
+
+bool PrintCommands::refuses(QWidget *parent)
+{
+    const auto refusal = PdfPrintCommand::refusalFor(Globals::theClass);
+    if (!refusal)
+        return false;
+    DialogService::showMessage(parent, *refusal);
+    return true;
+}
+
+// The paper as the print system reports it for the chosen orientation, in
+// whole points, and its edges relative to the printable area.
+SheetInputs PrintCommands::sheetInputs(const aClass &theClass, const QPageLayout &layout)
+{
+    SheetInputs in = SheetInputs::forClass(theClass);
+    const QRect paper = layout.fullRectPoints();
+    const QRect printable = layout.paintRectPoints();
+    in.paperWidth = paper.width();
+    in.paperHeight = paper.height();
+    in.paperLeft = paper.left() - printable.left();
+    in.paperTop = paper.top() - printable.top();
+    in.firstPage = 1;
+    in.lastPage = PdfPrintCommand::allPages;
+    in.copies = 1;
+    return in;
+}
+
+bool PrintCommands::hasPages(const SheetInputs &inputs)
+{
+    const SheetGeometry geometry = Printing::calcSizes(inputs);
+    return geometry.numberOfPagesPerList > 0 && geometry.numbPagesToPrint > 0;
+}
+
+QString PrintCommands::nothingToPrintReason(const SheetInputs &inputs)
+{
+    const SheetGeometry geometry = Printing::calcSizes(inputs);
+    if (geometry.numberOfPagesPerList <= 0 || geometry.actualColumns <= 0)
+        return QStringLiteral("The paper of the page setup is too small for a register sheet.");
+    return QStringLiteral("The session ends before it starts. Set the session dates with Set "
+                          "Dates first.");
+}
+
+bool PrintCommands::printOn(QPagedPaintDevice *device, const SheetInputs &inputs, aClass &theClass)
+{
+    PainterSurface surface(device);
+    const bool painted = surface.isActive();
+    if (painted)
+        RegisterSheet(surface, inputs, theClass).printPage();
+    return surface.end() && painted;
+}
+
+bool PrintCommands::writePdf(const QString &path, aClass &theClass, QString *error)
+{
+    // The file appears only once the whole PDF is written.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        *error = file.errorString();
+        return false;
+    }
+    const QPageLayout layout = PrintSetup::pageLayout();
+    QPdfWriter writer(&file);
+    writer.setPageLayout(layout);
+    writer.setCreator(QStringLiteral("Quillory"));
+    writer.setTitle(theClass.className());
+    if (!printOn(&writer, sheetInputs(theClass, layout), theClass)) {
+        file.cancelWriting();
+        *error = QStringLiteral("the PDF could not be drawn");
+        return false;
+    }
+    if (!file.commit()) {
+        *error = file.errorString();
+        return false;
+    }
+    return true;
+}

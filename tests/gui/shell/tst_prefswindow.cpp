@@ -1,0 +1,460 @@
+#include "core/documents/prefsstore.h"
+#include "core/model/aclass.h"
+#include "core/model/globals.h"
+#include "core/model/nametables.h"
+#include "gui/platform/dialogservice.h"
+#include "gui/platform/pagesetuptext.h"
+#include "gui/platform/printdialogs.h"
+#include "gui/platform/printsetup.h"
+#include "gui/shell/prefswindow.h"
+#include "gui/shell/printcommands.h"
+#include "gui/shell/tooltipswitch.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+aClass printableClass()
+{
+    aClass c;
+    c.setClassName(QStringLiteral("Form 2B"));
+    c.setDaysClassIsSeen(1, true);
+    c.setSessionStartDate(QDate(2006, 9, 4));
+    c.setSessionStopDate(QDate(2006, 12, 8));
+    pupil p;
+    p.setFullname(QStringLiteral("Anna Smith"));
+    c.appendPupil(p);
+    return c;
+}
+
+QSize pdfPageSize(const QString &pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), { pdf });
+    p.waitForFinished(30000);
+    static const QRegularExpression size(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+) pts"));
+    const QRegularExpressionMatch m = size.match(QString::fromUtf8(p.readAllStandardOutput()));
+    return QSize(qRound(m.captured(1).toDouble()), qRound(m.captured(2).toDouble()));
+}
+
+} // namespace
+
+class TestPrefsWindow : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void everyControlIsNamedForUsers();
+    void opensShowingThePreferences();
+    void outOfRangeValuesSelectTheNearestItem_data();
+    void outOfRangeValuesSelectTheNearestItem();
+    void controlsWriteAtOnce();
+    void minimumAboveMaximumIsKept();
+    void openingWithTipsWantedSwitchesTheClassWindowsTipsOn();
+    void openingWithTipsUnwantedLeavesTheMenuAlone();
+    void showToolTipsBoxSwitchesTipsAndCaption();
+    void okKeepsChangesAcrossARestart();
+    void fileCloseKeepsChangesForThisRunOnly();
+    void confirmedPageSetupBecomesTheNextRunsPrint();
+    void cancelledPageSetupChangesNoPreferenceButRefreshesTheText();
+    void failedWriteShowsTheReasonAndKeepsTheValues();
+    void helpKeyAsksForThePreferencesPage_data();
+    void helpKeyAsksForThePreferencesPage();
+
+private:
+    prefsWindow *openWindow();
+    template <typename T> T *control(const char *name)
+    {
+        T *found = m_window->findChild<T *>(QLatin1String(name));
+        if (!found)
+            qFatal("no control %s", name);
+        return found;
+    }
+    void restart();
+    void installToolTipSwitch(const QString &caption);
+
+    std::unique_ptr<QWidget> m_classWindow;
+    std::unique_ptr<QAction> m_tipsItem;
+    QPointer<prefsWindow> m_window;
+    int m_toggles = 0;
+    bool m_classWindowTips = true;
+};
+
+void TestPrefsWindow::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    DialogService::setScripted(true);
+    PrintDialogs::setScripted(true);
+}
+
+void TestPrefsWindow::init()
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    QFile::remove(PrefsStore::path());
+    Globals::reset();
+    PrintSetup::applyStoredDefault();
+    DialogService::clearScript();
+    PrintDialogs::clearScript();
+    m_classWindow = std::make_unique<QWidget>();
+    installToolTipSwitch(ToolTipSwitch::OffCaption);
+}
+
+void TestPrefsWindow::cleanup()
+{
+    delete m_window;
+    ToolTipSwitch::setToggler({});
+    ToolTipSwitch::setItem(nullptr);
+    QFile::remove(PrefsStore::path());
+    QFileInfo folder(PrefsStore::folder());
+    if (folder.isFile())
+        QFile::remove(folder.filePath());
+}
+
+// The application's toggleToolTips: the class window's tips follow the
+// caption, which then flips.
+void TestPrefsWindow::installToolTipSwitch(const QString &caption)
+{
+    m_tipsItem = std::make_unique<QAction>(caption);
+    ToolTipSwitch::setItem(m_tipsItem.get());
+    m_toggles = 0;
+    m_classWindowTips = caption == ToolTipSwitch::OffCaption;
+    ToolTipSwitch::setToggler([this] {
+        ++m_toggles;
+        m_classWindowTips = m_tipsItem->text() == ToolTipSwitch::OnCaption;
+        m_tipsItem->setText(
+            m_classWindowTips ? ToolTipSwitch::OffCaption : ToolTipSwitch::OnCaption);
+    });
+}
+
+prefsWindow *TestPrefsWindow::openWindow()
+{
+    m_window = new prefsWindow(m_classWindow.get());
+    m_window->show();
+    if (!QTest::qWaitForWindowExposed(m_window))
+        qFatal("the preferences window did not show");
+    return m_window;
+}
+
+void TestPrefsWindow::restart()
+{
+    delete m_window;
+    Globals::reset();
+    PrintSetup::release();
+    PrefsStore::loadThePrefs();
+    PrintSetup::applyStoredDefault();
+}
+
+void TestPrefsWindow::everyControlIsNamedForUsers()
+{
+    openWindow();
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Preferences"));
+    QVERIFY(m_window->isModal());
+    const QStringList names { "TabPanel1", "PushButton1", "StaticText4", "freeLeftCB",
+        "StaticText5", "freeBottomCB", "BevelButton1", "printSettingsLabel", "StaticText6",
+        "StaticText1", "digitPopUp", "StaticText2", "regClassMinValue", "StaticText3",
+        "regClassMaxValue", "ShowToolTips" };
+    for (const QString &name : names) {
+        const QWidget *w = m_window->findChild<QWidget *>(name);
+        QVERIFY2(w, qPrintable(name));
+        QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(name));
+    }
+    auto *tabs = control<QTabWidget>("TabPanel1");
+    QCOMPARE(tabs->count(), 3);
+    QCOMPARE(tabs->tabText(0), QStringLiteral("Printing"));
+    QCOMPARE(tabs->tabText(1), QStringLiteral("Form/Reg Class"));
+    QCOMPARE(tabs->tabText(2), QStringLiteral("Tool Tips"));
+    QVERIFY(control<QPushButton>("PushButton1")->isDefault());
+    QVERIFY(control<QCheckBox>("freeLeftCB")
+                ->toolTip()
+                .startsWith(QStringLiteral(
+                    "Select this to leave a blank area, for teacher\nuse, at the right")));
+}
+
+void TestPrefsWindow::opensShowingThePreferences()
+{
+    prefs &p = Globals::thePrefs;
+    p.freeWorkingAreaAtLeft = true;
+    p.pFormUpdatePosition = 3;
+    p.pRegClassMinValue = 2;
+    p.pRegClassMaxValue = 9;
+    p.toolTipsWanted = false;
+    PrintSetup::printer()->setPageOrientation(QPageLayout::Portrait);
+    openWindow();
+    QVERIFY(control<QCheckBox>("freeLeftCB")->isChecked());
+    QVERIFY(!control<QCheckBox>("freeBottomCB")->isChecked());
+    QCOMPARE(control<QComboBox>("digitPopUp")->currentText(), QStringLiteral("Third"));
+    QCOMPARE(control<QComboBox>("regClassMinValue")->currentText(), QStringLiteral("2"));
+    QCOMPARE(control<QComboBox>("regClassMaxValue")->currentText(), QStringLiteral("9"));
+    QVERIFY(!control<QCheckBox>("ShowToolTips")->isChecked());
+    QCOMPARE(control<QLabel>("printSettingsLabel")->text(),
+        QStringLiteral("Orientation is set to Portrait"));
+    // Showing the values writes nothing new.
+    QCOMPARE(p.pFormUpdatePosition, 3);
+    QVERIFY(Printing::freeWorkingAreaAtLeft);
+}
+
+void TestPrefsWindow::outOfRangeValuesSelectTheNearestItem_data()
+{
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<QString>("position");
+    QTest::addColumn<QString>("digit");
+    QTest::newRow("below") << 0 << "First"
+                           << "1";
+    QTest::newRow("above") << 10 << "Sixth"
+                           << "9";
+    QTest::newRow("far below") << -40 << "First"
+                               << "1";
+}
+
+void TestPrefsWindow::outOfRangeValuesSelectTheNearestItem()
+{
+    QFETCH(int, stored);
+    QFETCH(QString, position);
+    QFETCH(QString, digit);
+    Globals::thePrefs.pFormUpdatePosition = stored;
+    Globals::thePrefs.pRegClassMinValue = stored;
+    Globals::thePrefs.pRegClassMaxValue = stored;
+    openWindow();
+    QCOMPARE(control<QComboBox>("digitPopUp")->currentText(), position);
+    QCOMPARE(control<QComboBox>("regClassMinValue")->currentText(), digit);
+    QCOMPARE(control<QComboBox>("regClassMaxValue")->currentText(), digit);
+    // The record now says what the window shows.
+    QCOMPARE(Globals::thePrefs.pFormUpdatePosition,
+        control<QComboBox>("digitPopUp")->currentIndex() + 1);
+    QCOMPARE(QString::number(Globals::thePrefs.pRegClassMaxValue), digit);
+}
+
+void TestPrefsWindow::controlsWriteAtOnce()
+{
+    openWindow();
+    auto *left = control<QCheckBox>("freeLeftCB");
+    QTest::mouseClick(left, Qt::LeftButton, {}, left->rect().center());
+    QVERIFY(Globals::thePrefs.freeWorkingAreaAtLeft);
+    QVERIFY(Printing::freeWorkingAreaAtLeft);
+
+    auto *bottom = control<QCheckBox>("freeBottomCB");
+    bottom->setFocus();
+    QTest::keyClick(bottom, Qt::Key_Space);
+    QVERIFY(Globals::thePrefs.freeWorkingAreaAtBottom);
+    QVERIFY(Printing::freeWorkingAreaAtBottom);
+    QTest::keyClick(bottom, Qt::Key_Space);
+    QVERIFY(!Globals::thePrefs.freeWorkingAreaAtBottom);
+    QVERIFY(!Printing::freeWorkingAreaAtBottom);
+
+    control<QTabWidget>("TabPanel1")->setCurrentIndex(1);
+    auto *digit = control<QComboBox>("digitPopUp");
+    digit->setFocus();
+    QTest::keyClick(digit, Qt::Key_Down);
+    QTest::keyClick(digit, Qt::Key_Down);
+    QCOMPARE(Globals::thePrefs.pFormUpdatePosition, 3);
+    QVERIFY(!QFile::exists(PrefsStore::path()));
+}
+
+void TestPrefsWindow::minimumAboveMaximumIsKept()
+{
+    openWindow();
+    control<QTabWidget>("TabPanel1")->setCurrentIndex(1);
+    auto *min = control<QComboBox>("regClassMinValue");
+    auto *max = control<QComboBox>("regClassMaxValue");
+    min->setFocus();
+    for (int i = 0; i < 6; ++i)
+        QTest::keyClick(min, Qt::Key_Down);
+    max->setFocus();
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(max, Qt::Key_Up);
+    QCOMPARE(Globals::thePrefs.pRegClassMinValue, 7);
+    QCOMPARE(Globals::thePrefs.pRegClassMaxValue, 3);
+    QTest::mouseClick(control<QPushButton>("PushButton1"), Qt::LeftButton);
+    QVERIFY(QFile::exists(PrefsStore::path()));
+    QCOMPARE(Globals::thePrefs.pRegClassMinValue, 7);
+    QCOMPARE(Globals::thePrefs.pRegClassMaxValue, 3);
+}
+
+void TestPrefsWindow::openingWithTipsWantedSwitchesTheClassWindowsTipsOn()
+{
+    installToolTipSwitch(ToolTipSwitch::OnCaption); // switched off from the menu
+    Globals::thePrefs.toolTipsWanted = true;
+    openWindow();
+    QVERIFY(control<QCheckBox>("ShowToolTips")->isChecked());
+    QCOMPARE(m_toggles, 1);
+    QVERIFY(m_classWindowTips);
+    QCOMPARE(m_tipsItem->text(), ToolTipSwitch::OffCaption);
+}
+
+void TestPrefsWindow::openingWithTipsUnwantedLeavesTheMenuAlone()
+{
+    Globals::thePrefs.toolTipsWanted = false;
+    openWindow();
+    QCOMPARE(m_toggles, 0);
+    QCOMPARE(m_tipsItem->text(), ToolTipSwitch::OffCaption);
+    QVERIFY(m_classWindowTips);
+}
+
+void TestPrefsWindow::showToolTipsBoxSwitchesTipsAndCaption()
+{
+    openWindow();
+    QCOMPARE(m_toggles, 1);
+    control<QTabWidget>("TabPanel1")->setCurrentIndex(2);
+    auto *box = control<QCheckBox>("ShowToolTips");
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Space);
+    QVERIFY(!Globals::thePrefs.toolTipsWanted);
+    QVERIFY(!m_classWindowTips);
+    QCOMPARE(m_tipsItem->text(), ToolTipSwitch::OnCaption);
+    QTest::keyClick(box, Qt::Key_Space);
+    QVERIFY(Globals::thePrefs.toolTipsWanted);
+    QVERIFY(m_classWindowTips);
+    QCOMPARE(m_tipsItem->text(), ToolTipSwitch::OffCaption);
+}
+
+void TestPrefsWindow::okKeepsChangesAcrossARestart()
+{
+    openWindow();
+    auto *bottom = control<QCheckBox>("freeBottomCB");
+    QTest::mouseClick(bottom, Qt::LeftButton, {}, bottom->rect().center());
+    control<QTabWidget>("TabPanel1")->setCurrentIndex(2);
+    auto *tips = control<QCheckBox>("ShowToolTips");
+    tips->setFocus();
+    QTest::keyClick(tips, Qt::Key_Space);
+    control<QTabWidget>("TabPanel1")->setCurrentIndex(1);
+    auto *digit = control<QComboBox>("digitPopUp");
+    digit->setFocus();
+    QTest::keyClick(digit, Qt::Key_Down);
+    QTest::keyClick(digit, Qt::Key_Return);
+    QVERIFY(!m_window->isVisible());
+    QCOMPARE(m_window->result(), int(QDialog::Accepted));
+
+    restart();
+    QVERIFY(Globals::thePrefs.freeWorkingAreaAtBottom);
+    QVERIFY(Printing::freeWorkingAreaAtBottom);
+    QVERIFY(!Globals::thePrefs.toolTipsWanted);
+    // The form-year position is not kept from run to run.
+    QCOMPARE(Globals::thePrefs.pFormUpdatePosition, 1);
+}
+
+void TestPrefsWindow::fileCloseKeepsChangesForThisRunOnly()
+{
+    openWindow();
+    auto *left = control<QCheckBox>("freeLeftCB");
+    QTest::mouseClick(left, Qt::LeftButton, {}, left->rect().center());
+    QTest::keyClick(m_window, Qt::Key_W, Qt::ControlModifier);
+    QVERIFY(!m_window->isVisible());
+    QVERIFY(Globals::thePrefs.freeWorkingAreaAtLeft);
+    QVERIFY(Printing::freeWorkingAreaAtLeft);
+    QVERIFY(!QFile::exists(PrefsStore::path()));
+
+    restart();
+    QVERIFY(!Globals::thePrefs.freeWorkingAreaAtLeft);
+    QVERIFY(!Printing::freeWorkingAreaAtLeft);
+}
+
+void TestPrefsWindow::confirmedPageSetupBecomesTheNextRunsPrint()
+{
+    openWindow();
+    QCOMPARE(control<QLabel>("printSettingsLabel")->text(),
+        QStringLiteral("Orientation is set to Portrait"));
+    PrintDialogs::queuePageSetup({ true, QPageSize(QPageSize::A4), QPageLayout::Landscape });
+    auto *button = control<QPushButton>("BevelButton1");
+    button->setFocus();
+    QTest::keyClick(button, Qt::Key_Space);
+    QCOMPARE(PrintDialogs::shown(), QStringList { QStringLiteral("Page Setup") });
+    QCOMPARE(control<QLabel>("printSettingsLabel")->text(),
+        QStringLiteral("Orientation is set to Landscape"));
+    QVERIFY(Globals::thePrefs.pDefaultOrientationSet);
+    QCOMPARE(Globals::thePrefs.pPrintSettings, Globals::gPrintSettings);
+    QCOMPARE(
+        PageSetupText::fromText(Globals::gPrintSettings)->orientation(), QPageLayout::Landscape);
+    QTest::mouseClick(control<QPushButton>("PushButton1"), Qt::LeftButton);
+
+    restart();
+    QVERIFY(Globals::thePrefs.pDefaultOrientationSet);
+    QVERIFY(!Globals::gPrintSettings.isEmpty());
+    // Print straight away, with no Page Setup in this run.
+    Globals::theClass = printableClass();
+    QTemporaryDir dir;
+    QPrinter *printer = PrintSetup::printer();
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(dir.filePath(QStringLiteral("sheet.pdf")));
+    PrintDialogs::clearScript();
+    PrintDialogs::queuePrint({});
+    PrintCommands::FilePrint_Action(m_classWindow.get());
+    QCOMPARE(PrintDialogs::shown(), QStringList { QStringLiteral("Print") });
+    QCOMPARE(pdfPageSize(printer->outputFileName()), QSize(842, 595));
+}
+
+void TestPrefsWindow::cancelledPageSetupChangesNoPreferenceButRefreshesTheText()
+{
+    openWindow();
+    const prefs before = Globals::thePrefs;
+    PrintSetup::printer()->setPageOrientation(QPageLayout::Landscape);
+    PrintDialogs::queuePageSetup({ false });
+    QTest::mouseClick(control<QPushButton>("BevelButton1"), Qt::LeftButton);
+    QCOMPARE(PrintDialogs::shown().size(), 1);
+    QVERIFY(Globals::thePrefs == before);
+    QVERIFY(Globals::gPrintSettings.isEmpty());
+    QCOMPARE(control<QLabel>("printSettingsLabel")->text(),
+        QStringLiteral("Orientation is set to Landscape"));
+}
+
+void TestPrefsWindow::failedWriteShowsTheReasonAndKeepsTheValues()
+{
+    // A file where the preferences folder should be: nothing can be saved.
+    QDir().mkpath(QFileInfo(PrefsStore::folder()).absolutePath());
+    QDir(PrefsStore::folder()).removeRecursively();
+    {
+        QFile blocker(PrefsStore::folder());
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+    }
+    openWindow();
+    auto *left = control<QCheckBox>("freeLeftCB");
+    QTest::mouseClick(left, Qt::LeftButton, {}, left->rect().center());
+    QTest::mouseClick(control<QPushButton>("PushButton1"), Qt::LeftButton);
+
+    QCOMPARE(DialogService::shownMessages().size(), 1);
+    const DialogService::Message m = DialogService::shownMessages().first();
+    QVERIFY2(m.explanation.contains(PrefsStore::folder()), qPrintable(m.explanation));
+    QVERIFY(!m_window->isVisible());
+    QVERIFY(Globals::thePrefs.freeWorkingAreaAtLeft);
+    QVERIFY(Printing::freeWorkingAreaAtLeft);
+}
+
+void TestPrefsWindow::helpKeyAsksForThePreferencesPage_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("F1") << int(Qt::Key_F1);
+    QTest::newRow("Help") << int(Qt::Key_Help);
+}
+
+void TestPrefsWindow::helpKeyAsksForThePreferencesPage()
+{
+    QFETCH(int, key);
+    openWindow();
+    QSignalSpy help(m_window.data(), &prefsWindow::helpRequested);
+    auto *digit = control<QComboBox>("digitPopUp");
+    control<QTabWidget>("TabPanel1")->setCurrentIndex(1);
+    digit->setFocus();
+    QTest::keyClick(digit, Qt::Key(key));
+    QCOMPARE(help.size(), 1);
+    QCOMPARE(help.first().first().toString(), QStringLiteral("preferences.htm"));
+    QVERIFY(m_window->isVisible());
+}
+
+QTEST_MAIN(TestPrefsWindow)
+#include "tst_prefswindow.moc"

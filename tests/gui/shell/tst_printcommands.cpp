@@ -1,0 +1,520 @@
+#include "core/documents/prefsstore.h"
+#include "core/documents/registerdocument.h"
+#include "core/model/aclass.h"
+#include "core/model/globals.h"
+#include "gui/platform/dialogservice.h"
+#include "gui/platform/pagesetuptext.h"
+#include "gui/platform/printdialogs.h"
+#include "gui/platform/printsetup.h"
+#include "gui/shell/pdfprintcommand.h"
+#include "gui/shell/printcommands.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextStream>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// Every weekday of the school year 2006-07, with a holiday in October and
+// an event in the first week: several date pages on any paper.
+aClass termClass(int pupils, const QString &days = QStringLiteral("11111"))
+{
+    aClass c;
+    c.setClassName(QStringLiteral("Maths 3X"));
+    for (int i = 0; i < 5; ++i)
+        c.setDaysClassIsSeen(i, days.at(i) == QLatin1Char('1'));
+    c.setSessionStartDate(QDate(2006, 9, 4));
+    c.setSessionStopDate(QDate(2007, 7, 20));
+    for (int i = 0; i < aClass::TableSize; ++i) {
+        c.setHolidayDateEnabled(i, false);
+        c.setEventDateEnabled(i, false);
+    }
+    c.setHolidayStopDate(0, QDate(2006, 10, 20));
+    c.setHolidayStartDate(0, QDate(2006, 10, 30));
+    c.setHolidayDateEnabled(0, true);
+    c.setEventDate(0, QDate(2006, 9, 6));
+    c.setEventDateEnabled(0, true);
+    for (int i = 0; i < pupils; ++i) {
+        pupil p;
+        p.setFullname(QStringLiteral("Pupil%1 Surname%1").arg(i + 1));
+        p.setRegClass(QStringLiteral("%1A").arg(i % 6 + 1));
+        c.appendPupil(p);
+    }
+    return c;
+}
+
+QString tool(const QString &name, const QStringList &arguments)
+{
+    QProcess p;
+    p.start(name, arguments);
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QString pdfInfo(const QString &pdf, const char *field)
+{
+    const QRegularExpression line(QStringLiteral("^%1:\\s+(.*)$").arg(QLatin1String(field)),
+        QRegularExpression::MultilineOption);
+    return line.match(tool(QStringLiteral("pdfinfo"), { pdf })).captured(1).trimmed();
+}
+
+int pageCount(const QString &pdf)
+{
+    return pdfInfo(pdf, "Pages").toInt();
+}
+
+// Width and height in whole points.
+QSize pageSize(const QString &pdf)
+{
+    static const QRegularExpression size(QStringLiteral("([\\d.]+) x ([\\d.]+) pts"));
+    const QRegularExpressionMatch m = size.match(pdfInfo(pdf, "Page size"));
+    return QSize(qRound(m.captured(1).toDouble()), qRound(m.captured(2).toDouble()));
+}
+
+QString pageText(const QString &pdf, int page)
+{
+    const QString n = QString::number(page);
+    return tool(QStringLiteral("pdftotext"),
+        { QStringLiteral("-layout"), QStringLiteral("-f"), n, QStringLiteral("-l"), n, pdf,
+            QStringLiteral("-") });
+}
+
+QStringList allPageTexts(const QString &pdf)
+{
+    QStringList texts;
+    for (int page = 1; page <= pageCount(pdf); ++page)
+        texts << pageText(pdf, page);
+    return texts;
+}
+
+QByteArray setupText(QPageSize::PageSizeId paper, QPageLayout::Orientation orientation)
+{
+    return PageSetupText::toText(
+        QPageLayout(QPageSize(paper), orientation, QMarginsF(18, 18, 18, 18)));
+}
+
+using Command = std::function<bool(QWidget *)>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Command)
+
+class TestPrintCommands : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void refusalsComeBeforeAnyDialog_data();
+    void refusalsComeBeforeAnyDialog();
+    void printDrawsTheSheetsOnThePrinter();
+    void printRangeCountsDatePages_data();
+    void printRangeCountsDatePages();
+    void copiesAreMadeOnceWhateverDoesThem();
+    void cancelledPrintPrintsNothing();
+    void pageSetupConfirmedKeepsTheLastSetup();
+    void pageSetupCancelledKeepsTheConfirmedOne();
+    void previewShowsThePagesOfThePrint();
+    void menuPdfMatchesThePrintPdfCommand_data();
+    void menuPdfMatchesThePrintPdfCommand();
+    void exportPdfAddsTheExtensionBeforeWriting();
+    void exportPdfAsksBeforeReplacingTheNameWithExtension();
+    void exportPdfFailureNamesTheFileAndTheReason();
+    void exportPdfCancelledWritesNothing();
+    void suggestedPdfName_data();
+    void suggestedPdfName();
+    void storedDefaultOrientationIsUsedByTheNextRunsPrint_data();
+    void storedDefaultOrientationIsUsedByTheNextRunsPrint();
+
+private:
+    QString path(const QString &name) const { return m_dir->filePath(name); }
+    QString printToPdf(const PrintDialogs::PrintAnswer &answer, const QString &name);
+    void restartWithPrefs(const QByteArray &setup, bool isDefault);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<QWidget> m_window;
+};
+
+void TestPrintCommands::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(),
+        "pdftotext (poppler-utils) is needed");
+    DialogService::setScripted(true);
+    PrintDialogs::setScripted(true);
+}
+
+void TestPrintCommands::init()
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    QFile::remove(PrefsStore::path());
+    Globals::reset();
+    PrintSetup::applyStoredDefault();
+    DialogService::clearScript();
+    PrintDialogs::clearScript();
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_window = std::make_unique<QWidget>();
+}
+
+void TestPrintCommands::cleanup()
+{
+    QFile::remove(PrefsStore::path());
+}
+
+QString TestPrintCommands::printToPdf(const PrintDialogs::PrintAnswer &answer, const QString &name)
+{
+    QPrinter *printer = PrintSetup::printer();
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(path(name));
+    PrintDialogs::queuePrint(answer);
+    PrintCommands::FilePrint_Action(m_window.get());
+    return path(name);
+}
+
+// What a fresh start does with a preferences file: read it, then apply
+// its default page setup.
+void TestPrintCommands::restartWithPrefs(const QByteArray &setup, bool isDefault)
+{
+    Globals::thePrefs.pPrintSettings = setup;
+    Globals::thePrefs.pDefaultOrientationSet = isDefault;
+    QString error;
+    QVERIFY2(PrefsStore::saveThePrefs(&error), qPrintable(error));
+    Globals::reset();
+    PrintSetup::release();
+    QCOMPARE(PrefsStore::loadThePrefs().outcome, PrefsStore::LoadOutcome::Loaded);
+    PrintSetup::applyStoredDefault();
+}
+
+void TestPrintCommands::refusalsComeBeforeAnyDialog_data()
+{
+    QTest::addColumn<Command>("command");
+    QTest::addColumn<int>("pupils");
+    QTest::addColumn<QString>("days");
+    QTest::addColumn<QString>("title");
+
+    const QList<std::pair<const char *, Command>> commands {
+        { "print", &PrintCommands::FilePrint_Action },
+        { "preview", &PrintCommands::printPreview },
+        { "pdf", &PrintCommands::exportPdf },
+    };
+    for (const auto &[name, command] : commands) {
+        QTest::addRow("%s, no names", name) << command << 0 << "11111"
+                                            << "No Names";
+        QTest::addRow("%s, no names and no days", name) << command << 0 << "00000"
+                                                        << "No Names";
+        QTest::addRow("%s, no days", name) << command << 3 << "00000"
+                                           << "No days chosen";
+    }
+}
+
+void TestPrintCommands::refusalsComeBeforeAnyDialog()
+{
+    QFETCH(Command, command);
+    QFETCH(int, pupils);
+    QFETCH(QString, days);
+    QFETCH(QString, title);
+    Globals::theClass = termClass(pupils, days);
+    PrintDialogs::queuePrint({});
+
+    QVERIFY(command(m_window.get()));
+    QCOMPARE(DialogService::shownMessages().size(), 1);
+    const DialogService::Message shown = DialogService::shownMessages().first();
+    QCOMPARE(shown.title, title);
+    QCOMPARE(shown.icon, DialogService::Icon::Note);
+    QCOMPARE(shown.buttons, QStringList { QStringLiteral("&OK") });
+    QVERIFY(PrintDialogs::shown().isEmpty());
+    QVERIFY(DialogService::shownFileDialogs().isEmpty());
+}
+
+void TestPrintCommands::printDrawsTheSheetsOnThePrinter()
+{
+    Globals::theClass = termClass(3);
+    PrintSetup::applyText(setupText(QPageSize::A4, QPageLayout::Landscape));
+    const QString pdf = printToPdf({}, QStringLiteral("printed.pdf"));
+
+    QCOMPARE(PrintDialogs::shown(), QStringList { QStringLiteral("Print") });
+    QVERIFY(DialogService::shownMessages().isEmpty());
+    QCOMPARE(pageCount(pdf), 6);
+    QCOMPARE(pageSize(pdf), QSize(842, 595));
+    const QString first = pageText(pdf, 1);
+    QVERIFY2(first.contains(QStringLiteral("Pupil2 Surname2")), qPrintable(first));
+    QVERIFY(first.contains(QStringLiteral("Maths 3X")));
+    QVERIFY(first.contains(QStringLiteral("September")));
+    QVERIFY(!first.contains(QStringLiteral("July")));
+    QVERIFY(pageText(pdf, 6).contains(QStringLiteral("July")));
+}
+
+void TestPrintCommands::printRangeCountsDatePages_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QList<int>>("pagesOfTheWholeRun");
+
+    // Forty pupils take two name pages under each of six date pages.
+    QTest::newRow("all") << 0 << 0 << QList<int> { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12 };
+    QTest::newRow("first date page") << 1 << 1 << QList<int> { 1, 2 };
+    QTest::newRow("second date page") << 2 << 2 << QList<int> { 3, 4 };
+    QTest::newRow("two date pages") << 2 << 3 << QList<int> { 3, 4, 5, 6 };
+    QTest::newRow("past the end") << 6 << 9 << QList<int> { 11, 12 };
+}
+
+void TestPrintCommands::printRangeCountsDatePages()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(QList<int>, pagesOfTheWholeRun);
+    Globals::theClass = termClass(40);
+    PrintSetup::applyText(setupText(QPageSize::A4, QPageLayout::Landscape));
+    const QStringList whole = allPageTexts(printToPdf({}, QStringLiteral("whole.pdf")));
+    QCOMPARE(whole.size(), 12);
+
+    const QStringList part
+        = allPageTexts(printToPdf({ true, from, to, 1 }, QStringLiteral("part.pdf")));
+    QCOMPARE(part.size(), pagesOfTheWholeRun.size());
+    for (int i = 0; i < part.size(); ++i)
+        QCOMPARE(part.at(i), whole.at(pagesOfTheWholeRun.at(i) - 1));
+}
+
+void TestPrintCommands::copiesAreMadeOnceWhateverDoesThem()
+{
+    Globals::theClass = termClass(3);
+    PrintSetup::applyText(setupText(QPageSize::A4, QPageLayout::Landscape));
+    const QString pdf = printToPdf({ true, 0, 0, 3 }, QStringLiteral("copies.pdf"));
+    // A print system that makes copies itself gets one; otherwise the
+    // program repeats the run.
+    const int runs = PrintSetup::printer()->supportsMultipleCopies() ? 1 : 3;
+    const QStringList texts = allPageTexts(pdf);
+    QCOMPARE(texts.size(), 6 * runs);
+    for (int i = 6; i < texts.size(); ++i)
+        QCOMPARE(texts.at(i), texts.at(i % 6));
+}
+
+void TestPrintCommands::cancelledPrintPrintsNothing()
+{
+    Globals::theClass = termClass(3);
+    const QString pdf = printToPdf({ false }, QStringLiteral("cancelled.pdf"));
+    QCOMPARE(PrintDialogs::shown(), QStringList { QStringLiteral("Print") });
+    QVERIFY(DialogService::shownMessages().isEmpty());
+    QVERIFY(!QFile::exists(pdf));
+}
+
+void TestPrintCommands::pageSetupConfirmedKeepsTheLastSetup()
+{
+    const aClass before = Globals::theClass;
+    PrintDialogs::queuePageSetup({ true, QPageSize(QPageSize::A5), QPageLayout::Landscape });
+    QVERIFY(!PrintCommands::FilePageSetup_Action(m_window.get()));
+    PrintDialogs::queuePageSetup({ true, QPageSize(QPageSize::Letter), QPageLayout::Portrait });
+    QVERIFY(!PrintCommands::FilePageSetup_Action(m_window.get()));
+
+    const auto kept = PageSetupText::fromText(Globals::gPrintSettings);
+    QVERIFY(kept);
+    QCOMPARE(kept->pageSize().id(), QPageSize::Letter);
+    QCOMPARE(kept->orientation(), QPageLayout::Portrait);
+    QCOMPARE(PrintSetup::printer()->pageLayout().pageSize().id(), QPageSize::Letter);
+    QVERIFY(!Globals::gAppNeedsSaved);
+    QVERIFY(Globals::theClass == before);
+}
+
+void TestPrintCommands::pageSetupCancelledKeepsTheConfirmedOne()
+{
+    PrintDialogs::queuePageSetup({ true, QPageSize(QPageSize::A5), QPageLayout::Landscape });
+    PrintCommands::FilePageSetup_Action(m_window.get());
+    const QByteArray confirmed = Globals::gPrintSettings;
+
+    // Something else (a print dialog, say) turned the paper meanwhile; Page
+    // Setup starts again from what the user last confirmed there.
+    PrintSetup::printer()->setPageOrientation(QPageLayout::Portrait);
+    PrintDialogs::queuePageSetup({ false, QPageSize(QPageSize::A3), QPageLayout::Portrait });
+    PrintCommands::FilePageSetup_Action(m_window.get());
+
+    QCOMPARE(Globals::gPrintSettings, confirmed);
+    QCOMPARE(PrintSetup::printer()->pageLayout().pageSize().id(), QPageSize::A5);
+    QCOMPARE(PrintSetup::printer()->pageLayout().orientation(), QPageLayout::Landscape);
+    QCOMPARE(PrintDialogs::shown().size(), 2);
+}
+
+void TestPrintCommands::previewShowsThePagesOfThePrint()
+{
+    Globals::theClass = termClass(40);
+    PrintSetup::applyText(setupText(QPageSize::A4, QPageLayout::Landscape));
+    QVERIFY(PrintCommands::printPreview(m_window.get()));
+    QCOMPARE(PrintDialogs::shown(), QStringList { QStringLiteral("Print Preview") });
+    const QString pdf = printToPdf({}, QStringLiteral("printed.pdf"));
+    QCOMPARE(PrintDialogs::previewPageCount(), pageCount(pdf));
+    QCOMPARE(PrintDialogs::previewPageCount(), 12);
+}
+
+void TestPrintCommands::menuPdfMatchesThePrintPdfCommand_data()
+{
+    QTest::addColumn<QByteArray>("setup");
+    QTest::addColumn<int>("pupils");
+    QTest::addColumn<QSize>("paper");
+    QTest::newRow("A4 landscape") << setupText(QPageSize::A4, QPageLayout::Landscape) << 40
+                                  << QSize(842, 595);
+    QTest::newRow("Letter portrait")
+        << setupText(QPageSize::Letter, QPageLayout::Portrait) << 3 << QSize(612, 792);
+}
+
+void TestPrintCommands::menuPdfMatchesThePrintPdfCommand()
+{
+    QFETCH(QByteArray, setup);
+    QFETCH(int, pupils);
+    QFETCH(QSize, paper);
+    restartWithPrefs(setup, true);
+
+    const QString document = path(QStringLiteral("class.qld"));
+    {
+        QFile f(document);
+        QVERIFY(f.open(QIODevice::WriteOnly) && RegisterDocument::write(termClass(pupils), &f));
+    }
+    PdfPrintCommand::Options options;
+    options.documentPath = document;
+    options.outputPath = path(QStringLiteral("command.pdf"));
+    QString errors;
+    QTextStream errorStream(&errors);
+    QCOMPARE(PdfPrintCommand(options, errorStream).run(), int(PdfPrintCommand::Printed));
+
+    // The command reset the session; start the window's run afresh.
+    Globals::reset();
+    PrefsStore::loadThePrefs();
+    PrintSetup::applyStoredDefault();
+    QVERIFY(RegisterDocument::readFile(document, Globals::theClass).ok);
+    DialogService::queueFileName(path(QStringLiteral("menu.pdf")));
+    QVERIFY(PrintCommands::exportPdf(m_window.get()));
+    QVERIFY(DialogService::shownMessages().isEmpty());
+
+    const QString menu = path(QStringLiteral("menu.pdf"));
+    QCOMPARE(pageSize(menu), paper);
+    QCOMPARE(pageSize(menu), pageSize(options.outputPath));
+    const QStringList fromMenu = allPageTexts(menu);
+    QVERIFY(!fromMenu.isEmpty());
+    QCOMPARE(fromMenu, allPageTexts(options.outputPath));
+}
+
+void TestPrintCommands::exportPdfAddsTheExtensionBeforeWriting()
+{
+    Globals::theClass = termClass(3);
+    DialogService::queueFileName(path(QStringLiteral("sheets")));
+    PrintCommands::exportPdf(m_window.get());
+    QCOMPARE(DialogService::shownFileDialogs(), QStringList { QStringLiteral("Export as PDF") });
+    QVERIFY(!QFile::exists(path(QStringLiteral("sheets"))));
+    QVERIFY(pageCount(path(QStringLiteral("sheets.pdf"))) > 0);
+
+    DialogService::queueFileName(path(QStringLiteral("upper.PDF")));
+    PrintCommands::exportPdf(m_window.get());
+    QVERIFY(pageCount(path(QStringLiteral("upper.PDF"))) > 0);
+    QVERIFY(!QFile::exists(path(QStringLiteral("upper.PDF.pdf"))));
+}
+
+void TestPrintCommands::exportPdfAsksBeforeReplacingTheNameWithExtension()
+{
+    Globals::theClass = termClass(3);
+    const QString existing = path(QStringLiteral("sheets.pdf"));
+    {
+        QFile f(existing);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write("keep me") == 7);
+    }
+    DialogService::queueFileName(path(QStringLiteral("sheets")));
+    DialogService::queueButton(1); // Cancel
+    PrintCommands::exportPdf(m_window.get());
+    QCOMPARE(DialogService::shownMessages().size(), 1);
+    QCOMPARE(DialogService::shownMessages().first().icon, DialogService::Icon::Caution);
+    QFile kept(existing);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("keep me"));
+    kept.close();
+
+    DialogService::queueFileName(path(QStringLiteral("sheets")));
+    DialogService::queueButton(0); // Replace
+    PrintCommands::exportPdf(m_window.get());
+    QVERIFY(pageCount(existing) > 0);
+}
+
+void TestPrintCommands::exportPdfFailureNamesTheFileAndTheReason()
+{
+    Globals::theClass = termClass(3);
+    const QString target = path(QStringLiteral("no such folder/sheets.pdf"));
+    DialogService::queueFileName(target);
+    QVERIFY(PrintCommands::exportPdf(m_window.get()));
+
+    QCOMPARE(DialogService::shownMessages().size(), 1);
+    const DialogService::Message m = DialogService::shownMessages().first();
+    QVERIFY2(m.message.contains(QStringLiteral("sheets.pdf")), qPrintable(m.message));
+    QVERIFY2(
+        m.explanation.contains(QStringLiteral("No such file or directory"), Qt::CaseInsensitive),
+        qPrintable(m.explanation));
+    QVERIFY(!QFile::exists(target));
+}
+
+void TestPrintCommands::exportPdfCancelledWritesNothing()
+{
+    Globals::theClass = termClass(3);
+    QVERIFY(PrintCommands::exportPdf(m_window.get()));
+    QCOMPARE(DialogService::shownFileDialogs().size(), 1);
+    QVERIFY(DialogService::shownMessages().isEmpty());
+    QVERIFY(QDir(m_dir->path()).isEmpty());
+}
+
+void TestPrintCommands::suggestedPdfName_data()
+{
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("plain") << "Maths 3X"
+                           << "Maths 3X.pdf";
+    QTest::newRow("slash") << "7/8 Maths"
+                           << "7-8 Maths.pdf";
+    QTest::newRow("empty") << ""
+                           << "Register sheets.pdf";
+    QTest::newRow("spaces only") << "   "
+                                 << "Register sheets.pdf";
+}
+
+void TestPrintCommands::suggestedPdfName()
+{
+    QFETCH(QString, className);
+    QFETCH(QString, expected);
+    QCOMPARE(PrintCommands::suggestedPdfName(className), expected);
+}
+
+void TestPrintCommands::storedDefaultOrientationIsUsedByTheNextRunsPrint_data()
+{
+    QTest::addColumn<bool>("isDefault");
+    QTest::addColumn<QSize>("paper");
+    QTest::newRow("made the default") << true << QSize(842, 595);
+    // Stored but never made the default: the print system's own paper.
+    QTest::newRow("not the default") << false << QSize();
+}
+
+void TestPrintCommands::storedDefaultOrientationIsUsedByTheNextRunsPrint()
+{
+    QFETCH(bool, isDefault);
+    QFETCH(QSize, paper);
+    const QByteArray landscape = setupText(QPageSize::A4, QPageLayout::Landscape);
+    restartWithPrefs(landscape, isDefault);
+    QCOMPARE(Globals::gPrintSettings, isDefault ? landscape : QByteArray());
+
+    Globals::theClass = termClass(3);
+    const QString pdf = printToPdf({}, QStringLiteral("next run.pdf"));
+    QVERIFY(PrintDialogs::shown() == QStringList { QStringLiteral("Print") });
+    const QSize printed = pageSize(pdf);
+    if (isDefault)
+        QCOMPARE(printed, paper);
+    else
+        QVERIFY2(printed.width() < printed.height(), "the print system's default is portrait");
+}
+
+QTEST_MAIN(TestPrintCommands)
+#include "tst_printcommands.moc"
