@@ -1,0 +1,710 @@
+#include "core/documents/prefsstore.h"
+#include "core/model/globals.h"
+#include "gui/dates/calendarpu.h"
+#include "gui/dates/dateswindow.h"
+#include "gui/dates/inputbox.h"
+#include "gui/platform/clock.h"
+#include "gui/platform/dialogservice.h"
+#include "gui/shell/tooltipswitch.h"
+#include "modaldriver.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+namespace {
+
+QString longDate(QDate d)
+{
+    return QLocale().toString(d, QLocale::LongFormat);
+}
+
+// A class with distinct dates everywhere, so a test sees which one moved.
+void fillClass()
+{
+    aClass &c = Globals::theClass;
+    c.setSessionStartDate(QDate(2006, 9, 4));
+    c.setSessionStopDate(QDate(2007, 7, 20));
+    for (int i = 0; i < aClass::TableSize; ++i) {
+        c.setHolidayStopDate(i, QDate(2006, 10, 1).addDays(7 * i));
+        c.setHolidayStartDate(i, QDate(2006, 10, 3).addDays(7 * i));
+        c.setEventDate(i, QDate(2006, 11, 1).addDays(i));
+    }
+    c.setHolidayName(10, QStringLiteral("never shown"));
+    c.setHolidayDateEnabled(2, false);
+    c.setEventDateEnabled(5, false);
+}
+
+} // namespace
+
+class TestDatesWindow : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void opensOnTheSessionTab();
+    void tabsSetTheButtons_data();
+    void tabsSetTheButtons();
+    void toolTips_data();
+    void toolTips();
+    void rowsFollowTheClass();
+    void flagsEnableTheirRow();
+    void allOnAllOff();
+    void sortRows_data();
+    void sortRows();
+    void renaming_data();
+    void renaming();
+    void renameFromTheKeyboard();
+    void choosingADate_data();
+    void choosingADate();
+    void disabledRowOpensNoCalendar();
+    void laterStartThanStopIsAccepted();
+    void helpPages_data();
+    void helpPages();
+    void resetDeclined();
+    void resetRestoresItsTabOnly_data();
+    void resetRestoresItsTabOnly();
+    void defaultsSurviveARestart();
+    void defaultsNotSavedAreReported();
+    void closeButton();
+
+private:
+    void openWindow();
+    void goToTab(int tab);
+    template <typename T> T *child(const QString &name) const
+    {
+        T *found = m_window->findChild<T *>(name);
+        if (!found)
+            qFatal("no control %s", qPrintable(name));
+        return found;
+    }
+    QPushButton *button(const char *name) const { return child<QPushButton>(QLatin1String(name)); }
+    void chooseInCalendar(QLineEdit *field, QDate pick);
+
+    std::unique_ptr<QAction> m_tipsItem;
+    std::unique_ptr<QMainWindow> m_parent;
+    std::unique_ptr<DatesWindow> m_window;
+    std::unique_ptr<QSignalSpy> m_modified;
+};
+
+void TestDatesWindow::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    m_tipsItem = std::make_unique<QAction>(ToolTipSwitch::OffCaption);
+    ToolTipSwitch::setItem(m_tipsItem.get());
+}
+
+void TestDatesWindow::init()
+{
+    Globals::reset();
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    Clock::useFake(QDate(2006, 9, 27), 5000);
+    DialogService::setScripted(true);
+    DialogService::clearScript();
+    ToolTipSwitch::setCaption(ToolTipSwitch::OffCaption);
+    QDir(PrefsStore::folder()).removeRecursively();
+    fillClass();
+    m_parent = std::make_unique<QMainWindow>();
+    m_parent->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_parent.get()));
+    openWindow();
+}
+
+void TestDatesWindow::cleanup()
+{
+    m_modified.reset();
+    m_window.reset();
+    m_parent.reset();
+    Clock::useReal();
+    QDir(PrefsStore::folder()).removeRecursively();
+}
+
+void TestDatesWindow::openWindow()
+{
+    m_modified.reset();
+    m_window = std::make_unique<DatesWindow>(m_parent.get());
+    m_modified = std::make_unique<QSignalSpy>(m_window.get(), &DatesWindow::documentModified);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void TestDatesWindow::goToTab(int tab)
+{
+    auto *tabs = child<QTabWidget>(QStringLiteral("TabPanel1"));
+    // As a teacher does it without a mouse: Control+Tab moves to the next tab.
+    while (tabs->currentIndex() != tab)
+        QTest::keyClick(tabs, Qt::Key_Tab, Qt::ControlModifier);
+}
+
+// Opens the calendar from the field with a click and confirms pick in it
+// (the calendar's own picking is tested on its own).
+void TestDatesWindow::chooseInCalendar(QLineEdit *field, QDate pick)
+{
+    bool shown = false;
+    whenShown<calendarPU>([&](calendarPU *cal) {
+        shown = true;
+        while (cal->shownDate().month() != pick.month() || cal->shownDate().year() != pick.year())
+            QTest::keyClick(cal->findChild<QWidget *>(QStringLiteral("dayGrid")),
+                cal->shownDate() < pick ? Qt::Key_PageDown : Qt::Key_PageUp);
+        while (cal->shownDate() != pick)
+            QTest::keyClick(cal->findChild<QWidget *>(QStringLiteral("dayGrid")),
+                cal->shownDate() < pick ? Qt::Key_Right : Qt::Key_Left);
+        QTest::mouseClick(
+            cal->findChild<QPushButton *>(QStringLiteral("okButton")), Qt::LeftButton);
+    });
+    QTest::mouseClick(field, Qt::LeftButton);
+    QVERIFY(shown);
+}
+
+void TestDatesWindow::opensOnTheSessionTab()
+{
+    QCOMPARE(child<QTabWidget>(QStringLiteral("TabPanel1"))->currentIndex(), 0);
+    QCOMPARE(button("makeDefaults")->text(), QStringLiteral("Set as default session dates"));
+    QVERIFY(!button("Sort")->isEnabled());
+    QVERIFY(!button("AllOn")->isEnabled());
+    QVERIFY(!button("AllOff")->isEnabled());
+    QVERIFY(button("closeDatesWindow")->isDefault());
+    QCOMPARE(m_window->windowModality(), Qt::WindowModal);
+    QCOMPARE(child<QLineEdit>(QStringLiteral("sessionStartDate"))->text(),
+        QStringLiteral("Monday, 4 September 2006"));
+    QCOMPARE(child<QLineEdit>(QStringLiteral("sessionStopDate"))->text(),
+        QStringLiteral("Friday, 20 July 2007"));
+    QVERIFY(Globals::calendarWindowIsOpen);
+    // The snapshot holds the class's values; opening changes nothing.
+    QCOMPARE(Globals::backUp.sessionStopDate(), QDate(2007, 7, 20));
+    QCOMPARE(Globals::backUp.holidayDateEnabled(2), false);
+    QCOMPARE(Globals::theClass.holidayName(10), QStringLiteral("never shown"));
+    QCOMPARE(m_modified->count(), 0);
+    QVERIFY(!Globals::gAppNeedsSaved);
+}
+
+void TestDatesWindow::tabsSetTheButtons_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("rowButtons");
+    QTest::newRow("holidays") << 1 << QStringLiteral("Set as default holiday names and dates")
+                              << true;
+    QTest::newRow("events") << 2 << QStringLiteral("Set as default event names and dates") << true;
+}
+
+void TestDatesWindow::tabsSetTheButtons()
+{
+    QFETCH(int, tab);
+    QFETCH(QString, caption);
+    QFETCH(bool, rowButtons);
+    goToTab(tab);
+    QCOMPARE(button("makeDefaults")->text(), caption);
+    QCOMPARE(button("Sort")->isEnabled(), rowButtons);
+    QCOMPARE(button("AllOn")->isEnabled(), rowButtons);
+    QCOMPARE(button("AllOff")->isEnabled(), rowButtons);
+    child<QTabWidget>(QStringLiteral("TabPanel1"))->setCurrentIndex(0);
+    QCOMPARE(button("makeDefaults")->text(), QStringLiteral("Set as default session dates"));
+    QVERIFY(!button("Sort")->isEnabled());
+    QVERIFY(!button("AllOff")->isEnabled());
+}
+
+void TestDatesWindow::toolTips_data()
+{
+    QTest::addColumn<bool>("on");
+    QTest::newRow("off") << false;
+    QTest::newRow("on") << true;
+}
+
+void TestDatesWindow::toolTips()
+{
+    QFETCH(bool, on);
+    ToolTipSwitch::setCaption(on ? ToolTipSwitch::OffCaption : ToolTipSwitch::OnCaption);
+    openWindow();
+    const QList<QWidget *> controls = m_window->findChildren<QWidget *>();
+    int tipped = 0;
+    for (QWidget *w : controls)
+        tipped += w->toolTip().isEmpty() ? 0 : 1;
+    if (!on) {
+        QCOMPARE(tipped, 0);
+        return;
+    }
+    QCOMPARE(child<QCheckBox>(QStringLiteral("eventActive9"))->toolTip(),
+        QStringLiteral("Click here to enable or disable this event"));
+    QCOMPARE(child<QLabel>(QStringLiteral("HolidayName4"))->toolTip(),
+        QStringLiteral("The name of this holiday. Double click on the name to edit it."));
+    QCOMPARE(button("Sort")->toolTip(),
+        QStringLiteral("Click here to sort the above dates\ninto chronological order"));
+    const QString oneLine = button("makeDefaults")->toolTip();
+    QVERIFY(!oneLine.contains(QLatin1Char('\n')));
+    goToTab(1);
+    child<QTabWidget>(QStringLiteral("TabPanel1"))->setCurrentIndex(0);
+    QCOMPARE(button("makeDefaults")->toolTip(),
+        QStringLiteral("Click here to make the above dates the\ndefault dates for all new "
+                       "register sheets"));
+}
+
+void TestDatesWindow::rowsFollowTheClass()
+{
+    for (int i = 0; i < DatesWindow::Rows; ++i) {
+        QCOMPARE(child<QLineEdit>(QStringLiteral("HolStopDate%1").arg(i))->text(),
+            longDate(Globals::theClass.HolidayStopDate(i)));
+        QCOMPARE(child<QLineEdit>(QStringLiteral("HolStartDate%1").arg(i))->text(),
+            longDate(Globals::theClass.HolidayStartDate(i)));
+        QCOMPARE(child<QLineEdit>(QStringLiteral("eventDate%1").arg(i))->text(),
+            longDate(Globals::theClass.eventDate(i)));
+        QCOMPARE(child<QLabel>(QStringLiteral("eventName%1").arg(i))->text(),
+            QStringLiteral("Event %1").arg(i + 1));
+        QCOMPARE(
+            child<QCheckBox>(QStringLiteral("holidayDateEnabled%1").arg(i))->isChecked(), i != 2);
+        QCOMPARE(child<QLineEdit>(QStringLiteral("HolStopDate%1").arg(i))->isEnabled(), i != 2);
+        QCOMPARE(child<QLineEdit>(QStringLiteral("eventDate%1").arg(i))->isEnabled(), i != 5);
+    }
+    QVERIFY(!m_window->findChild<QWidget *>(QStringLiteral("HolStopDate10")));
+}
+
+void TestDatesWindow::flagsEnableTheirRow()
+{
+    goToTab(1);
+    auto *box = child<QCheckBox>(QStringLiteral("holidayDateEnabled2"));
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Space);
+    QVERIFY(Globals::theClass.holidayDateEnabled(2));
+    QVERIFY(child<QLineEdit>(QStringLiteral("HolStopDate2"))->isEnabled());
+    QVERIFY(child<QLineEdit>(QStringLiteral("HolStartDate2"))->isEnabled());
+    QVERIFY(Globals::gAppNeedsSaved);
+    QCOMPARE(m_modified->count(), 1);
+    QTest::keyClick(box, Qt::Key_Space);
+    QVERIFY(!Globals::theClass.holidayDateEnabled(2));
+    QVERIFY(!child<QLineEdit>(QStringLiteral("HolStartDate2"))->isEnabled());
+}
+
+void TestDatesWindow::allOnAllOff()
+{
+    goToTab(1);
+    QTest::mouseClick(button("AllOff"), Qt::LeftButton);
+    for (int i = 0; i < DatesWindow::Rows; ++i) {
+        QVERIFY(!Globals::theClass.holidayDateEnabled(i));
+        QVERIFY(!child<QLineEdit>(QStringLiteral("HolStopDate%1").arg(i))->isEnabled());
+        QCOMPARE(Globals::theClass.eventDateEnabled(i), i != 5);
+    }
+    QVERIFY(Globals::gAppNeedsSaved);
+    goToTab(2);
+    const int before = m_modified->count();
+    QTest::mouseClick(button("AllOn"), Qt::LeftButton);
+    for (int i = 0; i < DatesWindow::Rows; ++i)
+        QVERIFY(Globals::theClass.eventDateEnabled(i));
+    QVERIFY(child<QLineEdit>(QStringLiteral("eventDate5"))->isEnabled());
+    // Marked even though only one box changed.
+    QVERIFY(m_modified->count() > before);
+    QVERIFY(!Globals::theClass.holidayDateEnabled(0));
+}
+
+void TestDatesWindow::sortRows_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::newRow("holidays") << 1;
+    QTest::newRow("events") << 2;
+}
+
+// Rows 0 to 2 dated 5 May, 1 March, 1 March; row 1 disabled; the rest
+// disabled too. The window shows the sorted rows and their flags.
+void TestDatesWindow::sortRows()
+{
+    QFETCH(int, tab);
+    const bool holidays = tab == 1;
+    aClass &c = Globals::theClass;
+    const QList<QDate> dates
+        = { QDate(2007, 5, 5), QDate(2007, 3, 1), QDate(2007, 3, 1), QDate(2007, 1, 1) };
+    for (int i = 0; i < DatesWindow::Rows; ++i) {
+        const QDate d = i < dates.size() ? dates.at(i) : QDate(2006, 1, 1);
+        const bool on = i == 0 || i == 2 || i == 3;
+        holidays ? c.setHolidayStopDate(i, d) : c.setEventDate(i, d);
+        holidays ? c.setHolidayDateEnabled(i, on) : c.setEventDateEnabled(i, on);
+    }
+    openWindow();
+    goToTab(tab);
+    QTest::mouseClick(button("Sort"), Qt::LeftButton);
+
+    const QString nameCtl
+        = holidays ? QStringLiteral("HolidayName%1") : QStringLiteral("eventName%1");
+    const QString dateCtl
+        = holidays ? QStringLiteral("HolStopDate%1") : QStringLiteral("eventDate%1");
+    const QString boxCtl
+        = holidays ? QStringLiteral("holidayDateEnabled%1") : QStringLiteral("eventActive%1");
+    const QString stem = holidays ? QStringLiteral("Holiday %1") : QStringLiteral("Event %1");
+    // Enabled: 4 (1 Jan), 3 (1 Mar), 1 (5 May); then disabled 2, 5, 6 ... in order.
+    const QList<int> order = { 4, 3, 1, 2, 5, 6, 7, 8, 9, 10 };
+    for (int i = 0; i < DatesWindow::Rows; ++i) {
+        QCOMPARE(child<QLabel>(nameCtl.arg(i))->text(), stem.arg(order.at(i)));
+        QCOMPARE(child<QCheckBox>(boxCtl.arg(i))->isChecked(), i < 3);
+        QCOMPARE(child<QLineEdit>(dateCtl.arg(i))->isEnabled(), i < 3);
+        const QDate stored = holidays ? c.HolidayStopDate(i) : c.eventDate(i);
+        QCOMPARE(child<QLineEdit>(dateCtl.arg(i))->text(), longDate(stored));
+        QCOMPARE(holidays ? c.holidayDateEnabled(i) : c.eventDateEnabled(i), i < 3);
+    }
+    QCOMPARE(holidays ? c.HolidayStopDate(0) : c.eventDate(0), QDate(2007, 1, 1));
+    QVERIFY(Globals::gAppNeedsSaved);
+}
+
+void TestDatesWindow::renaming_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<int>("ticksBetween");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<bool>("modified");
+
+    QTest::newRow("double click renames a holiday")
+        << QStringLiteral("HolidayName1") << 10 << QStringLiteral("Half term")
+        << QStringLiteral("Half term") << true;
+    QTest::newRow("double click renames an event")
+        << QStringLiteral("eventName3") << 20 << QStringLiteral("Sports day")
+        << QStringLiteral("Sports day") << true;
+    QTest::newRow("clicks 21 ticks apart open nothing")
+        << QStringLiteral("HolidayName1") << 21 << QStringLiteral("") << QStringLiteral("Holiday 2")
+        << false;
+    QTest::newRow("only the letter case changed")
+        << QStringLiteral("HolidayName1") << 5 << QStringLiteral("HOLIDAY 2")
+        << QStringLiteral("Holiday 2") << false;
+    QTest::newRow("an empty name is ignored")
+        << QStringLiteral("HolidayName1") << 5 << QStringLiteral("") << QStringLiteral("Holiday 2")
+        << false;
+}
+
+void TestDatesWindow::renaming()
+{
+    QFETCH(QString, label);
+    QFETCH(int, ticksBetween);
+    QFETCH(QString, typed);
+    QFETCH(QString, result);
+    QFETCH(bool, modified);
+
+    goToTab(label.startsWith(QLatin1String("Holiday")) ? 1 : 2);
+    auto *name = child<QLabel>(label);
+    QString prompt;
+    whenShown<inputBox>([&](inputBox *box) {
+        prompt = box->prompt();
+        auto *field = box->findChild<QLineEdit *>(QStringLiteral("EditField1"));
+        QTest::keyClick(field, Qt::Key_Delete);
+        QTest::keyClicks(field, typed);
+        QTest::keyClick(field, Qt::Key_Return);
+    });
+    QTest::mouseClick(name, Qt::LeftButton, {}, QPoint(3, 3));
+    QVERIFY(prompt.isEmpty());
+    Clock::advanceTicks(ticksBetween);
+    QTest::mouseClick(name, Qt::LeftButton, {}, QPoint(5, 6));
+    if (ticksBetween > 20) {
+        QVERIFY(prompt.isEmpty());
+        // A third click at the same tick pairs with the second; the driver
+        // empties the name, which changes nothing.
+        QTest::mouseClick(name, Qt::LeftButton, {}, QPoint(5, 6));
+        QVERIFY(!prompt.isEmpty());
+    } else {
+        QVERIFY(prompt.contains(QLatin1String("then click on the 'OK' button.")));
+    }
+    QCOMPARE(name->text(), result);
+    const int row = label.right(1).toInt();
+    QCOMPARE(label.startsWith(QLatin1String("Holiday")) ? Globals::theClass.holidayName(row)
+                                                        : Globals::theClass.eventName(row),
+        result);
+    QCOMPARE(Globals::gAppNeedsSaved, modified);
+    QCOMPARE(Globals::gLastClickX, 5);
+    QCOMPARE(Globals::gLastClickY, 6);
+}
+
+void TestDatesWindow::renameFromTheKeyboard()
+{
+    goToTab(2);
+    auto *name = child<QLabel>(QStringLiteral("eventName0"));
+    name->setFocus();
+    whenShown<inputBox>([](inputBox *box) {
+        auto *field = box->findChild<QLineEdit *>(QStringLiteral("EditField1"));
+        QTest::keyClicks(field, QStringLiteral("Parents' evening"));
+        QTest::keyClick(field, Qt::Key_Return);
+    });
+    QTest::keyClick(name, Qt::Key_Return);
+    QCOMPARE(Globals::theClass.eventName(0), QStringLiteral("Parents' evening"));
+}
+
+void TestDatesWindow::choosingADate_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("session start by click") << QStringLiteral("sessionStartDate") << 0 << false;
+    QTest::newRow("session stop by Space") << QStringLiteral("sessionStopDate") << 0 << true;
+    QTest::newRow("holiday stop date by click") << QStringLiteral("HolStopDate4") << 1 << false;
+    QTest::newRow("holiday start date by Space") << QStringLiteral("HolStartDate4") << 1 << true;
+    QTest::newRow("event date by click") << QStringLiteral("eventDate7") << 2 << false;
+}
+
+// The calendar opens on the field's date; a double click on the 12th picks
+// it, and only that one date of the class changes.
+void TestDatesWindow::choosingADate()
+{
+    QFETCH(QString, field);
+    QFETCH(int, tab);
+    QFETCH(bool, byKey);
+    goToTab(tab);
+    auto *edit = child<QLineEdit>(field);
+    const aClass before = Globals::theClass;
+    QDate opened;
+    whenShown<calendarPU>([&](calendarPU *cal) {
+        opened = cal->shownDate();
+        for (QLabel *cell : cal->findChildren<QLabel *>()) {
+            if (cell->objectName().startsWith(QLatin1String("dayField")) && !cell->isHidden()
+                && cell->text() == QLatin1String("12")) {
+                QTest::mouseClick(cell, Qt::LeftButton, {}, QPoint(2, 2));
+                QTest::mouseClick(cell, Qt::LeftButton, {}, QPoint(2, 2));
+                break;
+            }
+        }
+        if (cal->isVisible())
+            cal->reject();
+    });
+    if (byKey) {
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_Space);
+    } else {
+        QTest::mouseClick(edit, Qt::LeftButton);
+    }
+    QVERIFY(opened.isValid());
+    const QDate chosen(opened.year(), opened.month(), 12);
+    QCOMPARE(edit->text(), longDate(chosen));
+    aClass expected = before;
+    if (field == QLatin1String("sessionStartDate"))
+        expected.setSessionStartDate(chosen);
+    else if (field == QLatin1String("sessionStopDate"))
+        expected.setSessionStopDate(chosen);
+    else if (field.startsWith(QLatin1String("HolStop")))
+        expected.setHolidayStopDate(4, chosen);
+    else if (field.startsWith(QLatin1String("HolStart")))
+        expected.setHolidayStartDate(4, chosen);
+    else
+        expected.setEventDate(7, chosen);
+    QVERIFY(Globals::theClass == expected);
+    QVERIFY(Globals::gAppNeedsSaved);
+    QCOMPARE(m_modified->count(), 1);
+}
+
+void TestDatesWindow::disabledRowOpensNoCalendar()
+{
+    goToTab(1);
+    bool opened = false;
+    whenShown<calendarPU>([&](calendarPU *cal) {
+        opened = true;
+        cal->reject();
+    });
+    QTest::mouseClick(child<QLineEdit>(QStringLiteral("HolStopDate2")), Qt::LeftButton);
+    QTest::qWait(30);
+    QVERIFY(!opened);
+    QVERIFY(!Globals::gAppNeedsSaved);
+    child<QCheckBox>(QStringLiteral("holidayDateEnabled2"))->click();
+    // Cancelled: the date stays, but the document is marked modified.
+    QTest::mouseClick(child<QLineEdit>(QStringLiteral("HolStopDate2")), Qt::LeftButton);
+    QVERIFY(opened);
+    QCOMPARE(Globals::theClass.HolidayStopDate(2), QDate(2006, 10, 15));
+}
+
+void TestDatesWindow::laterStartThanStopIsAccepted()
+{
+    auto *start = child<QLineEdit>(QStringLiteral("sessionStartDate"));
+    whenShown<calendarPU>([](calendarPU *cal) {
+        QTest::mouseClick(
+            cal->findChild<QToolButton *>(QStringLiteral("incYearButton")), Qt::LeftButton);
+        QTest::keyClick(cal->findChild<QWidget *>(QStringLiteral("dayGrid")), Qt::Key_Return);
+    });
+    start->setFocus();
+    QTest::keyClick(start, Qt::Key_Down, Qt::AltModifier);
+    QCOMPARE(Globals::theClass.sessionStartDate(), QDate(2007, 9, 4));
+    QVERIFY(Globals::theClass.sessionStartDate() > Globals::theClass.sessionStopDate());
+    QVERIFY(DialogService::shownMessages().isEmpty());
+}
+
+void TestDatesWindow::helpPages_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("session field")
+        << 0 << QStringLiteral("sessionStopDate") << QStringLiteral("start_and_stop_dates.htm");
+    QTest::newRow("session tab") << 0 << QStringLiteral("closeDatesWindow")
+                                 << QStringLiteral("start_and_stop_dates.htm");
+    QTest::newRow("holiday field")
+        << 1 << QStringLiteral("HolStartDate3") << QStringLiteral("holiday_dates.htm");
+    QTest::newRow("holiday tab") << 1 << QStringLiteral("AllOn")
+                                 << QStringLiteral("holiday_dates.htm");
+    QTest::newRow("event field") << 2 << QStringLiteral("eventDate0")
+                                 << QStringLiteral("event_dates.htm");
+    QTest::newRow("event tab") << 2 << QStringLiteral("Sort") << QStringLiteral("event_dates.htm");
+}
+
+void TestDatesWindow::helpPages()
+{
+    QFETCH(int, tab);
+    QFETCH(QString, focus);
+    QFETCH(QString, page);
+    goToTab(tab);
+    QSignalSpy help(m_window.get(), &DatesWindow::helpRequested);
+    QWidget *w = child<QWidget>(focus);
+    w->setFocus();
+    QTest::keyClick(w, Qt::Key_F1);
+    QTest::keyClick(w, Qt::Key_Help);
+    QCOMPARE(help.count(), 2);
+    QCOMPARE(help.at(0).at(0).toString(), page);
+    QCOMPARE(help.at(1).at(0).toString(), page);
+}
+
+void TestDatesWindow::resetDeclined()
+{
+    goToTab(1);
+    child<QCheckBox>(QStringLiteral("holidayDateEnabled0"))->click();
+    DialogService::queueButton(1);
+    QTest::mouseClick(button("ResetButton"), Qt::LeftButton);
+    QCOMPARE(DialogService::shownMessages().size(), 1);
+    const DialogService::Message m = DialogService::shownMessages().first();
+    QCOMPARE(m.title, QStringLiteral("Throw away changes?"));
+    QCOMPARE(
+        m.buttons, QStringList({ QStringLiteral("&Throw away"), QStringLiteral("&Don't do it") }));
+    QCOMPARE(m.defaultButton, 1);
+    QCOMPARE(m.icon, DialogService::Icon::Caution);
+    QVERIFY(!Globals::theClass.holidayDateEnabled(0));
+}
+
+void TestDatesWindow::resetRestoresItsTabOnly_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("session")
+        << 0
+        << QStringLiteral(
+               "Really throw away all the changes that you have made to the session dates?");
+    QTest::newRow("holidays")
+        << 1
+        << QStringLiteral("Really throw away all the changes that you have made to the holidays?");
+    QTest::newRow("events")
+        << 2
+        << QStringLiteral("Really throw away all the changes that you have made to the events?");
+}
+
+// Changes on every tab, then Reset with "Throw away" on one: that tab's
+// values return, the others keep their changes.
+void TestDatesWindow::resetRestoresItsTabOnly()
+{
+    QFETCH(int, tab);
+    QFETCH(QString, message);
+    const aClass opened = Globals::theClass;
+    aClass &c = Globals::theClass;
+
+    // Change holiday 1 (name, date, flag), event 3 and the session start.
+    goToTab(1);
+    whenShown<inputBox>([](inputBox *box) {
+        QTest::keyClicks(
+            box->findChild<QLineEdit *>(QStringLiteral("EditField1")), QStringLiteral("Half term"));
+        box->findChild<QPushButton *>(QStringLiteral("OKButton"))->click();
+    });
+    QTest::keyClick(child<QLabel>(QStringLiteral("HolidayName1")), Qt::Key_F2);
+    chooseInCalendar(child<QLineEdit>(QStringLiteral("HolStopDate1")), QDate(2006, 12, 1));
+    child<QCheckBox>(QStringLiteral("holidayDateEnabled1"))->click();
+    goToTab(2);
+    chooseInCalendar(child<QLineEdit>(QStringLiteral("eventDate3")), QDate(2006, 12, 2));
+    child<QTabWidget>(QStringLiteral("TabPanel1"))->setCurrentIndex(0);
+    chooseInCalendar(child<QLineEdit>(QStringLiteral("sessionStartDate")), QDate(2006, 12, 3));
+    const aClass changed = c;
+    QCOMPARE(changed.holidayName(1), QStringLiteral("Half term"));
+    QCOMPARE(changed.HolidayStopDate(1), QDate(2006, 12, 1));
+    QCOMPARE(changed.eventDate(3), QDate(2006, 12, 2));
+    QCOMPARE(changed.sessionStartDate(), QDate(2006, 12, 3));
+
+    goToTab(tab);
+    DialogService::queueButton(0);
+    QTest::mouseClick(button("ResetButton"), Qt::LeftButton);
+    QCOMPARE(DialogService::shownMessages().last().message, message);
+
+    QCOMPARE(c.sessionStartDate(), (tab == 0 ? opened : changed).sessionStartDate());
+    QCOMPARE(c.eventDate(3), (tab == 2 ? opened : changed).eventDate(3));
+    QCOMPARE(c.holidayName(1), (tab == 1 ? opened : changed).holidayName(1));
+    QCOMPARE(c.HolidayStopDate(1), (tab == 1 ? opened : changed).HolidayStopDate(1));
+    QCOMPARE(c.holidayDateEnabled(1), (tab == 1 ? opened : changed).holidayDateEnabled(1));
+    QCOMPARE(child<QLineEdit>(QStringLiteral("sessionStartDate"))->text(),
+        longDate(c.sessionStartDate()));
+    QCOMPARE(child<QLineEdit>(QStringLiteral("eventDate3"))->text(), longDate(c.eventDate(3)));
+    QCOMPARE(child<QLabel>(QStringLiteral("HolidayName1"))->text(), c.holidayName(1));
+    QCOMPARE(
+        child<QLineEdit>(QStringLiteral("HolStopDate1"))->text(), longDate(c.HolidayStopDate(1)));
+    QCOMPARE(
+        child<QLineEdit>(QStringLiteral("HolStopDate1"))->isEnabled(), c.holidayDateEnabled(1));
+
+    // The snapshot stays: a second Reset returns to the same values.
+    DialogService::queueButton(0);
+    QTest::mouseClick(button("ResetButton"), Qt::LeftButton);
+    QCOMPARE(c.sessionStartDate(), (tab == 0 ? opened : changed).sessionStartDate());
+}
+
+// Each tab's defaults go into the preferences file at once and come back
+// after a restart; the other tabs' defaults stay as they were.
+void TestDatesWindow::defaultsSurviveARestart()
+{
+    const prefs original = Globals::thePrefs;
+    goToTab(1);
+    QTest::mouseClick(button("makeDefaults"), Qt::LeftButton);
+    QVERIFY(QFile::exists(PrefsStore::path()));
+    QVERIFY(DialogService::shownMessages().isEmpty());
+    QVERIFY(!Globals::gAppNeedsSaved);
+
+    // A later change of the document leaves the defaults alone.
+    child<QTabWidget>(QStringLiteral("TabPanel1"))->setCurrentIndex(0);
+    chooseInCalendar(child<QLineEdit>(QStringLiteral("sessionStartDate")), QDate(2006, 12, 3));
+
+    Globals::reset();
+    const PrefsStore::LoadResult loaded = PrefsStore::loadThePrefs();
+    QCOMPARE(loaded.outcome, PrefsStore::LoadOutcome::Loaded);
+    const aClass &d = Globals::thePrefs.pClass;
+    for (int i = 0; i < DatesWindow::Rows; ++i) {
+        QCOMPARE(d.HolidayStopDate(i), QDate(2006, 10, 1).addDays(7 * i));
+        QCOMPARE(d.HolidayStartDate(i), QDate(2006, 10, 3).addDays(7 * i));
+        QCOMPARE(d.holidayDateEnabled(i), i != 2);
+        QCOMPARE(d.eventDate(i), original.pClass.eventDate(i));
+    }
+    QCOMPARE(d.sessionStartDate(), original.pClass.sessionStartDate());
+    // The current class of the new session starts from the defaults.
+    QCOMPARE(Globals::theClass.HolidayStopDate(4), QDate(2006, 10, 29));
+}
+
+void TestDatesWindow::defaultsNotSavedAreReported()
+{
+    // A file where the preferences folder should be: the folder cannot be made.
+    const QString folder = PrefsStore::folder();
+    QDir().mkpath(QFileInfo(folder).path());
+    QFile blocker(folder);
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    QTest::mouseClick(button("makeDefaults"), Qt::LeftButton);
+    QCOMPARE(DialogService::shownMessages().size(), 1);
+    QVERIFY(!DialogService::shownMessages().first().explanation.isEmpty());
+    QCOMPARE(Globals::thePrefs.pClass.sessionStartDate(), QDate(2006, 9, 4));
+    QFile::remove(folder);
+}
+
+void TestDatesWindow::closeButton()
+{
+    auto *close = button("closeDatesWindow");
+    close->setFocus();
+    QTest::keyClick(close, Qt::Key_Return);
+    QVERIFY(!m_window->isVisible());
+    QCOMPARE(m_window->result(), int(QDialog::Accepted));
+}
+
+QTEST_MAIN(TestDatesWindow)
+#include "tst_dateswindow.moc"
