@@ -6,9 +6,12 @@
 #include "core/undo/exceptionreporter.h"
 #include "core/undo/undostack.h"
 #include "gui/classwindow/hoverlistbox.h"
+#include "gui/classwindow/importaction.h"
 #include "gui/classwindow/selectallfield.h"
+#include "gui/dates/dateswindow.h"
 #include "gui/dates/inputbox.h"
 #include "gui/platform/dialogservice.h"
+#include "gui/shell/app.h"
 #include "gui/shell/tooltipswitch.h"
 
 #include <QAction>
@@ -665,10 +668,80 @@ bool InputWindow::changeFormYears(int step)
     return changed;
 }
 
+// The dates window is modal; while it is up the application's menu rules
+// keep the document commands disabled.
 bool InputWindow::OptionsSetDates_Action()
 {
-    // Opened through the application, which keeps the menus in step.
-    return false;
+    App *app = App::instance();
+    DatesWindow dates(this);
+    connect(&dates, &DatesWindow::documentModified, this,
+        [this] { contain("InputWindow.DatesWindow.Modified", [&] { markModified(); }); });
+    connect(&dates, &DatesWindow::helpRequested, this, [this](const QString &page) {
+        contain("InputWindow.DatesWindow.Help", [&] { openHelp(page); });
+    });
+    if (app)
+        app->datesWindowOpen = true;
+    dates.exec();
+    if (app) {
+        app->datesWindowOpen = false;
+        app->enableMenuItems();
+    }
+    return true;
+}
+
+void InputWindow::addImportedRows(const QStringList &rows)
+{
+    if (rows.isEmpty())
+        return;
+    appendRows(rows);
+    listChangedAsAWhole();
+    uMgr->Record(std::make_shared<ImportAction>(this, true, rows), QStringLiteral("Import"));
+}
+
+void InputWindow::appendRows(const QStringList &rows)
+{
+    for (const QString &row : rows) {
+        const QStringList fields = row.split(QLatin1Char('\t'));
+        ListBox1->addRow({ fields.value(0), fields.value(1), fields.value(2) });
+    }
+}
+
+void InputWindow::removeRows(const QStringList &rows)
+{
+    QStringList present = rowTexts();
+    for (const QString &row : rows) {
+        const int at = int(present.indexOf(row));
+        if (at < 0)
+            continue;
+        ListBox1->removeRow(at);
+        present.removeAt(at);
+    }
+}
+
+void InputWindow::listChangedAsAWhole()
+{
+    Globals::gNumberOfPupils = ListBox1->rowCount();
+    sortTheList();
+    updateNumberOfStudents();
+    clearListBox->setText(ClearCaption);
+    clearListBox->setEnabled(ListBox1->rowCount() > 0);
+}
+
+// An import comes back as its inverse, which the stack puts in its place.
+void InputWindow::Undo(const std::shared_ptr<UndoableAction> &action)
+{
+    const auto import = std::dynamic_pointer_cast<ImportAction>(action);
+    if (!import) {
+        UndoWindow::Undo(action);
+        return;
+    }
+    if (import->adds)
+        removeRows(import->rows);
+    else
+        appendRows(import->rows);
+    listChangedAsAWhole();
+    uMgr->Record(std::make_shared<ImportAction>(this, !import->adds, import->rows),
+        QStringLiteral("Import"));
 }
 
 void InputWindow::daySeen_Action(int index)

@@ -85,6 +85,9 @@ public:
     // The Import and Export items of the list's context menu.
     void setListMenuHooks(std::function<void()> import, std::function<void()> exportNames);
 
+    // Adds pupils read from a file as one step that Undo takes back whole.
+    void addImportedRows(const QStringList &rows);
+
     // The list's rows as the clear buffer writes them.
     QStringList rowTexts() const;
 
@@ -93,6 +96,7 @@ public:
     void SetAquaChangeFlag() override;
 
     QString ClassName() const override;
+    void Undo(const std::shared_ptr<UndoableAction> &action) override;
 
 protected:
     bool onCancelClose() override;
@@ -130,6 +134,9 @@ private:
     void openHelp(const QString &page);
 
     bool handleRegClassEvent(QEvent *event);
+    void appendRows(const QStringList &rows);
+    void removeRows(const QStringList &rows);
+    void listChangedAsAWhole();
 
     std::function<bool()> m_closeHook;
     std::function<void()> m_menuRulesHook;

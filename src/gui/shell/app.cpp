@@ -5,18 +5,28 @@
 #include "core/documents/safesave.h"
 #include "core/model/filetypes.h"
 #include "core/model/globals.h"
+#include "core/names/pupilimport.h"
+#include "core/names/pupilimportresult.h"
 #include "core/undo/exceptionreporter.h"
+#include "gui/classwindow/exportnames.h"
 #include "gui/classwindow/hoverlistbox.h"
 #include "gui/classwindow/inputwindow.h"
+#include "gui/dates/dateimport.h"
 #include "gui/platform/dialogservice.h"
+#include "gui/platform/printsetup.h"
+#include "gui/shell/aboutwindow.h"
 #include "gui/shell/commandrouter.h"
+#include "gui/shell/helppages.h"
 #include "gui/shell/menubar.h"
+#include "gui/shell/prefswindow.h"
+#include "gui/shell/printcommands.h"
 #include "gui/shell/tooltipswitch.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -89,6 +99,7 @@ void App::startUp()
     if (prefs.outcome == PrefsStore::LoadOutcome::Damaged)
         m_startUpProblem = prefs.message;
     datesWindowOpen = false;
+    PrintSetup::applyStoredDefault();
 
     m_window = new InputWindow;
     m_menuBar = new MenuBar(m_window, *m_router);
@@ -162,7 +173,6 @@ void App::registerHandlers()
     app("FileSaveAs", &App::FileSaveAs_Action);
     app("FileRevert", &App::FileRevert_Action);
     app("FileQuit", &App::FileQuit_Action);
-    app("OptionsSetDates", &App::OptionsSetDates_Action);
     app("OptionsTurnToolTipsOff", &App::OptionsTurnToolTipsOff_Action);
     app("HelpHelp", &App::HelpHelp_Action);
     app("AppleAboutQuillory", &App::AppleAboutQuillory_Action);
@@ -183,6 +193,9 @@ void App::registerHandlers()
     m_window->setMenuRulesHook([this] { applyMenuRules(); });
     m_window->setCloseHook([this] { return doQuit(); });
     m_window->setHelpHook([this](const QString &page) { showHelpPage(page); });
+    m_window->setListMenuHooks([this] { importPupils(); }, [this] { FileExportNames_Action(); });
+    connect(ExportNames::instance(), &ExportNames::helpRequested, this,
+        [this](const QString &page) { showHelpPage(page); });
 }
 
 // The last catcher's dialog: the teacher is told and the run goes on, so
@@ -512,11 +525,6 @@ void App::setTitle(const QString &title)
     m_window->setWindowTitle(title + QStringLiteral("[*]"));
 }
 
-bool App::OptionsSetDates_Action()
-{
-    return false;
-}
-
 bool App::OptionsTurnToolTipsOff_Action()
 {
     toggleToolTips();
@@ -538,45 +546,105 @@ bool App::HelpHelp_Action()
 
 void App::showHelpPage(const QString &page)
 {
-    Q_UNUSED(page);
+    HelpPages::showHelpPage(m_window, page);
 }
 
 bool App::AppleAboutQuillory_Action()
 {
-    return false;
+    aboutWindow::showModal(m_window);
+    return true;
 }
 
 bool App::EditPreferences_Action()
 {
+    prefsWindow prefs(m_window);
+    connect(&prefs, &prefsWindow::helpRequested, this,
+        [this](const QString &page) { showHelpPage(page); });
+    prefs.exec();
     return false;
 }
 
 bool App::FileExportNames_Action()
 {
-    return false;
+    m_window->fillTheClass();
+    return ExportNames::FileExportNames_Action(m_window);
 }
 
 bool App::FileImportdates_Action()
 {
-    return false;
+    DateImport::importDates(m_window);
+    return true;
 }
 
 bool App::FilePageSetup_Action()
 {
-    return false;
+    return PrintCommands::FilePageSetup_Action(m_window);
 }
 
 bool App::FilePrint_Action()
 {
-    return false;
+    m_window->fillTheClass();
+    return PrintCommands::FilePrint_Action(m_window);
 }
 
 bool App::FilePrintPreview_Action()
 {
-    return false;
+    m_window->fillTheClass();
+    return PrintCommands::printPreview(m_window);
 }
 
 bool App::FileExportPdf_Action()
 {
-    return false;
+    m_window->fillTheClass();
+    return PrintCommands::exportPdf(m_window);
+}
+
+// Pupils from a class list: every name passes the typing rules, and the
+// teacher is told once what was added and which lines were not.
+void App::importPupils()
+{
+    const FileType classList { QStringLiteral("Class List"), QStringLiteral(".txt *.csv"),
+        QString(), QString() };
+    const QString path
+        = DialogService::getOpenFileName(m_window, QStringLiteral("Import"), classList);
+    if (path.isEmpty())
+        return;
+    QStringList fullNames;
+    for (const QString &row : m_window->rowTexts()) {
+        const QStringList fields = row.split(QLatin1Char('\t'));
+        fullNames.append(fields.value(0) + QLatin1Char(' ') + fields.value(1));
+    }
+    const bool keepCase = QGuiApplication::keyboardModifiers() & Qt::AltModifier;
+    const PupilImportResult result = PupilImport::fromFile(path, fullNames, keepCase);
+    const QString file = QFileInfo(path).fileName();
+    if (result.refusedWholeFile()) {
+        reportFailure(QStringLiteral("Not imported"),
+            QStringLiteral("No pupils were imported from “%1”.").arg(file), result.fileError);
+        return;
+    }
+    QStringList rows;
+    for (const pupil &p : result.pupils)
+        rows.append(
+            p.forename() + QLatin1Char('\t') + p.surname() + QLatin1Char('\t') + p.regClass());
+    m_window->addImportedRows(rows);
+    reportImport(file, int(rows.size()), result);
+}
+
+void App::reportImport(const QString &file, int added, const PupilImportResult &result)
+{
+    DialogService::Message m;
+    m.title = QStringLiteral("Import");
+    m.message = added == 1 ? QStringLiteral("1 pupil was added from “%1”.").arg(file)
+                           : QStringLiteral("%1 pupils were added from “%2”.").arg(added).arg(file);
+    QStringList lines;
+    for (const RefusedLine &line : result.refused)
+        lines.append(
+            QStringLiteral("Line %1: %2 (%3)").arg(line.lineNumber).arg(line.text, line.reason));
+    m.explanation = lines.isEmpty()
+        ? QStringLiteral("Every line of the file was added.")
+        : QStringLiteral("These lines were not added:") + Globals::CR() + lines.join(Globals::CR());
+    m.icon = DialogService::Icon::Note;
+    m.buttons = { QStringLiteral("&OK") };
+    m.cancelButton = 0;
+    DialogService::showMessage(m_window, m);
 }

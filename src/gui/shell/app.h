@@ -10,6 +10,7 @@ class InputWindow;
 class MenuBar;
 class QAction;
 class QIODevice;
+struct PupilImportResult;
 
 // The application object: start-up, the menu bar and the commands that no
 // window handles (the document commands above all). There is one App in a
@@ -49,7 +50,6 @@ public:
     bool FileSaveAs_Action();
     bool FileRevert_Action();
     bool FileQuit_Action();
-    bool OptionsSetDates_Action();
     bool OptionsTurnToolTipsOff_Action();
     bool HelpHelp_Action();
     bool AppleAboutQuillory_Action();
@@ -78,6 +78,8 @@ public:
 
     void showHelpPage(const QString &page);
     void toggleToolTips();
+    // The Import item of the pupil list's context menu.
+    void importPupils();
 
 private:
     void registerHandlers();
@@ -90,6 +92,7 @@ private:
     void setTitle(const QString &title);
     void copyDefaultDates();
     bool confirmReplace(const QString &path);
+    void reportImport(const QString &file, int added, const PupilImportResult &result);
 
     std::unique_ptr<CommandRouter> m_router;
     InputWindow *m_window = nullptr;
