@@ -1,14 +1,21 @@
 #include "core/documents/prefsfile.h"
 #include "core/documents/registerdocument.h"
 #include "core/undo/runtimeexceptionplus.h"
+#include "gui/dates/dateswindow.h"
+#include "gui/platform/helpbrowser.h"
+#include "gui/shell/aboutwindow.h"
 #include "gui/shell/commandrouter.h"
+#include "gui/shell/helppages.h"
 #include "gui/shell/menubar.h"
 #include "gui/shell/quilloryapplication.h"
 #include "support/appfixture.h"
 
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QFileInfo>
+#include <QMenu>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <unistd.h>
@@ -87,9 +94,121 @@ private Q_SLOTS:
     void closeAsksToSave();
     void openDocumentRequest_data();
     void openDocumentRequest();
+    void importIsOneUndoableStep();
+    void importRefusesABinaryFile();
+    void setDatesKeepsDocumentCommandsOffWhileOpen();
+    void helpMenuAndHelpKeyOpenTheirPages();
+    void aboutOpensAndCloses();
     void exceptionInMenuHandlerIsReported();
     void exceptionInEventDeliveryIsReported();
 };
+
+void TestApp::importIsOneUndoableStep()
+{
+    change();
+    QFile csv(path(QStringLiteral("list.csv")));
+    QVERIFY(csv.open(QIODevice::WriteOnly));
+    csv.write(
+        "Surname,Forenames,Form\r\nzed,tom,2B\r\n\"o'neill\",mary,3C\r\nADAMS,AMY,\r\nsolo,,\r\n");
+    csv.close();
+
+    DialogService::queueFileName(csv.fileName());
+    DialogService::queueButton(0);
+    QTimer::singleShot(0, this, [this] {
+        QMenu *menu = f.window->ListBox1ContextMenu;
+        QTRY_VERIFY(menu->isVisible());
+        QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    QContextMenuEvent open(QContextMenuEvent::Mouse, QPoint(10, 10),
+        f.window->ListBox1->viewport()->mapToGlobal(QPoint(10, 10)));
+    QCoreApplication::sendEvent(f.window->ListBox1->viewport(), &open);
+
+    QCOMPARE(f.surnames(), (QStringList { "Adams", "O'Neill", "Zed" }));
+    QCOMPARE(f.row(1), (QStringList { "Mary", "O'Neill", "3C" }));
+    QCOMPARE(f.window->numberOfStudentsinTheList->text(), QStringLiteral("3"));
+    QCOMPARE(f.dialogs().size(), 1);
+    QCOMPARE(f.dialogs().first().message, QStringLiteral("2 pupils were added from “list.csv”."));
+    QVERIFY(f.dialogs().first().explanation.contains(QStringLiteral("Line 4")));
+    QVERIFY(f.dialogs().first().explanation.contains(QStringLiteral("Line 5")));
+    QCOMPARE(f.app->menuItem(QStringLiteral("EditUndo"))->text(), QStringLiteral("Undo Import"));
+
+    command("EditUndo");
+    QCOMPARE(f.surnames(), QStringList { QStringLiteral("Adams") });
+    QCOMPARE(f.window->numberOfStudentsinTheList->text(), QStringLiteral("1"));
+    command("EditRedo");
+    QCOMPARE(f.surnames(), (QStringList { "Adams", "O'Neill", "Zed" }));
+}
+
+void TestApp::importRefusesABinaryFile()
+{
+    change();
+    QFile binary(path(QStringLiteral("photo.jpg")));
+    QVERIFY(binary.open(QIODevice::WriteOnly));
+    binary.write(QByteArray(10 * 1024 * 1024, '\0'));
+    binary.close();
+    DialogService::queueFileName(binary.fileName());
+    f.app->importPupils();
+    QCOMPARE(f.dialogs().size(), 1);
+    QCOMPARE(
+        f.dialogs().first().message, QStringLiteral("No pupils were imported from “photo.jpg”."));
+    QVERIFY(!f.dialogs().first().explanation.isEmpty());
+    QCOMPARE(f.window->ListBox1->rowCount(), 1);
+}
+
+void TestApp::setDatesKeepsDocumentCommandsOffWhileOpen()
+{
+    change();
+    bool sawWindow = false;
+    bool newWasEnabled = true;
+    QTimer::singleShot(0, this, [&] {
+        auto *dates = qobject_cast<DatesWindow *>(QApplication::activeModalWidget());
+        QVERIFY(dates);
+        sawWindow = true;
+        QVERIFY(f.app->datesWindowOpen);
+        newWasEnabled = enabled(QStringLiteral("FileNew"));
+        dates->findChild<QPushButton *>(QStringLiteral("closeDatesWindow"))->click();
+    });
+    f.window->nameEditField->setFocus();
+    QTest::keyClick(f.window->nameEditField, Qt::Key_D, Qt::ControlModifier);
+    QVERIFY(sawWindow);
+    QVERIFY(!newWasEnabled);
+    QVERIFY(!f.app->datesWindowOpen);
+    QVERIFY(enabled(QStringLiteral("FileNew")));
+    QVERIFY(enabled(QStringLiteral("FileSave")));
+}
+
+void TestApp::helpMenuAndHelpKeyOpenTheirPages()
+{
+    HelpBrowser::setScripted(true);
+    HelpBrowser::clear();
+    HelpPages::setSearchFolders({ QStringLiteral(QUILLORY_HELP_SOURCE) });
+    command("HelpHelp");
+    f.window->nameEditField->setFocus();
+    QTest::keyClick(f.window->nameEditField, Qt::Key_F1);
+    const QList<QUrl> urls = HelpBrowser::openedUrls();
+    HelpPages::setSearchFolders({});
+    HelpBrowser::setScripted(false);
+    QCOMPARE(urls.size(), 2);
+    QCOMPARE(QFileInfo(urls.at(0).toLocalFile()).fileName(), QStringLiteral("quilloryhelp.htm"));
+    QVERIFY(QFileInfo::exists(urls.at(0).toLocalFile()));
+    QCOMPARE(urls.at(0).fragment(), QString());
+    QCOMPARE(urls.at(1).fragment(), QStringLiteral("input_dialog_box.htm"));
+}
+
+void TestApp::aboutOpensAndCloses()
+{
+    QString shownTitle;
+    QTimer::singleShot(0, this, [&] {
+        QWidget *about = QApplication::activeModalWidget();
+        QVERIFY(about);
+        shownTitle = about->windowTitle();
+        QTest::keyClick(about, Qt::Key_Return);
+    });
+    command("AppleAboutQuillory");
+    QCOMPARE(shownTitle, QStringLiteral("About Quillory"));
+    QVERIFY(!QApplication::activeModalWidget());
+}
 
 void TestApp::startsWithDefaults()
 {
