@@ -9,6 +9,8 @@ packages=(
     qt6-qpa-plugins                             # the offscreen and xcb platforms
     fonts-liberation                            # Liberation Serif: Times metrics for the sheet
     poppler-utils                               # pdftotext and pdfinfo, read PDFs in tests
+    desktop-file-utils libxml2-utils            # validate the desktop entry and the MIME type
+    shared-mime-info                            # update-mime-database, for the installed .qld type
     clang libclang-rt-14-dev                    # libFuzzer and the sanitizers for the fuzzers
 )
 

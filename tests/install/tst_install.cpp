@@ -1,0 +1,183 @@
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+// Installs the build into a fresh prefix, as a user or a package would, and
+// checks what a desktop needs finds its place and is valid.
+class TestInstall : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void installsEveryFile_data();
+    void installsEveryFile();
+    void helpIsWhereTheInstalledProgramLooks();
+    void iconsHaveTheirSizes_data();
+    void iconsHaveTheirSizes();
+    void desktopEntryIsValid();
+    void desktopEntryOpensDocuments();
+    void mimeTypeIsValid();
+    void mimeDatabaseKnowsTheExtensions_data();
+    void mimeDatabaseKnowsTheExtensions();
+
+private:
+    QString installed(const QString &path) const { return m_prefix.filePath(path); }
+    // Runs a program, failing the test when it cannot start; gives its exit
+    // code and what it wrote.
+    static int run(const QString &program, const QStringList &arguments, QString *output);
+
+    QTemporaryDir m_prefix;
+};
+
+int TestInstall::run(const QString &program, const QStringList &arguments, QString *output)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    if (!process.waitForFinished(120000))
+        return -1;
+    *output = QString::fromLocal8Bit(process.readAll());
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+void TestInstall::initTestCase()
+{
+    QVERIFY(m_prefix.isValid());
+    QString output;
+    const int code = run(QStringLiteral(QUILLORY_CMAKE),
+        { QStringLiteral("--install"), QStringLiteral(QUILLORY_BUILD_DIR),
+            QStringLiteral("--prefix"), m_prefix.path() },
+        &output);
+    QVERIFY2(code == 0, qPrintable(output));
+}
+
+void TestInstall::installsEveryFile_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("executable") << "bin/quillory";
+    QTest::newRow("desktop entry") << "share/applications/quillory.desktop";
+    QTest::newRow("MIME type") << "share/mime/packages/quillory.xml";
+    QTest::newRow("scalable icon") << "share/icons/hicolor/scalable/apps/quillory.svg";
+    QTest::newRow("stylesheet") << "share/quillory/help/help.css";
+    for (const char *page : { "quilloryhelp.htm", "input_dialog_box.htm",
+             "start_and_stop_dates.htm", "holiday_dates.htm", "event_dates.htm", "calendar.htm",
+             "preferences.htm", "export_names.htm" })
+        QTest::newRow(page) << QStringLiteral("share/quillory/help/") + QLatin1String(page);
+}
+
+void TestInstall::installsEveryFile()
+{
+    QFETCH(QString, path);
+    const QFileInfo file(installed(path));
+    QVERIFY2(file.isFile(), qPrintable(path));
+    QVERIFY(file.size() > 0);
+    if (path.startsWith(QLatin1String("bin/")))
+        QVERIFY(file.isExecutable());
+}
+
+// The installed program looks for its help at ../share/quillory/help from
+// its own folder; the installation must put it exactly there.
+void TestInstall::helpIsWhereTheInstalledProgramLooks()
+{
+    const QDir bin(installed(QStringLiteral("bin")));
+    QVERIFY(QFileInfo(bin.filePath(QStringLiteral("../share/quillory/help/quilloryhelp.htm")))
+                .isFile());
+}
+
+void TestInstall::iconsHaveTheirSizes_data()
+{
+    QTest::addColumn<int>("size");
+    for (int size : { 16, 22, 24, 32, 48, 64, 128, 256 })
+        QTest::newRow(qPrintable(QString::number(size))) << size;
+}
+
+void TestInstall::iconsHaveTheirSizes()
+{
+    QFETCH(int, size);
+    const QImage icon(
+        installed(QStringLiteral("share/icons/hicolor/%1x%1/apps/quillory.png").arg(size)));
+    QVERIFY(!icon.isNull());
+    QCOMPARE(icon.size(), QSize(size, size));
+    QVERIFY(icon.hasAlphaChannel());
+}
+
+void TestInstall::desktopEntryIsValid()
+{
+    const QString validator
+        = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
+    if (validator.isEmpty())
+        QSKIP("desktop-file-validate is missing: run scripts/setup.sh");
+    QString output;
+    const int code = run(
+        validator, { installed(QStringLiteral("share/applications/quillory.desktop")) }, &output);
+    QCOMPARE(code, 0);
+    // Hints and warnings are printed without failing; none are wanted.
+    QVERIFY2(output.trimmed().isEmpty(), qPrintable(output));
+}
+
+void TestInstall::desktopEntryOpensDocuments()
+{
+    QFile entry(installed(QStringLiteral("share/applications/quillory.desktop")));
+    QVERIFY(entry.open(QIODevice::ReadOnly | QIODevice::Text));
+    QStringList lines;
+    while (!entry.atEnd())
+        lines << QString::fromUtf8(entry.readLine()).trimmed();
+    QVERIFY(lines.contains(QStringLiteral("Exec=quillory %f")));
+    QVERIFY(lines.contains(QStringLiteral("Icon=quillory")));
+    QVERIFY(lines.contains(QStringLiteral("MimeType=application/x-quillory-document;")));
+    QVERIFY(lines.contains(QStringLiteral("Categories=Education;")));
+}
+
+void TestInstall::mimeTypeIsValid()
+{
+    const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
+    if (xmllint.isEmpty())
+        QSKIP("xmllint is missing: run scripts/setup.sh");
+    QString output;
+    const int code = run(xmllint,
+        { QStringLiteral("--noout"), QStringLiteral("--schema"),
+            QStringLiteral(QUILLORY_MIME_SCHEMA),
+            installed(QStringLiteral("share/mime/packages/quillory.xml")) },
+        &output);
+    QVERIFY2(code == 0, qPrintable(output));
+}
+
+void TestInstall::mimeDatabaseKnowsTheExtensions_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QString>("type");
+    QTest::newRow("document") << "*.qld"
+                              << "application/x-quillory-document";
+    QTest::newRow("preferences") << "*.qlp"
+                                 << "application/x-quillory-preferences";
+}
+
+// update-mime-database is what the desktop itself runs on the file; it
+// turns the definitions into the globs a file manager reads.
+void TestInstall::mimeDatabaseKnowsTheExtensions()
+{
+    QFETCH(QString, pattern);
+    QFETCH(QString, type);
+    const QString updater = QStandardPaths::findExecutable(QStringLiteral("update-mime-database"));
+    if (updater.isEmpty())
+        QSKIP("update-mime-database is missing: run scripts/setup.sh");
+    QString output;
+    QCOMPARE(run(updater, { installed(QStringLiteral("share/mime")) }, &output), 0);
+    QVERIFY2(!output.contains(QLatin1String("rror")) && !output.contains(QLatin1String("arning")),
+        qPrintable(output));
+
+    QFile globs(installed(QStringLiteral("share/mime/globs2")));
+    QVERIFY(globs.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QString text = QString::fromUtf8(globs.readAll());
+    QVERIFY2(text.contains(type + u':' + pattern), qPrintable(text));
+    QVERIFY(QFileInfo(installed(QStringLiteral("share/mime/") + type + QStringLiteral(".xml")))
+                .isFile());
+}
+
+QTEST_GUILESS_MAIN(TestInstall)
+#include "tst_install.moc"
