@@ -120,8 +120,26 @@ prefsWindow::prefsWindow(QWidget *parent)
                              "page.")));
     freeBottomCB->setToolTip(shown(QStringLiteral("Select this to leave a blank area, for teacher")
         + Globals::CR() + QStringLiteral("use, at the bottom of the printed page.")));
+    fitTabsToText();
     connectControls();
     showThePrefs();
+}
+
+// A tab panel sizes itself by the page on show and does not ask the others
+// how tall their wrapped texts grow, so every page is given room for the
+// tallest at a width that follows the font.
+void prefsWindow::fitTabsToText()
+{
+    const int width = fontMetrics().averageCharWidth() * 66;
+    int tallest = 0;
+    for (int i = 0; i < TabPanel1->count(); ++i) {
+        const QLayout *layout = TabPanel1->widget(i)->layout();
+        tallest = qMax(tallest,
+            layout->hasHeightForWidth() ? layout->totalHeightForWidth(width)
+                                        : layout->totalSizeHint().height());
+    }
+    for (int i = 0; i < TabPanel1->count(); ++i)
+        TabPanel1->widget(i)->setMinimumSize(width, tallest);
 }
 
 QWidget *prefsWindow::makePrintingTab()

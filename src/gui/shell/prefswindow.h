@@ -33,6 +33,7 @@ private:
     QWidget *makeFormTab();
     QWidget *makeToolTipsTab();
     QComboBox *makePopUp(const QString &name, const QStringList &items);
+    void fitTabsToText();
     void connectControls();
     void showThePrefs();
 
