@@ -14,7 +14,6 @@
 #include "gui/shell/tooltipswitch.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -693,9 +692,4 @@ void DatesWindow::keyPressEvent(QKeyEvent *event)
         event->accept();
     else
         QDialog::keyPressEvent(event);
-}
-
-void DatesWindow::closeEvent(QCloseEvent *event)
-{
-    QDialog::closeEvent(event);
 }
