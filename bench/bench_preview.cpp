@@ -1,0 +1,79 @@
+// File > Print Preview for a typical class: thirty pupils over one school
+// year, on A4 landscape. Measured from the command until the preview window
+// has drawn itself, with every page of the sheet laid out in it: what the
+// teacher waits for. Run by hand:
+//
+//     build/bench/bench_preview [runs]
+
+#include "benchclass.h"
+#include "core/model/globals.h"
+#include "gui/platform/pagesetuptext.h"
+#include "gui/platform/printsetup.h"
+#include "gui/shell/printcommands.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPrintPreviewWidget>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QTimer>
+
+namespace {
+
+struct Opening {
+    double seconds = 0;
+    int pages = 0;
+};
+
+// The preview runs modally; a zero timer fires once its window is up and
+// closes it again after one full repaint.
+Opening openPreview()
+{
+    Opening opening;
+    QElapsedTimer clock;
+    QTimer::singleShot(0, [&] {
+        QWidget *preview = QApplication::activeModalWidget();
+        if (!preview)
+            qFatal("the print preview did not open");
+        preview->repaint();
+        opening.seconds = clock.nsecsElapsed() / 1e9;
+        if (const auto *pages = preview->findChild<QPrintPreviewWidget *>())
+            opening.pages = pages->pageCount();
+        preview->close();
+    });
+    clock.start();
+    PrintCommands::printPreview(nullptr);
+    return opening;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QTemporaryDir dir;
+    qputenv("XDG_CONFIG_HOME", dir.filePath(QStringLiteral("config")).toLocal8Bit());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTextStream out(stdout);
+    const int runs = argc > 1 ? qMax(1, QString::fromLocal8Bit(argv[1]).toInt()) : 11;
+
+    Globals::reset();
+    PrintSetup::applyStoredDefault();
+    PrintSetup::applyText(PageSetupText::toText(
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(18, 18, 18, 18))));
+    Globals::theClass = benchClass(30, 1);
+
+    QList<double> times;
+    int pages = 0;
+    for (int i = 0; i < runs; ++i) {
+        const Opening opening = openPreview();
+        times.append(opening.seconds);
+        pages = opening.pages;
+    }
+    out << "Print Preview, 30 pupils, one school year (" << pages << " pages), median of " << runs
+        << " runs\n";
+    out << QString::asprintf(
+        "open and drawn: %7.1f ms (goal: under 1000 ms)\n", median(times) * 1000);
+    return 0;
+}
