@@ -38,6 +38,18 @@ void HoverListbox::replaceAllRows(const QList<QStringList> &rows)
     setUpdatesEnabled(true);
 }
 
+void HoverListbox::reorderRows(const QList<int> &order)
+{
+    setUpdatesEnabled(false);
+    const QList<QTreeWidgetItem *> rows = invisibleRootItem()->takeChildren();
+    QList<QTreeWidgetItem *> reordered;
+    reordered.reserve(rows.size());
+    for (int from : order)
+        reordered.append(rows.at(from));
+    invisibleRootItem()->addChildren(reordered);
+    setUpdatesEnabled(true);
+}
+
 void HoverListbox::mouseMoveEvent(QMouseEvent *event)
 {
     contain("HoverListbox.MouseMove", [&] {

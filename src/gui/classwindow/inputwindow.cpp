@@ -34,6 +34,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <numeric>
 
 using ExceptionReporter::contain;
 
@@ -408,7 +409,9 @@ void InputWindow::updateNumberOfStudents()
 }
 
 // Every heading sorts the same way: by surname, then forenames, without
-// regard to case, keeping the order of pupils equal in both.
+// regard to case, keeping the order of pupils equal in both. The record is
+// sorted and the list shows it again; its rows are moved rather than made
+// anew, which keeps a list of thousands quick to sort.
 void InputWindow::sortTheList()
 {
     markModified();
@@ -418,16 +421,23 @@ void InputWindow::sortTheList()
     pupils.reserve(n);
     for (int i = 0; i < n; ++i)
         pupils.append(Globals::theClass.thePupil(i));
-    std::stable_sort(pupils.begin(), pupils.end(), [](const pupil &a, const pupil &b) {
-        const int bySurname = a.surname().compare(b.surname(), Qt::CaseInsensitive);
+    QList<int> order(n);
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&pupils](int a, int b) {
+        const pupil &x = pupils.at(a);
+        const pupil &y = pupils.at(b);
+        const int bySurname = x.surname().compare(y.surname(), Qt::CaseInsensitive);
         if (bySurname != 0)
             return bySurname < 0;
-        return a.forename().compare(b.forename(), Qt::CaseInsensitive) < 0;
+        return x.forename().compare(y.forename(), Qt::CaseInsensitive) < 0;
     });
     for (int i = 0; i < n; ++i)
-        Globals::theClass.setThePupil(i, pupils.at(i));
+        Globals::theClass.setThePupil(i, pupils.at(order.at(i)));
     Globals::gNumberOfPupils = n;
-    fillListBox();
+    ListBox1->reorderRows(order);
+    for (int i = 0; i < 5; ++i)
+        daySeen[i]->setChecked(Globals::theClass.daysClassIsSeen(i));
+    className->setText(Globals::theClass.className());
 }
 
 bool InputWindow::handleKeyDown(const QString &key)

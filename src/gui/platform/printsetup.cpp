@@ -28,7 +28,8 @@ QPrinter *PrintSetup::printer()
 void PrintSetup::applyStoredDefault()
 {
     release();
-    printer();
+    // The printer is made when first needed: asking the print system for
+    // its printers would slow every start-up.
     if (!Globals::thePrefs.pDefaultOrientationSet)
         return;
     if (applyText(Globals::thePrefs.pPrintSettings))

@@ -1,0 +1,162 @@
+// Times the class window at work: one pupil added to a long list (with its
+// sort and refill), a large document opened until its list has been drawn,
+// and start-up until the window shows against a bare main window.
+//
+//     bench_classwindow [runs]
+
+#include "benchclass.h"
+#include "core/documents/registerdocument.h"
+#include "core/model/globals.h"
+#include "gui/classwindow/hoverlistbox.h"
+#include "gui/classwindow/inputwindow.h"
+#include "gui/classwindow/selectallfield.h"
+#include "gui/platform/dialogservice.h"
+#include "gui/shell/app.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+QTextStream out(stdout);
+
+void settle(QWidget *window)
+{
+    window->repaint();
+    QCoreApplication::processEvents();
+}
+
+QString writeClass(const QTemporaryDir &dir, int pupils)
+{
+    const QString path = dir.filePath(QStringLiteral("class%1.qld").arg(pupils));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !RegisterDocument::write(benchClass(pupils, 1), &file))
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+double msSince(const QElapsedTimer &timer)
+{
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+void addOnePupil(const QTemporaryDir &dir, int runs)
+{
+    out << "Adding one pupil (sort and refill included)\n";
+    for (int pupils : { 1000, 2500, 5000, 10000 }) {
+        App app;
+        app.startUp();
+        InputWindow *window = app.inputWindow();
+        window->show();
+        app.OpenDocument(writeClass(dir, pupils));
+        settle(window);
+        QList<double> times;
+        for (int run = 0; run < runs; ++run) {
+            window->nameEditField->setText(QStringLiteral("bench pupil%1").arg(run));
+            QElapsedTimer timer;
+            timer.start();
+            window->tryToAddNameToList();
+            settle(window);
+            times << msSince(timer);
+        }
+        out << QStringLiteral("  %1 pupils: %2 ms\n").arg(pupils, 6).arg(median(times), 0, 'f', 2);
+        Globals::gAppNeedsSaved = false;
+    }
+}
+
+void openDocument(const QTemporaryDir &dir, int runs)
+{
+    out << "Opening a document until its list is drawn\n";
+    for (int pupils : { 2500, 5000, 10000 }) {
+        const QString path = writeClass(dir, pupils);
+        App app;
+        app.startUp();
+        app.inputWindow()->show();
+        settle(app.inputWindow());
+        QList<double> times;
+        for (int run = 0; run < runs; ++run) {
+            QElapsedTimer timer;
+            timer.start();
+            app.OpenDocument(path);
+            settle(app.inputWindow());
+            times << msSince(timer);
+        }
+        out << QStringLiteral("  %1 pupils: %2 ms\n").arg(pupils, 6).arg(median(times), 0, 'f', 2);
+    }
+}
+
+// Start-up is timed as whole processes, so the cost of the application
+// object, the fonts and the platform is counted on both sides.
+int showAndQuit(bool ours)
+{
+    if (ours) {
+        App app;
+        app.startUp();
+        app.inputWindow()->show();
+        settle(app.inputWindow());
+        Globals::gAppNeedsSaved = false;
+    } else {
+        QMainWindow window;
+        window.menuBar()->addMenu(QStringLiteral("&File"));
+        window.resize(640, 480);
+        window.show();
+        settle(&window);
+    }
+    return 0;
+}
+
+double timeChild(const QString &which)
+{
+    QElapsedTimer timer;
+    timer.start();
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), { QStringLiteral("--child"), which });
+    child.waitForFinished(-1);
+    return msSince(timer);
+}
+
+void startUp(int runs)
+{
+    QList<double> ours;
+    QList<double> bare;
+    for (int run = 0; run <= runs; ++run) {
+        const double b = timeChild(QStringLiteral("bare"));
+        const double o = timeChild(QStringLiteral("ours"));
+        if (run > 0) {
+            bare << b;
+            ours << o;
+        }
+    }
+    out << QStringLiteral("Start-up until the window shows, as a process: %1 ms, a bare main "
+                          "window %2 ms (%3 x)\n")
+               .arg(median(ours), 0, 'f', 1)
+               .arg(median(bare), 0, 'f', 1)
+               .arg(median(ours) / median(bare), 0, 'f', 2);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    DialogService::setScripted(true);
+    if (argc > 2 && QByteArray(argv[1]) == "--child")
+        return showAndQuit(QByteArray(argv[2]) == "ours");
+    const int runs = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 11;
+    QTemporaryDir dir;
+    addOnePupil(dir, runs);
+    openDocument(dir, runs);
+    startUp(runs);
+    return 0;
+}
