@@ -123,6 +123,7 @@ private Q_SLOTS:
     void printRangeCountsDatePages_data();
     void printRangeCountsDatePages();
     void copiesAreMadeOnceWhateverDoesThem();
+    void refusedJobNamesWhereItWasGoing();
     void cancelledPrintPrintsNothing();
     void pageSetupConfirmedKeepsTheLastSetup();
     void pageSetupCancelledKeepsTheConfirmedOne();
@@ -300,6 +301,16 @@ void TestPrintCommands::copiesAreMadeOnceWhateverDoesThem()
     QCOMPARE(texts.size(), 6 * runs);
     for (int i = 6; i < texts.size(); ++i)
         QCOMPARE(texts.at(i), texts.at(i % 6));
+}
+
+void TestPrintCommands::refusedJobNamesWhereItWasGoing()
+{
+    Globals::theClass = termClass(3);
+    const QString pdf = printToPdf({}, QStringLiteral("no such folder/sheets.pdf"));
+    QCOMPARE(DialogService::shownMessages().size(), 1);
+    const DialogService::Message m = DialogService::shownMessages().first();
+    QVERIFY2(m.explanation.contains(pdf), qPrintable(m.explanation));
+    QVERIFY(!QFile::exists(pdf));
 }
 
 void TestPrintCommands::cancelledPrintPrintsNothing()
@@ -491,27 +502,32 @@ void TestPrintCommands::suggestedPdfName()
 
 void TestPrintCommands::storedDefaultOrientationIsUsedByTheNextRunsPrint_data()
 {
+    QTest::addColumn<QByteArray>("stored");
     QTest::addColumn<bool>("isDefault");
-    QTest::addColumn<QSize>("paper");
-    QTest::newRow("made the default") << true << QSize(842, 595);
+    QTest::addColumn<bool>("applied");
+    const QByteArray landscape = setupText(QPageSize::A4, QPageLayout::Landscape);
+    QTest::newRow("made the default") << landscape << true << true;
     // Stored but never made the default: the print system's own paper.
-    QTest::newRow("not the default") << false << QSize();
+    QTest::newRow("not the default") << landscape << false << false;
+    QTest::newRow("unreadable default")
+        << QByteArray("paper A4\norientation landscape\n") << true << false;
 }
 
 void TestPrintCommands::storedDefaultOrientationIsUsedByTheNextRunsPrint()
 {
+    QFETCH(QByteArray, stored);
     QFETCH(bool, isDefault);
-    QFETCH(QSize, paper);
-    const QByteArray landscape = setupText(QPageSize::A4, QPageLayout::Landscape);
-    restartWithPrefs(landscape, isDefault);
-    QCOMPARE(Globals::gPrintSettings, isDefault ? landscape : QByteArray());
+    QFETCH(bool, applied);
+    restartWithPrefs(stored, isDefault);
+    QCOMPARE(Globals::thePrefs.pPrintSettings, stored);
+    QCOMPARE(Globals::gPrintSettings, applied ? stored : QByteArray());
 
     Globals::theClass = termClass(3);
     const QString pdf = printToPdf({}, QStringLiteral("next run.pdf"));
     QVERIFY(PrintDialogs::shown() == QStringList { QStringLiteral("Print") });
     const QSize printed = pageSize(pdf);
-    if (isDefault)
-        QCOMPARE(printed, paper);
+    if (applied)
+        QCOMPARE(printed, QSize(842, 595));
     else
         QVERIFY2(printed.width() < printed.height(), "the print system's default is portrait");
 }
