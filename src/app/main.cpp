@@ -2,6 +2,7 @@
 #include "gui/shell/app.h"
 #include "gui/shell/pdfprintcommand.h"
 #include "gui/shell/quilloryapplication.h"
+#include "gui/shell/singleinstance.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -44,6 +45,24 @@ int printToPdf(int &argc, char *argv[], const PdfPrintCommand::Options &options)
     return PdfPrintCommand(options, errors).run();
 }
 
+// A document named while Quillory already runs goes to that instance, which
+// opens it in its own window; this process then ends.
+std::optional<int> handOverToRunningInstance(const QString &document)
+{
+    switch (SingleInstance::handOver(document)) {
+    case SingleInstance::HandOver::Taken:
+        return 0;
+    case SingleInstance::HandOver::Refused:
+        QTextStream(stderr)
+            << QStringLiteral("quillory: the running Quillory did not open “%1”.").arg(document)
+            << Qt::endl;
+        return 1;
+    case SingleInstance::HandOver::NoInstance:
+        break;
+    }
+    return std::nullopt;
+}
+
 // The class window opens first; a document named on the command line then
 // opens in it as any document the desktop hands over does.
 int runApplication(int &argc, char *argv[])
@@ -54,14 +73,22 @@ int runApplication(int &argc, char *argv[])
     defineOptions(parser);
     parser.process(application);
     const QStringList documents = parser.positionalArguments();
+    const QString document
+        = documents.isEmpty() ? QString() : QFileInfo(documents.first()).absoluteFilePath();
+    if (const std::optional<int> handedOver = handOverToRunningInstance(document))
+        return *handedOver;
 
     App app;
     app.startUp();
+    SingleInstance instance;
+    instance.listen();
+    QObject::connect(&instance, &SingleInstance::openRequested, &app,
+        [&app](const QString &path) { app.OpenDocument(path); });
     app.inputWindow()->show();
-    QTimer::singleShot(0, &app, [&app, documents] {
+    QTimer::singleShot(0, &app, [&app, document] {
         app.reportStartUpProblems();
-        if (!documents.isEmpty())
-            app.OpenDocument(QFileInfo(documents.first()).absoluteFilePath());
+        if (!document.isEmpty())
+            app.OpenDocument(document);
     });
     return application.exec();
 }

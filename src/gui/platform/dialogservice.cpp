@@ -10,8 +10,7 @@
 
 namespace {
 
-struct Script
-{
+struct Script {
     bool on = false;
     QQueue<int> buttons;
     QQueue<QString> fileNames;
@@ -25,9 +24,27 @@ Script &script()
     return s;
 }
 
+// The type's own files first; "Any File" lets a file without the
+// extension be chosen too.
 QString filterFor(const FileType &type)
 {
-    return QStringLiteral("%1 (*%2)").arg(type.name, type.extension);
+    return QStringLiteral("%1 (*%2);;Any File (*)").arg(type.name, type.extension);
+}
+
+// The default suffix goes on before the dialog asks whether to replace an
+// existing file, so the question is about the file that will be written.
+QString runSaveDialog(
+    QWidget *parent, const QString &caption, const QString &suggestedPath, const FileType &type)
+{
+    QFileDialog dialog(parent, caption, suggestedPath, filterFor(type));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    const QString suffix = type.extension.section(QLatin1Char(' '), 0, 0).mid(1);
+    dialog.setDefaultSuffix(suffix);
+    dialog.setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
 }
 
 int runMessageBox(QWidget *parent, const DialogService::Message &m)
@@ -37,8 +54,8 @@ int runMessageBox(QWidget *parent, const DialogService::Message &m)
     box.setText(m.message);
     QString explanation = m.explanation;
     box.setInformativeText(explanation.replace(QChar(13), QChar('\n')));
-    box.setIcon(m.icon == DialogService::Icon::Caution ? QMessageBox::Warning
-                                                        : QMessageBox::Information);
+    box.setIcon(
+        m.icon == DialogService::Icon::Caution ? QMessageBox::Warning : QMessageBox::Information);
     box.setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
     QList<QPushButton *> pushButtons;
     for (int i = 0; i < m.buttons.size(); ++i) {
@@ -67,8 +84,8 @@ int DialogService::showMessage(QWidget *parent, const Message &message)
     return runMessageBox(parent, message);
 }
 
-QString DialogService::getOpenFileName(QWidget *parent, const QString &caption,
-                                       const FileType &type)
+QString DialogService::getOpenFileName(
+    QWidget *parent, const QString &caption, const FileType &type)
 {
     Script &s = script();
     if (s.on) {
@@ -78,15 +95,15 @@ QString DialogService::getOpenFileName(QWidget *parent, const QString &caption,
     return QFileDialog::getOpenFileName(parent, caption, QString(), filterFor(type));
 }
 
-QString DialogService::getSaveFileName(QWidget *parent, const QString &caption,
-                                       const QString &suggestedPath, const FileType &type)
+QString DialogService::getSaveFileName(
+    QWidget *parent, const QString &caption, const QString &suggestedPath, const FileType &type)
 {
     Script &s = script();
     if (s.on) {
         s.fileDialogs << caption;
         return s.fileNames.isEmpty() ? QString() : s.fileNames.dequeue();
     }
-    return QFileDialog::getSaveFileName(parent, caption, suggestedPath, filterFor(type));
+    return runSaveDialog(parent, caption, suggestedPath, type);
 }
 
 void DialogService::setScripted(bool on)

@@ -332,6 +332,9 @@ void App::OpenDocument(const QString &path)
         m_window->show();
         m_window->raise();
         m_window->activateWindow();
+        // A request to come forward only.
+        if (path.isEmpty())
+            return;
         if (Globals::gAppNeedsSaved) {
             doYouWantToSave(OpenRequestQuestion);
             if (Globals::gAnswerToSave == 2)
