@@ -11,6 +11,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QDir>
 #include <QFileInfo>
 #include <QLocale>
 #include <QPdfWriter>
@@ -35,13 +36,13 @@ const QString bottomAreaOption = QStringLiteral("bottom-working-area");
 // Print dialogs stop at 999 copies too; more would only fill the disc.
 constexpr int mostCopies = 999;
 
-constexpr std::array<std::pair<const char *, QPageSize::PageSizeId>, 5> papers{{
-    {"A4", QPageSize::A4},
-    {"Letter", QPageSize::Letter},
-    {"Legal", QPageSize::Legal},
-    {"A3", QPageSize::A3},
-    {"A5", QPageSize::A5},
-}};
+constexpr std::array<std::pair<const char *, QPageSize::PageSizeId>, 5> papers { {
+    { "A4", QPageSize::A4 },
+    { "Letter", QPageSize::Letter },
+    { "Legal", QPageSize::Legal },
+    { "A3", QPageSize::A3 },
+    { "A5", QPageSize::A5 },
+} };
 
 std::optional<QPageSize::PageSizeId> paperNamed(const QString &name)
 {
@@ -82,42 +83,44 @@ QString asLines(QString text)
 void PdfPrintCommand::addOptions(QCommandLineParser &parser)
 {
     parser.addOptions({
-        {printPdfOption,
-         QStringLiteral("Print the register sheets of <document> to the PDF <file>, as Print "
-                        "would, without opening a window. Exits with 0 when the PDF was "
-                        "written, 1 when the document cannot be printed (nothing is written "
-                        "then), 2 for a mistake on the command line."),
-         QStringLiteral("file")},
-        {paperOption,
-         QStringLiteral("With --print-pdf: the paper, A4, Letter, Legal, A3 or A5. The default "
-                        "is the default page setup of the preferences, if one was stored, "
-                        "else the paper of the locale (Letter in the US, A4 elsewhere)."),
-         QStringLiteral("size")},
-        {landscapeOption, QStringLiteral("With --print-pdf: turn the paper to landscape.")},
-        {portraitOption,
-         QStringLiteral("With --print-pdf: portrait, even if the default page setup is "
-                        "landscape.")},
-        {pagesOption,
-         QStringLiteral("With --print-pdf: print only these pages, such as 2 or 2-3. Pages "
-                        "count date pages, as in the print dialog; every name page of a date "
-                        "page comes with it."),
-         QStringLiteral("from-to")},
-        {copiesOption,
-         QStringLiteral("With --print-pdf: how many copies of the pages to print, 1 to 999."),
-         QStringLiteral("n")},
-        {rightAreaOption,
-         QStringLiteral("With --print-pdf: leave a working area at the right of the grid, "
-                        "whatever the preferences say.")},
-        {bottomAreaOption,
-         QStringLiteral("With --print-pdf: leave a working area at the bottom of the grid, "
-                        "whatever the preferences say.")},
+        { printPdfOption,
+            QStringLiteral("Print the register sheets of <document> to the PDF <file>, as Print "
+                           "would, without opening a window. With several documents, or a "
+                           "folder as <file>, writes one PDF for each document into that "
+                           "folder, named after the document. Exits with 0 when every PDF was "
+                           "written, 1 when a document cannot be printed (no PDF is written for "
+                           "it), 2 for a mistake on the command line."),
+            QStringLiteral("file") },
+        { paperOption,
+            QStringLiteral("With --print-pdf: the paper, A4, Letter, Legal, A3 or A5. The default "
+                           "is the default page setup of the preferences, if one was stored, "
+                           "else the paper of the locale (Letter in the US, A4 elsewhere)."),
+            QStringLiteral("size") },
+        { landscapeOption, QStringLiteral("With --print-pdf: turn the paper to landscape.") },
+        { portraitOption,
+            QStringLiteral("With --print-pdf: portrait, even if the default page setup is "
+                           "landscape.") },
+        { pagesOption,
+            QStringLiteral("With --print-pdf: print only these pages, such as 2 or 2-3. Pages "
+                           "count date pages, as in the print dialog; every name page of a date "
+                           "page comes with it."),
+            QStringLiteral("from-to") },
+        { copiesOption,
+            QStringLiteral("With --print-pdf: how many copies of the pages to print, 1 to 999."),
+            QStringLiteral("n") },
+        { rightAreaOption,
+            QStringLiteral("With --print-pdf: leave a working area at the right of the grid, "
+                           "whatever the preferences say.") },
+        { bottomAreaOption,
+            QStringLiteral("With --print-pdf: leave a working area at the bottom of the grid, "
+                           "whatever the preferences say.") },
     });
 }
 
 bool PdfPrintCommand::isRequested(const QCommandLineParser &parser)
 {
-    for (const QString &name : {printPdfOption, paperOption, landscapeOption, portraitOption,
-                                pagesOption, copiesOption, rightAreaOption, bottomAreaOption}) {
+    for (const QString &name : { printPdfOption, paperOption, landscapeOption, portraitOption,
+             pagesOption, copiesOption, rightAreaOption, bottomAreaOption }) {
         if (parser.isSet(name))
             return true;
     }
@@ -139,12 +142,18 @@ std::optional<PdfPrintCommand::Options> PdfPrintCommand::readOptions(
         return std::nullopt;
     }
     const QStringList documents = parser.positionalArguments();
-    if (documents.size() != 1) {
-        *error = QStringLiteral("--print-pdf prints one register document: name it after the "
-                                "options.");
+    if (documents.isEmpty()) {
+        *error = QStringLiteral("--print-pdf needs one register document to print, or several: "
+                                "name them after the options.");
         return std::nullopt;
     }
-    options.documentPath = documents.first();
+    const bool toFolder = QFileInfo(options.outputPath).isDir();
+    if (documents.size() > 1 || toFolder) {
+        if (!readBatch(documents, options, error))
+            return std::nullopt;
+    } else {
+        options.documentPath = documents.first();
+    }
 
     if (parser.isSet(paperOption)) {
         options.paper = paperNamed(parser.value(paperOption));
@@ -185,7 +194,7 @@ std::optional<DialogService::Message> PdfPrintCommand::refusalFor(const aClass &
 {
     DialogService::Message m;
     m.icon = DialogService::Icon::Note;
-    m.buttons = {QStringLiteral("&OK")};
+    m.buttons = { QStringLiteral("&OK") };
     if (theClass.pupilCount() == 0) {
         m.title = QStringLiteral("No Names");
         m.message = QStringLiteral("There are no names in the list");
@@ -214,8 +223,8 @@ QPageLayout PdfPrintCommand::defaultPageLayout()
     // imperial system of their own but print on A4.
     const bool us = QLocale::system().measurementSystem() == QLocale::ImperialUSSystem;
     // A PDF has no unprintable edge; the sheet keeps its own margins.
-    return QPageLayout(QPageSize(us ? QPageSize::Letter : QPageSize::A4), QPageLayout::Portrait,
-                       QMarginsF());
+    return QPageLayout(
+        QPageSize(us ? QPageSize::Letter : QPageSize::A4), QPageLayout::Portrait, QMarginsF());
 }
 
 PdfPrintCommand::PdfPrintCommand(const Options &options, QTextStream &errors)
@@ -224,7 +233,63 @@ PdfPrintCommand::PdfPrintCommand(const Options &options, QTextStream &errors)
 {
 }
 
+bool PdfPrintCommand::readBatch(const QStringList &documents, Options &options, QString *error)
+{
+    if (!QFileInfo(options.outputPath).isDir()) {
+        *error = QStringLiteral("--print-pdf prints one register document into a PDF file; to "
+                                "print several, name an existing folder for the PDFs instead "
+                                "of “%1”.")
+                     .arg(options.outputPath);
+        return false;
+    }
+    // Two documents of one name would write the same PDF, the second over
+    // the first.
+    QStringList outputs;
+    for (const QString &document : documents) {
+        const QString output = batchOutputPath(options.outputPath, document);
+        if (outputs.contains(output)) {
+            *error = QStringLiteral("Two documents would both be printed to “%1”; print them "
+                                    "into different folders.")
+                         .arg(output);
+            return false;
+        }
+        outputs << output;
+    }
+    options.batchDocuments = documents;
+    return true;
+}
+
+QString PdfPrintCommand::batchOutputPath(const QString &folder, const QString &document)
+{
+    return QDir(folder).filePath(QFileInfo(document).completeBaseName() + QStringLiteral(".pdf"));
+}
+
 int PdfPrintCommand::run()
+{
+    return m_options.batchDocuments.isEmpty() ? runOne() : runBatch();
+}
+
+int PdfPrintCommand::runBatch()
+{
+    const Options batch = m_options;
+    QStringList notPrinted;
+    for (const QString &document : batch.batchDocuments) {
+        m_options = batch;
+        m_options.batchDocuments.clear();
+        m_options.documentPath = document;
+        m_options.outputPath = batchOutputPath(batch.outputPath, document);
+        if (runOne() != Printed)
+            notPrinted << document;
+    }
+    m_options = batch;
+    if (notPrinted.isEmpty())
+        return Printed;
+    for (const QString &document : notPrinted)
+        report(QStringLiteral("“%1” was not printed.").arg(document));
+    return Failed;
+}
+
+int PdfPrintCommand::runOne()
 {
     loadPreferences();
     aClass theClass;
@@ -341,8 +406,8 @@ bool PdfPrintCommand::checkHasPages(const SheetGeometry &geometry)
     return false;
 }
 
-bool PdfPrintCommand::writePdf(aClass &theClass, const SheetInputs &inputs,
-                               const QPageLayout &layout)
+bool PdfPrintCommand::writePdf(
+    aClass &theClass, const SheetInputs &inputs, const QPageLayout &layout)
 {
     // The file appears only once the whole PDF is written.
     QSaveFile file(m_options.outputPath);

@@ -5,6 +5,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QString>
+#include <QStringList>
 
 #include <limits>
 #include <optional>
@@ -17,20 +18,22 @@ struct SheetInputs;
 
 // quillory --print-pdf OUT.pdf DOCUMENT.qld: prints a register document's
 // sheets to a PDF as File > Print would, with the same refusals, but with
-// no window. The page setup is the preferences' default one when the user
-// stored one, else the locale's paper; options override either.
-class PdfPrintCommand
-{
+// no window. quillory --print-pdf FOLDER A.qld B.qld …: one PDF for each
+// document, named after it, in the folder. The page setup is the preferences' default one when the
+// user stored one, else the locale's paper; options override either.
+class PdfPrintCommand {
 public:
     enum ExitCode { Printed = 0, Failed = 1, BadCommandLine = 2 };
 
     // "All pages", as the print dialog means it: more than any sheet has.
     static constexpr int allPages = std::numeric_limits<int>::max();
 
-    struct Options
-    {
+    struct Options {
         QString outputPath;
         QString documentPath;
+        // When not empty, outputPath is a folder that receives one PDF for
+        // each of these documents, and documentPath is unused.
+        QStringList batchDocuments;
         std::optional<QPageSize::PageSizeId> paper;
         std::optional<QPageLayout::Orientation> orientation;
         // Counted in date pages, from 1.
@@ -60,9 +63,17 @@ public:
 
     // Needs a QGuiApplication for the fonts. Writes the PDF only when the
     // whole job succeeded; on failure no PDF is left and errors says why.
+    // A batch prints every document it can and fails when one could not be
+    // printed.
     int run();
 
+    // The PDF that a batch writes for document into folder.
+    static QString batchOutputPath(const QString &folder, const QString &document);
+
 private:
+    int runOne();
+    int runBatch();
+    static bool readBatch(const QStringList &documents, Options &options, QString *error);
     bool readDocument(aClass &theClass);
     bool refuses(const aClass &theClass);
     bool outputIsTheDocument();
