@@ -124,10 +124,17 @@ bool PrintCommands::printPreview(QWidget *parent)
 {
     if (refuses(parent))
         return true;
-    PrintDialogs::preview(parent, PrintSetup::printer(), [](QPrinter *printer) {
+    // The preview shows the whole sheet once; its own Print button asks for
+    // a range and copies again, which the same drawing then honours.
+    QPrinter *printer = PrintSetup::printer();
+    printer->setPrintRange(QPrinter::AllPages);
+    printer->setFromTo(0, 0);
+    printer->setCopyCount(1);
+    PrintDialogs::preview(parent, printer, [](QPrinter *device) {
         ExceptionReporter::contain("PrintCommands.printPreview", [&] {
             aClass &theClass = Globals::theClass;
-            printOn(printer, sheetInputs(theClass, printer->pageLayout()), theClass);
+            printOn(device, withPrinterRange(sheetInputs(theClass, device->pageLayout()), *device),
+                theClass);
         });
     });
     return true;

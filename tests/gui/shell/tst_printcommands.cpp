@@ -361,6 +361,9 @@ void TestPrintCommands::previewShowsThePagesOfThePrint()
 {
     Globals::theClass = termClass(40);
     PrintSetup::applyText(setupText(QPageSize::A4, QPageLayout::Landscape));
+    // A range and copies left from an earlier print do not cut the preview.
+    printToPdf({ true, 2, 2, 3 }, QStringLiteral("earlier.pdf"));
+    PrintDialogs::clearScript();
     QVERIFY(PrintCommands::printPreview(m_window.get()));
     QCOMPARE(PrintDialogs::shown(), QStringList { QStringLiteral("Print Preview") });
     const QString pdf = printToPdf({}, QStringLiteral("printed.pdf"));
