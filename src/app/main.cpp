@@ -7,6 +7,7 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QTextStream>
 #include <QTimer>
 
@@ -69,6 +70,9 @@ int runApplication(int &argc, char *argv[])
 {
     QuilloryApplication application(argc, argv);
     describeApplication();
+    QGuiApplication::setDesktopFileName(QStringLiteral("quillory"));
+    QGuiApplication::setWindowIcon(QIcon::fromTheme(
+        QStringLiteral("quillory"), QIcon(QStringLiteral(":/images/QuilLogo2.png"))));
     QCommandLineParser parser;
     defineOptions(parser);
     parser.process(application);

@@ -525,15 +525,7 @@ bool InputWindow::nameIsUnique(const QString &text)
 
 void InputWindow::refuse(const QString &title, const QString &message, const QString &explanation)
 {
-    DialogService::Message m;
-    m.title = title;
-    m.message = message;
-    m.explanation = explanation;
-    m.icon = DialogService::Icon::Note;
-    m.buttons = { QStringLiteral("&OK") };
-    m.defaultButton = 0;
-    m.cancelButton = 0;
-    DialogService::showMessage(this, m);
+    DialogService::tell(this, DialogService::Icon::Note, title, message, explanation);
 }
 
 void InputWindow::fillListBoxBuffer()

@@ -84,6 +84,20 @@ int DialogService::showMessage(QWidget *parent, const Message &message)
     return runMessageBox(parent, message);
 }
 
+void DialogService::tell(QWidget *parent, Icon icon, const QString &title, const QString &message,
+    const QString &explanation)
+{
+    Message m;
+    m.title = title;
+    m.message = message;
+    m.explanation = explanation;
+    m.icon = icon;
+    m.buttons = { QStringLiteral("&OK") };
+    m.defaultButton = 0;
+    m.cancelButton = 0;
+    showMessage(parent, m);
+}
+
 QString DialogService::getOpenFileName(
     QWidget *parent, const QString &caption, const FileType &type)
 {

@@ -10,13 +10,11 @@ struct FileType;
 // Every message and file dialog of the application goes through here, so
 // that tests can answer dialogs in advance and read back what was shown.
 // With no scripted answer queued, the real Qt dialog runs.
-class DialogService
-{
+class DialogService {
 public:
     enum class Icon { Note, Caution };
 
-    struct Message
-    {
+    struct Message {
         QString title;
         QString message;
         QString explanation;
@@ -32,10 +30,15 @@ public:
     // dialog is dismissed).
     static int showMessage(QWidget *parent, const Message &message);
 
+    // A message with the one button "&OK": a refusal (Note) or a failure
+    // the user must know of (Caution).
+    static void tell(QWidget *parent, Icon icon, const QString &title, const QString &message,
+        const QString &explanation);
+
     // Empty when the user cancels.
     static QString getOpenFileName(QWidget *parent, const QString &caption, const FileType &type);
     static QString getSaveFileName(QWidget *parent, const QString &caption,
-                                   const QString &suggestedPath, const FileType &type);
+        const QString &suggestedPath, const FileType &type);
 
     // Scripting for tests. While scripted, a dialog with no queued answer is
     // answered with its cancel button (or an empty path) and still recorded,

@@ -497,30 +497,19 @@ bool App::doOpen(const QString &path)
     m_window->clearListBox->setText(QStringLiteral("Clear List"));
     m_window->clearListBox->setEnabled(true);
     if (result.unreadableDates > 0) {
-        DialogService::Message m;
-        m.title = QStringLiteral("Some dates replaced");
-        m.message = QStringLiteral("Some dates in “%1” could not be read.").arg(Globals::gFilename);
-        m.explanation = QStringLiteral("%1 date(s) took the date before them instead. Check the "
-                                       "session, holiday and event dates with Options > Set Dates.")
-                            .arg(result.unreadableDates);
-        m.buttons = { QStringLiteral("&OK") };
-        m.cancelButton = 0;
-        DialogService::showMessage(m_window, m);
+        DialogService::tell(m_window, DialogService::Icon::Note,
+            QStringLiteral("Some dates replaced"),
+            QStringLiteral("Some dates in “%1” could not be read.").arg(Globals::gFilename),
+            QStringLiteral("%1 date(s) took the date before them instead. Check the session, "
+                           "holiday and event dates with Options > Set Dates.")
+                .arg(result.unreadableDates));
     }
     return true;
 }
 
 void App::reportFailure(const QString &title, const QString &message, const QString &explanation)
 {
-    DialogService::Message m;
-    m.title = title;
-    m.message = message;
-    m.explanation = explanation;
-    m.icon = DialogService::Icon::Caution;
-    m.buttons = { QStringLiteral("&OK") };
-    m.defaultButton = 0;
-    m.cancelButton = 0;
-    DialogService::showMessage(m_window, m);
+    DialogService::tell(m_window, DialogService::Icon::Caution, title, message, explanation);
 }
 
 void App::setTitle(const QString &title)
@@ -635,19 +624,14 @@ void App::importPupils()
 
 void App::reportImport(const QString &file, int added, const PupilImportResult &result)
 {
-    DialogService::Message m;
-    m.title = QStringLiteral("Import");
-    m.message = added == 1 ? QStringLiteral("1 pupil was added from “%1”.").arg(file)
-                           : QStringLiteral("%1 pupils were added from “%2”.").arg(added).arg(file);
     QStringList lines;
     for (const RefusedLine &line : result.refused)
         lines.append(
             QStringLiteral("Line %1: %2 (%3)").arg(line.lineNumber).arg(line.text, line.reason));
-    m.explanation = lines.isEmpty()
-        ? QStringLiteral("Every line of the file was added.")
-        : QStringLiteral("These lines were not added:") + Globals::CR() + lines.join(Globals::CR());
-    m.icon = DialogService::Icon::Note;
-    m.buttons = { QStringLiteral("&OK") };
-    m.cancelButton = 0;
-    DialogService::showMessage(m_window, m);
+    DialogService::tell(m_window, DialogService::Icon::Note, QStringLiteral("Import"),
+        added == 1 ? QStringLiteral("1 pupil was added from “%1”.").arg(file)
+                   : QStringLiteral("%1 pupils were added from “%2”.").arg(added).arg(file),
+        lines.isEmpty() ? QStringLiteral("Every line of the file was added.")
+                        : QStringLiteral("These lines were not added:") + Globals::CR()
+                + lines.join(Globals::CR()));
 }
