@@ -3,6 +3,7 @@
 #include "core/undo/runtimeexceptionplus.h"
 #include "gui/dates/dateswindow.h"
 #include "gui/platform/helpbrowser.h"
+#include "gui/platform/printsetup.h"
 #include "gui/shell/aboutwindow.h"
 #include "gui/shell/commandrouter.h"
 #include "gui/shell/helppages.h"
@@ -14,6 +15,7 @@
 #include <QContextMenuEvent>
 #include <QFileInfo>
 #include <QMenu>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -99,6 +101,7 @@ private Q_SLOTS:
     void setDatesKeepsDocumentCommandsOffWhileOpen();
     void helpMenuAndHelpKeyOpenTheirPages();
     void aboutOpensAndCloses();
+    void pageSetupSurvivesNewAndOpen();
     void exceptionInMenuHandlerIsReported();
     void exceptionInEventDeliveryIsReported();
 };
@@ -194,6 +197,20 @@ void TestApp::helpMenuAndHelpKeyOpenTheirPages()
     QVERIFY(QFileInfo::exists(urls.at(0).toLocalFile()));
     QCOMPARE(urls.at(0).fragment(), QString());
     QCOMPARE(urls.at(1).fragment(), QStringLiteral("input_dialog_box.htm"));
+}
+
+void TestApp::pageSetupSurvivesNewAndOpen()
+{
+    PrintSetup::printer()->setPageOrientation(QPageLayout::Landscape);
+    const QString file = path(QStringLiteral("Drama.qld"));
+    writeDocument(file, { QStringLiteral("Ames") }, QStringLiteral("Drama"));
+    command("FileNew");
+    QVERIFY(!PrintSetup::isPortrait());
+    DialogService::queueFileName(file);
+    command("FileOpen");
+    QCOMPARE(f.window->ListBox1->rowCount(), 1);
+    QVERIFY(!PrintSetup::isPortrait());
+    PrintSetup::release();
 }
 
 void TestApp::aboutOpensAndCloses()
