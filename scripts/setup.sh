@@ -11,7 +11,8 @@ packages=(
     poppler-utils                               # pdftotext and pdfinfo, read PDFs in tests
     desktop-file-utils libxml2-utils            # validate the desktop entry and the MIME type
     shared-mime-info                            # update-mime-database, for the installed .qld type
-    clang libclang-rt-14-dev                    # libFuzzer and the sanitizers for the fuzzers
+    clang libclang-rt-14-dev                    # the sanitizer build and libFuzzer
+    ccache                                      # keeps rebuilds of the sanitizer tree short
 )
 
 missing=()

@@ -1,13 +1,19 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, runs every test, then gives each file
-# reader a short fuzzing run so that a crash fails the run.
+# Installs what is missing, builds, runs every test; then builds everything
+# again under the sanitizers and runs every test there; then gives each file
+# reader a short fuzzing run from the same sanitizer build. A failed test,
+# a sanitizer finding or a fuzzer crash fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 scripts/build.sh
 log=$(mktemp)
-trap 'rm -f "$log"' EXIT
+sanitized=$(mktemp)
+trap 'rm -f "$log" "$sanitized"' EXIT
 (cd build && ctest --output-on-failure -j"$(nproc)") | tee "$log"
+echo "Running every test again under AddressSanitizer and UndefinedBehaviorSanitizer"
+scripts/sanitize.sh | tee "$sanitized"
 scripts/fuzz.sh "${QUILLORY_FUZZ_SECONDS:-20}"
-# The test summary closes the run, after the fuzzers' output.
+# The test summaries close the run, after the fuzzers' output.
+echo "Sanitizer run: $(grep -E 'tests passed|tests failed' "$sanitized" | tail -n 1)"
 grep -E 'tests passed|tests failed' "$log" | tail -n 1
