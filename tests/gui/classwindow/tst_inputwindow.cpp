@@ -63,7 +63,84 @@ private Q_SLOTS:
     void toolTipsFollowTheMenuItem();
     void helpKeyOpensPageOfTheField();
     void minimumSizeKeepsEveryControlVisible();
+    void hoverFollowsThePointer();
+    void showGridTogglesGridLines();
+    void editMenuActsOnTheFocusedField();
+    void selectAllInTheList();
 };
+
+void TestInputWindow::hoverFollowsThePointer()
+{
+    for (const char *name : { "amy adams", "bob baker", "cal cole" })
+        f.addPupil(QString::fromLatin1(name));
+    HoverListbox *list = f.window->ListBox1;
+    QCOMPARE(list->HoverRow(), -1);
+    const QRect second = list->visualRect(list->model()->index(1, 2));
+    QTest::mouseMove(list->viewport(), second.center());
+    QTRY_COMPARE(list->HoverRow(), 1);
+    QTest::mouseMove(list->viewport(), QPoint(5, list->viewport()->height() - 3));
+    QTRY_COMPARE(list->HoverRow(), -1);
+    QTest::mouseMove(list->viewport(), second.center());
+    QTRY_COMPARE(list->HoverRow(), 1);
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(list, &leave);
+    QCOMPARE(list->HoverRow(), -1);
+}
+
+void TestInputWindow::showGridTogglesGridLines()
+{
+    QVERIFY(!f.window->ListBox1->gridLinesVisible());
+    f.window->CheckBox1->setFocus();
+    QTest::keyClick(f.window->CheckBox1, Qt::Key_Space);
+    QVERIFY(f.window->ListBox1->gridLinesVisible());
+    QTest::mouseClick(f.window->CheckBox1, Qt::LeftButton);
+    QVERIFY(!f.window->ListBox1->gridLinesVisible());
+    QVERIFY(!Globals::gAppNeedsSaved);
+}
+
+// The Edit items go to the field with the focus, as its own commands, so
+// they are recorded for Undo like the keys.
+void TestInputWindow::editMenuActsOnTheFocusedField()
+{
+    SelectAllField *field = f.window->nameEditField;
+    field->setFocus();
+    QTest::keyClicks(field, QStringLiteral("tom cole"));
+    f.app->menuItem(QStringLiteral("EditSelectAll"))->trigger();
+    QCOMPARE(field->selectedText(), QStringLiteral("tom cole"));
+    f.app->menuItem(QStringLiteral("EditCut"))->trigger();
+    QCOMPARE(field->text(), QString());
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("tom cole"));
+    f.window->className->setFocus();
+    f.app->menuItem(QStringLiteral("EditPaste"))->trigger();
+    QCOMPARE(f.window->className->text(), QStringLiteral("tom cole"));
+    f.app->menuItem(QStringLiteral("EditSelectAll"))->trigger();
+    f.app->menuItem(QStringLiteral("EditClear"))->trigger();
+    QCOMPARE(f.window->className->text(), QString());
+
+    undo();
+    QCOMPARE(f.window->className->text(), QStringLiteral("tom cole"));
+    undo();
+    QCOMPARE(f.window->className->text(), QString());
+    undo();
+    QCOMPARE(field->text(), QStringLiteral("tom cole"));
+}
+
+void TestInputWindow::selectAllInTheList()
+{
+    for (const char *name : { "amy adams", "bob baker", "cal cole" })
+        f.addPupil(QString::fromLatin1(name));
+    HoverListbox *list = f.window->ListBox1;
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(list->selectedItems().size(), 3);
+    list->clearSelection();
+    f.app->menuItem(QStringLiteral("EditSelectAll"))->trigger();
+    QCOMPARE(list->selectedItems().size(), 3);
+    // Return in the list does nothing of its own.
+    QTest::keyClick(list, Qt::Key_Return);
+    QCOMPARE(list->rowCount(), 3);
+    QCOMPARE(f.dialogs().size(), 0);
+}
 
 void TestInputWindow::addsTypedNames_data()
 {

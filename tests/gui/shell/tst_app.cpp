@@ -78,6 +78,7 @@ private Q_SLOTS:
 
     void startsWithDefaults();
     void damagedPreferencesReportedOnceAfterStart();
+    void toolTipsOffFromThePreferences();
     void menuEnabling();
     void datesWindowDisablesDocumentCommands();
     void saveAsAddsExtension_data();
@@ -259,6 +260,32 @@ void TestApp::damagedPreferencesReportedOnceAfterStart()
     QCOMPARE(f.dialogs().first().message, QStringLiteral("Your preferences could not be read."));
     QVERIFY(f.dialogs().first().explanation.contains(PrefsStore::FileName));
     QVERIFY(Globals::thePrefs.toolTipsWanted);
+}
+
+void TestApp::toolTipsOffFromThePreferences()
+{
+    f.stop();
+    prefs stored;
+    stored.toolTipsWanted = false;
+    stored.pPrintSettings = QByteArrayLiteral("kept but not applied");
+    stored.pDefaultOrientationSet = false;
+    QDir().mkpath(PrefsStore::folder());
+    QFile file(PrefsStore::path());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(PrefsFile::write(stored, &file));
+    file.close();
+    f.start();
+
+    QAction *item = f.app->menuItem(QStringLiteral("OptionsTurnToolTipsOff"));
+    QCOMPARE(item->text(), QStringLiteral("Turn Tool Tips On"));
+    QVERIFY(f.window->nameEditField->toolTip().isEmpty());
+    QVERIFY(f.window->ListBox1->toolTip().isEmpty());
+    QCOMPARE(Globals::thePrefs.pPrintSettings, QByteArrayLiteral("kept but not applied"));
+    QVERIFY(Globals::gPrintSettings.isEmpty());
+
+    item->trigger();
+    QCOMPARE(item->text(), QStringLiteral("Turn Tool Tips Off"));
+    QCOMPARE(f.window->nameEditField->toolTip(), QStringLiteral("Type in the student's full name"));
 }
 
 void TestApp::menuEnabling()
