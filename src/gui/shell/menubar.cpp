@@ -8,7 +8,7 @@
 #include <QKeySequence>
 #include <QMenu>
 
-struct MenuBar::ItemSpec {
+struct MenuBar::ItemDefinition {
     QString name;
     QString caption;
     QList<QKeySequence> keys;
@@ -28,7 +28,9 @@ QKeySequence ctrl(Qt::Key key, Qt::KeyboardModifiers extra = Qt::NoModifier)
 MenuBar::MenuBar(UndoWindow *window, const CommandRouter &router)
 {
     setObjectName(QStringLiteral("MenuBar1"));
-    auto item = [&](QMenu *menu, ItemSpec spec) { addItem(menu, spec, window, router); };
+    auto item = [&](QMenu *menu, ItemDefinition definition) {
+        addItem(menu, definition, window, router);
+    };
 
     QMenu *file = addMenuNamed(QStringLiteral("FileMenu"), QStringLiteral("&File"));
     item(file, { QStringLiteral("FileNew"), QStringLiteral("&New"), { ctrl(Qt::Key_N) } });
@@ -127,25 +129,25 @@ QMenu *MenuBar::addMenuNamed(const QString &name, const QString &caption)
 // declined command goes on to the application through the window's
 // commandPassedOn signal.
 void MenuBar::addItem(
-    QMenu *menu, const ItemSpec &spec, UndoWindow *window, const CommandRouter &router)
+    QMenu *menu, const ItemDefinition &definition, UndoWindow *window, const CommandRouter &router)
 {
-    QAction *action = window->findChild<QAction *>(spec.name, Qt::FindDirectChildrenOnly);
+    QAction *action = window->findChild<QAction *>(definition.name, Qt::FindDirectChildrenOnly);
     if (!action) {
-        action = new QAction(spec.caption, window);
-        action->setObjectName(spec.name);
-        action->setShortcuts(spec.keys);
-        action->setMenuRole(spec.role);
+        action = new QAction(definition.caption, window);
+        action->setObjectName(definition.name);
+        action->setShortcuts(definition.keys);
+        action->setMenuRole(definition.role);
         // Part of the window, so the shortcut works while the menu is closed.
         window->addAction(action);
-        const QString name = spec.name;
+        const QString name = definition.name;
         connect(action, &QAction::triggered, window, [&router, name] {
             ExceptionReporter::contain("MenuBar.Action", [&] { router.route(name); });
         });
     }
     menu->addAction(action);
-    m_items.insert(spec.name, action);
-    m_order.append(spec.name);
-    if (!spec.automatic)
+    m_items.insert(definition.name, action);
+    m_order.append(definition.name);
+    if (!definition.automatic)
         m_manual.insert(action);
 }
 

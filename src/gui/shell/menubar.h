@@ -33,10 +33,10 @@ Q_SIGNALS:
     void enablingRequested();
 
 private:
-    struct ItemSpec;
+    struct ItemDefinition;
     QMenu *addMenuNamed(const QString &name, const QString &caption);
-    void addItem(
-        QMenu *menu, const ItemSpec &spec, UndoWindow *window, const CommandRouter &router);
+    void addItem(QMenu *menu, const ItemDefinition &definition, UndoWindow *window,
+        const CommandRouter &router);
     void addSeparator(QMenu *menu, bool automatic);
 
     QHash<QString, QAction *> m_items;
