@@ -86,9 +86,15 @@ void InputWindow::buildControls()
             FormClassEditFieldContextMenu->addAction(row)->setObjectName(row);
     }
 
+    // Besides Import and Export, the menu gives the keyboard what the mouse
+    // does with a double click on a row and a click on a heading.
     ListBox1ContextMenu = new QMenu(this);
     for (const QString &row : { QStringLiteral("Import"), QStringLiteral("Export") })
         ListBox1ContextMenu->addAction(row)->setObjectName(row);
+    ListBox1ContextMenu->addSeparator();
+    ListBox1ContextMenu->addAction(QStringLiteral("Edit Pupil"))
+        ->setObjectName(QStringLiteral("EditPupil"));
+    ListBox1ContextMenu->addAction(QStringLiteral("Sort"))->setObjectName(QStringLiteral("Sort"));
 }
 
 QWidget *InputWindow::buildListColumn()
@@ -784,6 +790,8 @@ void InputWindow::ListBox1_KeyDown(int key, Qt::KeyboardModifiers modifiers)
 {
     if (key == Qt::Key_Backspace || key == Qt::Key_Delete)
         removeSelectedRows();
+    if (isMenuKey(key, modifiers))
+        showListMenu(listMenuPlace());
     if ((modifiers & Qt::ControlModifier) && key == Qt::Key_A)
         ListBox1->selectAll();
     if ((key == Qt::Key_F1 || key == Qt::Key_Help))
@@ -843,13 +851,35 @@ void InputWindow::takeRowBack(int row, bool replaceFormClass)
 
 void InputWindow::showListMenu(const QPoint &pos)
 {
+    ListBox1ContextMenu->findChild<QAction *>(QStringLiteral("EditPupil"))
+        ->setEnabled(ListBox1->selectedRow() >= 0);
     QAction *chosen = ListBox1ContextMenu->exec(ListBox1->viewport()->mapToGlobal(pos));
     if (!chosen)
         return;
-    if (chosen->objectName() == QLatin1String("Import") && m_importHook)
+    const QString row = chosen->objectName();
+    if (row == QLatin1String("Import") && m_importHook)
         m_importHook();
-    else if (chosen->objectName() == QLatin1String("Export") && m_exportHook)
+    else if (row == QLatin1String("Export") && m_exportHook)
         m_exportHook();
+    else if (row == QLatin1String("EditPupil"))
+        ListBox1_DoubleClick();
+    else if (row == QLatin1String("Sort"))
+        sortTheList();
+}
+
+// Shift+F10 opens the list's menu at its current row, as the menu key does
+// through the desktop's own context-menu request.
+bool InputWindow::isMenuKey(int key, Qt::KeyboardModifiers modifiers)
+{
+    return key == Qt::Key_F10 && (modifiers & Qt::ShiftModifier);
+}
+
+QPoint InputWindow::listMenuPlace() const
+{
+    const int row = ListBox1->selectedRow();
+    if (row < 0)
+        return QPoint(0, 0);
+    return ListBox1->visualRect(ListBox1->model()->index(row, 0)).bottomLeft();
 }
 
 void InputWindow::clearForNewDocument()

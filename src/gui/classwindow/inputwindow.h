@@ -131,6 +131,8 @@ private:
     bool changeFormYears(int step);
     void markModified();
     void showListMenu(const QPoint &pos);
+    static bool isMenuKey(int key, Qt::KeyboardModifiers modifiers);
+    QPoint listMenuPlace() const;
     void openHelp(const QString &page);
 
     bool handleRegClassEvent(QEvent *event);

@@ -67,7 +67,41 @@ private Q_SLOTS:
     void showGridTogglesGridLines();
     void editMenuActsOnTheFocusedField();
     void selectAllInTheList();
+    void listMenuFromTheKeyboard();
 };
+
+// Shift+F10 opens the list's menu; its Edit Pupil and Sort items do what a
+// double click on the row and a click on a heading do.
+void TestInputWindow::listMenuFromTheKeyboard()
+{
+    for (const char *name : { "amy adams", "bob baker" })
+        f.addPupil(QString::fromLatin1(name), QStringLiteral("2C"));
+    HoverListbox *list = f.window->ListBox1;
+    list->setFocus();
+    list->setCurrentItem(list->topLevelItem(1));
+    QMenu *menu = f.window->ListBox1ContextMenu;
+    auto choose = [&](int downs) {
+        QTimer::singleShot(0, this, [menu, downs] {
+            QTRY_VERIFY(menu->isVisible());
+            for (int i = 0; i < downs; ++i)
+                QTest::keyClick(menu, Qt::Key_Down);
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+        QTest::keyClick(list, Qt::Key_F10, Qt::ShiftModifier);
+        QTRY_VERIFY(!menu->isVisible());
+    };
+    choose(3);
+    QCOMPARE(f.window->nameEditField->text(), QStringLiteral("Bob Baker"));
+    QCOMPARE(f.window->regClass->text(), QStringLiteral("2C"));
+    QCOMPARE(f.surnames(), QStringList { QStringLiteral("Adams") });
+
+    list->addRow({ QStringLiteral("Zoe"), QStringLiteral("Able"), QString() });
+    Globals::gAppNeedsSaved = false;
+    list->setFocus();
+    choose(4);
+    QCOMPARE(f.surnames(), (QStringList { "Able", "Adams" }));
+    QVERIFY(Globals::gAppNeedsSaved);
+}
 
 void TestInputWindow::hoverFollowsThePointer()
 {
