@@ -52,8 +52,6 @@ bool DateField::opensCalendar(const QKeyEvent *event)
 {
     switch (event->key()) {
     case Qt::Key_Space:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
         return true;
     case Qt::Key_Down:
         return event->modifiers() & Qt::AltModifier;

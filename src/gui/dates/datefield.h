@@ -3,8 +3,9 @@
 #include <QLineEdit>
 
 // Shows a date in the locale's long form. The text is display only: a
-// click, or Space, Return or Alt+Down while it has the focus, asks for the
-// calendar instead, and the Help key asks for the field's help page.
+// click, or Space or Alt+Down while it has the focus, asks for the calendar
+// instead, and the Help key asks for the field's help page. Return is left
+// to the window, whose default button closes it.
 class DateField : public QLineEdit {
     Q_OBJECT
 

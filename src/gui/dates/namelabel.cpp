@@ -39,8 +39,6 @@ void NameLabel::keyPressEvent(QKeyEvent *event)
 {
     const bool handled = ExceptionReporter::contain("NameLabel.KeyDown", [&] {
         switch (event->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
         case Qt::Key_Space:
         case Qt::Key_F2:
             Q_EMIT renameRequested();

@@ -4,8 +4,9 @@
 
 // A holiday's or an event's name. A release is reported with its position
 // in the label, for the window's hand-made double-click test; the label
-// also takes the focus, and Return, Space or F2 there asks for the rename
-// straight away, so renaming needs no mouse.
+// also takes the focus, and Space or F2 there asks for the rename straight
+// away, so renaming needs no mouse. Return is left to the window, whose
+// default button closes it.
 class NameLabel : public QLabel {
     Q_OBJECT
 

@@ -9,6 +9,7 @@
 #include "modaldriver.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -20,6 +21,7 @@
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <memory>
@@ -81,6 +83,8 @@ private Q_SLOTS:
     void defaultsSurviveARestart();
     void defaultsNotSavedAreReported();
     void closeButton();
+    void returnClosesFromAnyControl_data();
+    void returnClosesFromAnyControl();
 
 private:
     void openWindow();
@@ -432,7 +436,7 @@ void TestDatesWindow::renameFromTheKeyboard()
         QTest::keyClicks(field, QStringLiteral("Parents' evening"));
         QTest::keyClick(field, Qt::Key_Return);
     });
-    QTest::keyClick(name, Qt::Key_Return);
+    QTest::keyClick(name, Qt::Key_Space);
     QCOMPARE(Globals::theClass.eventName(0), QStringLiteral("Parents' evening"));
 }
 
@@ -704,6 +708,60 @@ void TestDatesWindow::closeButton()
     QTest::keyClick(close, Qt::Key_Return);
     QVERIFY(!m_window->isVisible());
     QCOMPARE(m_window->result(), int(QDialog::Accepted));
+}
+
+void TestDatesWindow::returnClosesFromAnyControl_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::newRow("session date field, Return")
+        << 0 << QStringLiteral("sessionStartDate") << int(Qt::Key_Return);
+    QTest::newRow("holiday date field, Enter")
+        << 1 << QStringLiteral("HolStartDate3") << int(Qt::Key_Enter);
+    QTest::newRow("holiday name, Return")
+        << 1 << QStringLiteral("HolidayName3") << int(Qt::Key_Return);
+    QTest::newRow("event date field, Return")
+        << 2 << QStringLiteral("eventDate2") << int(Qt::Key_Return);
+    QTest::newRow("event name, Enter") << 2 << QStringLiteral("eventName0") << int(Qt::Key_Enter);
+    QTest::newRow("check box, Return")
+        << 2 << QStringLiteral("eventActive4") << int(Qt::Key_Return);
+}
+
+// Close is the default button: Return closes the window from whichever
+// control has the focus, and opens neither the calendar nor the name dialog.
+void TestDatesWindow::returnClosesFromAnyControl()
+{
+    QFETCH(int, tab);
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    goToTab(tab);
+    QStringList opened;
+    QTimer watch;
+    watch.setInterval(5);
+    connect(&watch, &QTimer::timeout, this, [&opened] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible())
+                continue;
+            if (auto *cal = qobject_cast<calendarPU *>(w)) {
+                opened << QStringLiteral("calendar");
+                cal->reject();
+            } else if (auto *box = qobject_cast<inputBox *>(w)) {
+                opened << QStringLiteral("name dialog");
+                box->reject();
+            }
+        }
+    });
+    watch.start();
+    QWidget *w = child<QWidget>(focus);
+    w->setFocus();
+    QVERIFY(w->hasFocus());
+    QTest::keyClick(w, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    watch.stop();
+    QCOMPARE(opened, QStringList());
+    QVERIFY(!m_window->isVisible());
+    QCOMPARE(m_window->result(), int(QDialog::Accepted));
+    QVERIFY(!Globals::gAppNeedsSaved);
 }
 
 QTEST_MAIN(TestDatesWindow)
