@@ -6,6 +6,7 @@
 #include "core/undo/exceptionreporter.h"
 #include "gui/dates/daycell.h"
 #include "gui/platform/clock.h"
+#include "gui/shell/tooltipswitch.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -33,7 +34,7 @@ QToolButton *arrowButton(
     b->setObjectName(QLatin1String(name));
     b->setArrowType(arrow);
     b->setAccessibleName(accessibleName);
-    b->setToolTip(accessibleName);
+    b->setToolTip(ToolTipSwitch::tip(accessibleName));
     b->setAutoRaise(true);
     b->setFocusPolicy(Qt::StrongFocus);
     return b;

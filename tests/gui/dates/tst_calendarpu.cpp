@@ -1,7 +1,9 @@
 #include "core/model/globals.h"
 #include "gui/dates/calendarpu.h"
 #include "gui/platform/clock.h"
+#include "gui/shell/tooltipswitch.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,6 +35,7 @@ private Q_SLOTS:
     void keyboardPicksADay();
     void helpKey();
     void keptOnScreen();
+    void noTipsWhileTipsAreOff();
 
 private:
     void open(QDate date);
@@ -285,6 +288,22 @@ void TestCalendarPU::keptOnScreen()
         qPrintable(QStringLiteral("%1,%2").arg(cal.x()).arg(cal.y())));
     cal.placeAt(screen.topLeft() + QPoint(30, 40));
     QCOMPARE(cal.pos(), screen.topLeft() + QPoint(30, 40));
+}
+
+// The tool-tip setting holds for the calendar too: with tips off, none of
+// its controls has one.
+void TestCalendarPU::noTipsWhileTipsAreOff()
+{
+    QAction tipsItem(ToolTipSwitch::OnCaption);
+    ToolTipSwitch::setItem(&tipsItem);
+    open(QDate(2006, 7, 27));
+    ToolTipSwitch::setItem(nullptr);
+    QStringList tipped;
+    for (QWidget *w : m_cal->findChildren<QWidget *>()) {
+        if (!w->toolTip().isEmpty())
+            tipped << w->objectName();
+    }
+    QCOMPARE(tipped, QStringList());
 }
 
 QTEST_MAIN(TestCalendarPU)
