@@ -3,7 +3,9 @@
 #include "core/model/globals.h"
 #include "gui/dates/dateimport.h"
 #include "gui/platform/dialogservice.h"
+#include "support/appfixture.h"
 
+#include <QAction>
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
@@ -77,6 +79,7 @@ private Q_SLOTS:
     void refusals_data();
     void refusals();
     void unreadableDatesAreToldOnce();
+    void fromTheMenuKeepsTheClassWindowAsItWas();
 
 private:
     QString writeFile(const QByteArray &bytes);
@@ -181,6 +184,58 @@ void TestDateImport::unreadableDatesAreToldOnce()
     QCOMPARE(Globals::theClass.holidayName(3), QStringLiteral("Break 3"));
     QCOMPARE(Globals::theClass.sessionStartDate(), other.sessionStartDate());
     QCOMPARE(Globals::theClass.pupilCount(), 5);
+}
+
+// File > Import dates in the running application: the class window keeps
+// its pupils, days and class name and is not marked modified; closing asks
+// nothing, and Save As writes the imported dates under the window's name.
+void TestDateImport::fromTheMenuKeepsTheClassWindowAsItWas()
+{
+    const QString mine = m_dir->filePath(QStringLiteral("mine.qld"));
+    {
+        QFile f(mine);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(RegisterDocument::write(currentClass(), &f));
+    }
+    const aClass other = otherClass();
+    const QString otherPath = writeFile(documentBytes(other));
+
+    AppFixture f;
+    f.start();
+    f.app->OpenDocument(mine);
+    QCOMPARE(f.window->className->text(), QStringLiteral("Maths 3X"));
+    QVERIFY(!f.window->isWindowModified());
+
+    DialogService::queueFileName(otherPath);
+    f.app->menuItem(QStringLiteral("FileImportdates"))->trigger();
+
+    QCOMPARE(f.window->className->text(), QStringLiteral("Maths 3X"));
+    QCOMPARE(f.window->ListBox1->rowCount(), 5);
+    QVERIFY(f.window->daySeen[2]->isChecked());
+    QVERIFY(!f.window->daySeen[0]->isChecked());
+    QVERIFY(!f.window->isWindowModified());
+    QVERIFY(!Globals::gAppNeedsSaved);
+    QCOMPARE(Globals::theClass.className(), QStringLiteral("Other 4Y"));
+    QCOMPARE(Globals::theClass.sessionStopDate(), other.sessionStopDate());
+    QCOMPARE(Globals::theClass.eventName(10), QStringLiteral("Trip 10"));
+    QVERIFY(f.dialogs().isEmpty());
+
+    const QString saved = m_dir->filePath(QStringLiteral("saved.qld"));
+    DialogService::queueFileName(saved);
+    f.app->menuItem(QStringLiteral("FileSaveAs"))->trigger();
+    aClass back;
+    QVERIFY(RegisterDocument::readFile(saved, back).ok);
+    QCOMPARE(back.className(), QStringLiteral("Maths 3X"));
+    QCOMPARE(back.pupilCount(), 5);
+    QCOMPARE(back.sessionStartDate(), other.sessionStartDate());
+    QCOMPARE(back.HolidayStopDate(4), other.HolidayStopDate(4));
+    QCOMPARE(back.holidayName(10), QStringLiteral("Break 10"));
+    QCOMPARE(back.eventDateEnabled(3), other.eventDateEnabled(3));
+
+    f.window->close();
+    QVERIFY(f.dialogs().isEmpty());
+    QVERIFY(!f.window->isVisible());
+    f.stop();
 }
 
 QTEST_MAIN(TestDateImport)
