@@ -5,6 +5,7 @@
 #include "gui/platform/dialogservice.h"
 #include "gui/shell/tooltipswitch.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -74,6 +75,10 @@ private Q_SLOTS:
     void helpKeyAsksForTheExportPage();
     void toolTipsFollowTheSwitch_data();
     void toolTipsFollowTheSwitch();
+    void captionsAndTips_data();
+    void captionsAndTips();
+    void returnExportsTheCancelButtonDoesNot_data();
+    void returnExportsTheCancelButtonDoesNot();
 
 private:
     // Runs the command; script acts in the options window while it is up.
@@ -373,6 +378,81 @@ void TestExportNames::toolTipsFollowTheSwitch()
         QCOMPARE(window.findChild<QWidget *>(QStringLiteral("CheckBox4"))->toolTip(),
             QStringLiteral("When checked, the form class will\nbe included in the exported "
                            "file"));
+}
+
+void TestExportNames::captionsAndTips_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("tip");
+    QTest::newRow("forenames")
+        << "CheckBox1"
+        << "Include Forename(s)"
+        << "When checked, the forenames of the list of names will be included in the exported "
+           "file";
+    QTest::newRow("surname")
+        << "CheckBox2"
+        << "Include Surname"
+        << "When checked, the surname of the list of names will be included in the exported file";
+    QTest::newRow("full name")
+        << "CheckBox3"
+        << "Include Full Name"
+        << "When checked, the full name of the list of names will be included in the exported "
+           "file";
+    QTest::newRow("form class") << "CheckBox4"
+                                << "Include Form Class"
+                                << "When checked, the form class will\nbe included in the "
+                                   "exported file";
+    QTest::newRow("export") << "PushButton1"
+                            << "Export"
+                            << "Click here to export the selected items";
+    QTest::newRow("cancel") << "PushButton2"
+                            << "Cancel"
+                            << "Click here to close the window\nwithout exporting";
+}
+
+void TestExportNames::captionsAndTips()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QString, tip);
+    exportWindow window(m_classWindow.get());
+    QCOMPARE(window.windowTitle(), QStringLiteral("Export Names"));
+    const auto *button = window.findChild<QAbstractButton *>(name);
+    QVERIFY2(button, qPrintable(name));
+    QCOMPARE(button->text(), caption);
+    QCOMPARE(button->toolTip(), tip);
+}
+
+// Export is the default button and Cancel the cancel button: Return exports
+// whichever control has the focus, a click on Cancel closes without.
+void TestExportNames::returnExportsTheCancelButtonDoesNot_data()
+{
+    QTest::addColumn<bool>("pressReturn");
+    QTest::addColumn<QByteArray>("written");
+    QTest::newRow("Return") << true << QByteArray("O'Neill\n\xc3\x93 Briain\nAdams\n");
+    QTest::newRow("Cancel clicked") << false << QByteArray("<missing>");
+}
+
+void TestExportNames::returnExportsTheCancelButtonDoesNot()
+{
+    QFETCH(bool, pressReturn);
+    QFETCH(QByteArray, written);
+    DialogService::queueFileName(path(QStringLiteral("names.txt")));
+    bool closed = false;
+    runExport([&](exportWindow *w) {
+        check(w, "CheckBox2");
+        auto *box = w->findChild<QCheckBox *>(QStringLiteral("CheckBox2"));
+        if (pressReturn)
+            QTest::keyClick(box, Qt::Key_Return);
+        else
+            QTest::mouseClick(
+                w->findChild<QPushButton *>(QStringLiteral("PushButton2")), Qt::LeftButton);
+        closed = !w->isVisible();
+    });
+    QVERIFY(closed);
+    QCOMPARE(Globals::gExportClicked, pressReturn);
+    QCOMPARE(contents(path(QStringLiteral("names.txt"))), written);
 }
 
 QTEST_MAIN(TestExportNames)

@@ -10,6 +10,7 @@
 #include "gui/shell/printcommands.h"
 #include "gui/shell/tooltipswitch.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -62,6 +63,9 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void everyControlIsNamedForUsers();
+    void captionsAndTips_data();
+    void captionsAndTips();
+    void popUpItems();
     void opensShowingThePreferences();
     void outOfRangeValuesSelectTheNearestItem_data();
     void outOfRangeValuesSelectTheNearestItem();
@@ -185,6 +189,95 @@ void TestPrefsWindow::everyControlIsNamedForUsers()
                 ->toolTip()
                 .startsWith(QStringLiteral(
                     "Select this to leave a blank area, for teacher\nuse, at the right")));
+}
+
+void TestPrefsWindow::captionsAndTips_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("tip");
+    QTest::newRow("right explanation")
+        << "StaticText4"
+        << "Selecting the checkbox below will leave an area at the right hand side of the "
+           "printed sheet free of date columns thus giving you space to use as you see fit."
+        << "";
+    QTest::newRow("right box") << "freeLeftCB"
+                               << "Working area at right of printed page"
+                               << "Select this to leave a blank area, for teacher\nuse, at the "
+                                  "right hand side of the printed page.";
+    QTest::newRow("bottom explanation")
+        << "StaticText5"
+        << "Selecting the checkbox below will leave an area at the bottom of the printed sheet "
+           "free of rows thus giving you space to use as you see fit."
+        << "";
+    QTest::newRow("bottom box") << "freeBottomCB"
+                                << "Working area at bottom of printed page"
+                                << "Select this to leave a blank area, for teacher\nuse, at the "
+                                   "bottom of the printed page.";
+    QTest::newRow("orientation") << "BevelButton1"
+                                 << "Set the page orientation"
+                                 << "";
+    QTest::newRow("form explanation")
+        << "StaticText6"
+        << "The program allows a single digit within the form/registration class to be "
+           "increased or decreased. This is particularly useful where a class contains a year "
+           "group. e.g 2.X where the initial character is a digit that denotes that the class "
+           "is a second year class. If you have the same class the following year when it is "
+           "known as 3.X then a simple menu choice enables you to update the whole class to "
+           "this new value.\n\nThe popup menus below allow you to choose which character will "
+           "be updated and its minimum and maximum allowed value."
+        << "";
+    QTest::newRow("character") << "StaticText1"
+                               << "Character"
+                               << "";
+    QTest::newRow("minimum") << "StaticText2"
+                             << "Min. Value"
+                             << "";
+    QTest::newRow("maximum") << "StaticText3"
+                             << "Max. Value"
+                             << "";
+    QTest::newRow("tips at startup") << "ShowToolTips"
+                                     << "Show Tool Tips at Startup"
+                                     << "";
+    QTest::newRow("OK") << "PushButton1"
+                        << "OK"
+                        << "";
+}
+
+// The window's own tips are given whether or not tips are switched on.
+void TestPrefsWindow::captionsAndTips()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QString, tip);
+    installToolTipSwitch(ToolTipSwitch::OnCaption);
+    openWindow();
+    const QWidget *w = m_window->findChild<QWidget *>(name);
+    QVERIFY2(w, qPrintable(name));
+    if (const auto *label = qobject_cast<const QLabel *>(w))
+        QCOMPARE(label->text(), caption);
+    else if (const auto *button = qobject_cast<const QAbstractButton *>(w))
+        QCOMPARE(button->text(), caption);
+    else
+        QFAIL("neither a label nor a button");
+    QCOMPARE(w->toolTip(), tip);
+}
+
+void TestPrefsWindow::popUpItems()
+{
+    openWindow();
+    const auto items = [this](const char *name) {
+        const auto *popUp = control<QComboBox>(name);
+        QStringList texts;
+        for (int i = 0; i < popUp->count(); ++i)
+            texts << popUp->itemText(i);
+        return texts;
+    };
+    QCOMPARE(items("digitPopUp"),
+        QStringList({ "First", "Second", "Third", "Fourth", "Fifth", "Sixth" }));
+    const QStringList digits { "1", "2", "3", "4", "5", "6", "7", "8", "9" };
+    QCOMPARE(items("regClassMinValue"), digits);
+    QCOMPARE(items("regClassMaxValue"), digits);
 }
 
 void TestPrefsWindow::opensShowingThePreferences()

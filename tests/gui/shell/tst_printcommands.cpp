@@ -205,7 +205,15 @@ void TestPrintCommands::refusalsComeBeforeAnyDialog_data()
     QTest::addColumn<int>("pupils");
     QTest::addColumn<QString>("days");
     QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("explanation");
 
+    const QString noNames = QStringLiteral("There are no names in the list");
+    const QString noNamesWhy = QStringLiteral(
+        "There must be at least one name in the list box before you can print a register sheet");
+    const QString noDays = QStringLiteral("You have not set a day when you see this class");
+    const QString noDaysWhy = QStringLiteral("You must have chosen at least one day when you see "
+                                             "the class before you can print a register sheet");
     const QList<std::pair<const char *, Command>> commands {
         { "print", &PrintCommands::FilePrint_Action },
         { "preview", &PrintCommands::printPreview },
@@ -213,11 +221,11 @@ void TestPrintCommands::refusalsComeBeforeAnyDialog_data()
     };
     for (const auto &[name, command] : commands) {
         QTest::addRow("%s, no names", name) << command << 0 << "11111"
-                                            << "No Names";
+                                            << "No Names" << noNames << noNamesWhy;
         QTest::addRow("%s, no names and no days", name) << command << 0 << "00000"
-                                                        << "No Names";
+                                                        << "No Names" << noNames << noNamesWhy;
         QTest::addRow("%s, no days", name) << command << 3 << "00000"
-                                           << "No days chosen";
+                                           << "No days chosen" << noDays << noDaysWhy;
     }
 }
 
@@ -227,6 +235,8 @@ void TestPrintCommands::refusalsComeBeforeAnyDialog()
     QFETCH(int, pupils);
     QFETCH(QString, days);
     QFETCH(QString, title);
+    QFETCH(QString, message);
+    QFETCH(QString, explanation);
     Globals::theClass = termClass(pupils, days);
     PrintDialogs::queuePrint({});
 
@@ -234,6 +244,8 @@ void TestPrintCommands::refusalsComeBeforeAnyDialog()
     QCOMPARE(DialogService::shownMessages().size(), 1);
     const DialogService::Message shown = DialogService::shownMessages().first();
     QCOMPARE(shown.title, title);
+    QCOMPARE(shown.message, message);
+    QCOMPARE(shown.explanation, explanation);
     QCOMPARE(shown.icon, DialogService::Icon::Note);
     QCOMPARE(shown.buttons, QStringList { QStringLiteral("&OK") });
     QVERIFY(PrintDialogs::shown().isEmpty());
