@@ -73,6 +73,8 @@ private Q_SLOTS:
     void renameFromTheKeyboard();
     void choosingADate_data();
     void choosingADate();
+    void calendarOpensBesideItsField_data();
+    void calendarOpensBesideItsField();
     void disabledRowOpensNoCalendar();
     void laterStartThanStopIsAccepted();
     void helpPages_data();
@@ -499,6 +501,40 @@ void TestDatesWindow::choosingADate()
     QVERIFY(Globals::theClass == expected);
     QVERIFY(Globals::gAppNeedsSaved);
     QCOMPARE(m_modified->count(), 1);
+}
+
+void TestDatesWindow::calendarOpensBesideItsField_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QPoint>("offset");
+    QTest::newRow("session start") << QStringLiteral("sessionStartDate") << 0 << QPoint(20, 40);
+    QTest::newRow("session stop") << QStringLiteral("sessionStopDate") << 0 << QPoint(8, 45);
+    QTest::newRow("holiday stop") << QStringLiteral("HolStopDate0") << 1 << QPoint(8, 45);
+    QTest::newRow("holiday start") << QStringLiteral("HolStartDate1") << 1 << QPoint(8, 45);
+    QTest::newRow("event") << QStringLiteral("eventDate0") << 2 << QPoint(20, 40);
+}
+
+// The calendar's top left corner lies at the field's left plus the
+// horizontal offset and the field's top less its height plus the vertical
+// offset.
+void TestDatesWindow::calendarOpensBesideItsField()
+{
+    QFETCH(QString, field);
+    QFETCH(int, tab);
+    QFETCH(QPoint, offset);
+    m_window->move(60, 40);
+    goToTab(tab);
+    auto *edit = child<QLineEdit>(field);
+    QPoint at(-1, -1);
+    whenShown<calendarPU>([&](calendarPU *cal) {
+        at = cal->pos();
+        cal->reject();
+    });
+    QTest::mouseClick(edit, Qt::LeftButton);
+    const QPoint expected
+        = edit->mapToGlobal(QPoint(0, 0)) + QPoint(offset.x(), offset.y() - edit->height());
+    QCOMPARE(at, expected);
 }
 
 void TestDatesWindow::disabledRowOpensNoCalendar()
