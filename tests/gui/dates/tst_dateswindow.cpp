@@ -75,6 +75,8 @@ private Q_SLOTS:
     void choosingADate();
     void calendarOpensBesideItsField_data();
     void calendarOpensBesideItsField();
+    void cancelledCalendarStillMarksModified_data();
+    void cancelledCalendarStillMarksModified();
     void disabledRowOpensNoCalendar();
     void laterStartThanStopIsAccepted();
     void helpPages_data();
@@ -535,6 +537,39 @@ void TestDatesWindow::calendarOpensBesideItsField()
     const QPoint expected
         = edit->mapToGlobal(QPoint(0, 0)) + QPoint(offset.x(), offset.y() - edit->height());
     QCOMPARE(at, expected);
+}
+
+void TestDatesWindow::cancelledCalendarStillMarksModified_data()
+{
+    QTest::addColumn<int>("how");
+    QTest::newRow("Cancel button") << 0;
+    QTest::newRow("Escape") << 1;
+    QTest::newRow("Control-period") << 2;
+}
+
+// A day is highlighted, then the calendar is cancelled: the date and its
+// field stay as they were, but the document is marked modified.
+void TestDatesWindow::cancelledCalendarStillMarksModified()
+{
+    QFETCH(int, how);
+    auto *start = child<QLineEdit>(QStringLiteral("sessionStartDate"));
+    const QString shown = start->text();
+    whenShown<calendarPU>([how](calendarPU *cal) {
+        auto *grid = cal->findChild<QWidget *>(QStringLiteral("dayGrid"));
+        QTest::keyClick(grid, Qt::Key_Right);
+        if (how == 0)
+            QTest::mouseClick(
+                cal->findChild<QPushButton *>(QStringLiteral("cancelButton")), Qt::LeftButton);
+        else if (how == 1)
+            QTest::keyClick(grid, Qt::Key_Escape);
+        else
+            QTest::keyClick(grid, Qt::Key_Period, Qt::ControlModifier);
+    });
+    QTest::mouseClick(start, Qt::LeftButton);
+    QCOMPARE(Globals::theClass.sessionStartDate(), QDate(2006, 9, 4));
+    QCOMPARE(start->text(), shown);
+    QVERIFY(Globals::gAppNeedsSaved);
+    QCOMPARE(m_modified->count(), 1);
 }
 
 void TestDatesWindow::disabledRowOpensNoCalendar()
