@@ -70,6 +70,7 @@ private Q_SLOTS:
     void sortRows();
     void renaming_data();
     void renaming();
+    void quickClicksOnTwoLabelsRenameTheSecond();
     void renameFromTheKeyboard();
     void choosingADate_data();
     void choosingADate();
@@ -428,6 +429,30 @@ void TestDatesWindow::renaming()
     QCOMPARE(Globals::gAppNeedsSaved, modified);
     QCOMPARE(Globals::gLastClickX, 5);
     QCOMPARE(Globals::gLastClickY, 6);
+}
+
+// The last click is shared by all the labels: a quick second click at the
+// same spot of another label renames that label.
+void TestDatesWindow::quickClicksOnTwoLabelsRenameTheSecond()
+{
+    goToTab(1);
+    QString offered;
+    whenShown<inputBox>([&offered](inputBox *box) {
+        auto *field = box->findChild<QLineEdit *>(QStringLiteral("EditField1"));
+        offered = field->selectedText();
+        QTest::keyClicks(field, QStringLiteral("Easter"));
+        QTest::keyClick(field, Qt::Key_Return);
+    });
+    QTest::mouseClick(
+        child<QLabel>(QStringLiteral("HolidayName1")), Qt::LeftButton, {}, QPoint(4, 4));
+    Clock::advanceTicks(8);
+    QTest::mouseClick(
+        child<QLabel>(QStringLiteral("HolidayName2")), Qt::LeftButton, {}, QPoint(4, 4));
+    QCOMPARE(offered, QStringLiteral("Holiday 3"));
+    QCOMPARE(child<QLabel>(QStringLiteral("HolidayName2"))->text(), QStringLiteral("Easter"));
+    QCOMPARE(Globals::theClass.holidayName(2), QStringLiteral("Easter"));
+    QCOMPARE(Globals::theClass.holidayName(1), QStringLiteral("Holiday 2"));
+    QVERIFY(Globals::gAppNeedsSaved);
 }
 
 void TestDatesWindow::renameFromTheKeyboard()
