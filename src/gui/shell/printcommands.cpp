@@ -100,6 +100,8 @@ void PrintCommands::printTheJob(QWidget *parent)
     QPrinter *printer = PrintSetup::printer();
     aClass &theClass = Globals::theClass;
     const SheetInputs all = sheetInputs(theClass, printer->pageLayout());
+    if (explainsEmptySheet(parent, all))
+        return;
     printer->setPrintRange(QPrinter::AllPages);
     printer->setFromTo(0, 0);
     if (!PrintDialogs::print(parent, printer, Printing::calcSizes(all).pagesPerSheet))
@@ -127,6 +129,8 @@ bool PrintCommands::printPreview(QWidget *parent)
     // The preview shows the whole sheet once; its own Print button asks for
     // a range and copies again, which the same drawing then honours.
     QPrinter *printer = PrintSetup::printer();
+    if (explainsEmptySheet(parent, sheetInputs(Globals::theClass, printer->pageLayout())))
+        return true;
     printer->setPrintRange(QPrinter::AllPages);
     printer->setFromTo(0, 0);
     printer->setCopyCount(1);
@@ -215,6 +219,19 @@ SheetInputs PrintCommands::sheetInputs(const aClass &theClass, const QPageLayout
     in.lastPage = PdfPrintCommand::allPages;
     in.copies = 1;
     return in;
+}
+
+// A sheet with no page at all (a session that ends before it starts, paper
+// too small) is explained before any dialog, rather than printing nothing
+// without a word.
+bool PrintCommands::explainsEmptySheet(QWidget *parent, const SheetInputs &inputs)
+{
+    if (hasPages(inputs))
+        return false;
+    DialogService::showMessage(parent,
+        note(QStringLiteral("Nothing to print"),
+            QStringLiteral("There is no register sheet to print"), nothingToPrintReason(inputs)));
+    return true;
 }
 
 bool PrintCommands::hasPages(const SheetInputs &inputs)

@@ -38,6 +38,7 @@ public:
 private:
     static bool refuses(QWidget *parent);
     static bool hasPages(const SheetInputs &inputs);
+    static bool explainsEmptySheet(QWidget *parent, const SheetInputs &inputs);
     static QString nothingToPrintReason(const SheetInputs &inputs);
     static void printTheJob(QWidget *parent);
     static QString choosePdfPath(QWidget *parent);

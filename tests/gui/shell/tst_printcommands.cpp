@@ -138,6 +138,8 @@ private Q_SLOTS:
     void suggestedPdfName();
     void storedDefaultOrientationIsUsedByTheNextRunsPrint_data();
     void storedDefaultOrientationIsUsedByTheNextRunsPrint();
+    void sessionEndingBeforeItStartsIsExplained_data();
+    void sessionEndingBeforeItStartsIsExplained();
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
@@ -323,6 +325,29 @@ void TestPrintCommands::refusedJobNamesWhereItWasGoing()
     const DialogService::Message m = DialogService::shownMessages().first();
     QVERIFY2(m.explanation.contains(pdf), qPrintable(m.explanation));
     QVERIFY(!QFile::exists(pdf));
+}
+
+void TestPrintCommands::sessionEndingBeforeItStartsIsExplained_data()
+{
+    QTest::addColumn<Command>("command");
+    QTest::newRow("print") << Command(&PrintCommands::FilePrint_Action);
+    QTest::newRow("preview") << Command(&PrintCommands::printPreview);
+}
+
+void TestPrintCommands::sessionEndingBeforeItStartsIsExplained()
+{
+    QFETCH(Command, command);
+    Globals::theClass = termClass(3);
+    Globals::theClass.setSessionStopDate(QDate(2006, 9, 1));
+    PrintDialogs::queuePrint({});
+
+    command(m_window.get());
+    QCOMPARE(DialogService::shownMessages().size(), 1);
+    const DialogService::Message shown = DialogService::shownMessages().first();
+    QCOMPARE(shown.title, QStringLiteral("Nothing to print"));
+    QVERIFY2(shown.explanation.contains(QStringLiteral("session ends before it starts")),
+        qPrintable(shown.explanation));
+    QVERIFY(PrintDialogs::shown().isEmpty());
 }
 
 void TestPrintCommands::cancelledPrintPrintsNothing()
