@@ -4,11 +4,14 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
 
 NameLabel::NameLabel(QWidget *parent)
     : QLabel(parent)
 {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setTextFormat(Qt::PlainText);
     setFocusPolicy(Qt::StrongFocus);
     setFrameShape(QFrame::NoFrame);
     setLineWidth(1);
@@ -64,4 +67,32 @@ void NameLabel::focusOutEvent(QFocusEvent *event)
 {
     setFrameShape(QFrame::NoFrame);
     QLabel::focusOutEvent(event);
+}
+
+int NameLabel::widest() const
+{
+    const QMargins m = contentsMargins();
+    return fontMetrics().averageCharWidth() * 30 + m.left() + m.right();
+}
+
+QSize NameLabel::sizeHint() const
+{
+    const QSize full = QLabel::sizeHint();
+    return { qMin(full.width(), widest()), full.height() };
+}
+
+QSize NameLabel::minimumSizeHint() const
+{
+    const QSize full = QLabel::minimumSizeHint();
+    return { qMin(full.width(), widest()), full.height() };
+}
+
+void NameLabel::paintEvent(QPaintEvent *event)
+{
+    QFrame::paintEvent(event);
+    QPainter painter(this);
+    const QRect room = contentsRect();
+    const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, room.width());
+    style()->drawItemText(
+        &painter, room, int(alignment()), palette(), isEnabled(), shown, foregroundRole());
 }

@@ -13,6 +13,12 @@ class NameLabel : public QLabel {
 public:
     explicit NameLabel(QWidget *parent = nullptr);
 
+    // No wider than a usual name, whatever the name: a long one is shown
+    // cut short with an ellipsis rather than widening the window past the
+    // screen.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 Q_SIGNALS:
     void released(const QPoint &positionInLabel);
     void renameRequested();
@@ -24,4 +30,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    int widest() const;
 };

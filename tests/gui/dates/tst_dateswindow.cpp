@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -72,6 +73,7 @@ private Q_SLOTS:
     void renaming();
     void quickClicksOnTwoLabelsRenameTheSecond();
     void renameFromTheKeyboard();
+    void longNamesKeepTheWindowOnScreen();
     void choosingADate_data();
     void choosingADate();
     void calendarOpensBesideItsField_data();
@@ -453,6 +455,22 @@ void TestDatesWindow::quickClicksOnTwoLabelsRenameTheSecond()
     QCOMPARE(Globals::theClass.holidayName(2), QStringLiteral("Easter"));
     QCOMPARE(Globals::theClass.holidayName(1), QStringLiteral("Holiday 2"));
     QVERIFY(Globals::gAppNeedsSaved);
+}
+
+// A name of 240 characters is shown cut short; the window stays no wider
+// than the screen, and the label still holds the whole name.
+void TestDatesWindow::longNamesKeepTheWindowOnScreen()
+{
+    const QString longName
+        = QStringLiteral("October half term and the two INSET days ").repeated(6);
+    Globals::theClass.setHolidayName(3, longName);
+    Globals::theClass.setEventName(0, longName);
+    openWindow();
+    const QRect screen = m_window->screen()->availableGeometry();
+    QVERIFY2(m_window->width() <= screen.width(),
+        qPrintable(QStringLiteral("%1 > %2").arg(m_window->width()).arg(screen.width())));
+    QCOMPARE(child<QLabel>(QStringLiteral("HolidayName3"))->text(), longName);
+    QCOMPARE(child<QLabel>(QStringLiteral("eventName0"))->text(), longName);
 }
 
 void TestDatesWindow::renameFromTheKeyboard()
