@@ -78,8 +78,8 @@ void TestDatesPrint::initTestCase()
     QVERIFY(QFile::exists(QStringLiteral(QUILLORY_EXECUTABLE)));
 }
 
-// Opens the field's calendar from the keyboard, walks to the date with the
-// arrow and page keys and confirms with Return.
+// Opens the field's calendar from the keyboard with Space, walks to the
+// date with the arrow and page keys and confirms with Return.
 void TestDatesPrint::pick(DatesWindow &window, const QString &field, QDate date)
 {
     whenShown<calendarPU>([date](calendarPU *cal) {
@@ -92,7 +92,7 @@ void TestDatesPrint::pick(DatesWindow &window, const QString &field, QDate date)
     });
     auto *edit = window.findChild<QLineEdit *>(field);
     edit->setFocus();
-    QTest::keyClick(edit, Qt::Key_Return);
+    QTest::keyClick(edit, Qt::Key_Space);
 }
 
 void TestDatesPrint::holidaySetInTheWindowIsShadedOnTheSheet()
