@@ -23,3 +23,18 @@ void aClass::redimPupils(int n)
 {
     mThePupil = QList<pupil>(qMax(0, n));
 }
+
+void aClass::copyDatesFrom(const aClass &other, int last)
+{
+    for (int i = 0; i <= last && i < TableSize; ++i) {
+        mHolidayStopDate[i] = other.mHolidayStopDate[i];
+        mHolidayStartDate[i] = other.mHolidayStartDate[i];
+        mHolidayName[i] = other.mHolidayName[i];
+        mHolidayDateEnabled[i] = other.mHolidayDateEnabled[i];
+        mEventDate[i] = other.mEventDate[i];
+        mEventName[i] = other.mEventName[i];
+        mEventDateEnabled[i] = other.mEventDateEnabled[i];
+    }
+    mSessionStartDate = other.mSessionStartDate;
+    mSessionStopDate = other.mSessionStopDate;
+}

@@ -10,8 +10,7 @@
 
 // The class record: the whole content of a register document.
 // Holiday and event tables have entries 0 to 10; the weekday table 0 to 5.
-class aClass
-{
+class aClass {
 public:
     static constexpr int TableSize = 11;
     static constexpr int WeekdaySlots = 6;
@@ -48,6 +47,10 @@ public:
     void setEventDateEnabled(int i, bool b) { mEventDateEnabled.at(i) = b; }
     bool holidayDateEnabled(int i) const { return mHolidayDateEnabled.at(i); }
     void setHolidayDateEnabled(int i, bool b) { mHolidayDateEnabled.at(i) = b; }
+
+    // Takes other's holidays and events 0 to last (names, dates and flags)
+    // and its session dates; the pupils, days and class name stay.
+    void copyDatesFrom(const aClass &other, int last = TableSize - 1);
 
     bool operator==(const aClass &other) const = default;
 

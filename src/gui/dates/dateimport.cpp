@@ -18,18 +18,8 @@ QString tr(const char *text)
 
 void copyDates(const aClass &from, aClass &to)
 {
-    for (int i = 0; i < aClass::TableSize; ++i) {
-        to.setHolidayStopDate(i, from.HolidayStopDate(i));
-        to.setHolidayStartDate(i, from.HolidayStartDate(i));
-        to.setHolidayName(i, from.holidayName(i));
-        to.setHolidayDateEnabled(i, from.holidayDateEnabled(i));
-        to.setEventDate(i, from.eventDate(i));
-        to.setEventName(i, from.eventName(i));
-        to.setEventDateEnabled(i, from.eventDateEnabled(i));
-    }
+    to.copyDatesFrom(from);
     to.setClassName(from.className());
-    to.setSessionStartDate(from.sessionStartDate());
-    to.setSessionStopDate(from.sessionStopDate());
 }
 
 void tell(QWidget *parent, const QString &title, const QString &message, const QString &explanation)

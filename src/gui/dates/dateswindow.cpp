@@ -350,19 +350,7 @@ void DatesWindow::showSession()
 
 void DatesWindow::takeSnapshot()
 {
-    const aClass &c = Globals::theClass;
-    aClass &b = Globals::backUp;
-    for (int i = 0; i < Rows; ++i) {
-        b.setHolidayStopDate(i, c.HolidayStopDate(i));
-        b.setHolidayStartDate(i, c.HolidayStartDate(i));
-        b.setHolidayName(i, c.holidayName(i));
-        b.setHolidayDateEnabled(i, c.holidayDateEnabled(i));
-        b.setEventDate(i, c.eventDate(i));
-        b.setEventName(i, c.eventName(i));
-        b.setEventDateEnabled(i, c.eventDateEnabled(i));
-    }
-    b.setSessionStartDate(c.sessionStartDate());
-    b.setSessionStopDate(c.sessionStopDate());
+    Globals::backUp.copyDatesFrom(Globals::theClass, Rows - 1);
 }
 
 void DatesWindow::setToolTips()
@@ -588,6 +576,8 @@ void DatesWindow::ResetButton_Action()
     m.buttons = { tr("&Throw away"), tr("&Don't do it") };
     m.defaultButton = 1;
     m.cancelButton = 1;
+    // Only the session tab sounds the alert before asking.
+    m.beep = tab == SessionTab;
     switch (tab) {
     case HolidayTab:
         m.message = tr("Really throw away all the changes that you have made to the holidays?");

@@ -75,7 +75,8 @@ int runMessageBox(QWidget *parent, const DialogService::Message &m)
 
 int DialogService::showMessage(QWidget *parent, const Message &message)
 {
-    QApplication::beep();
+    if (message.beep)
+        QApplication::beep();
     Script &s = script();
     if (s.on) {
         s.shown << message;

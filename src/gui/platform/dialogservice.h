@@ -23,6 +23,8 @@ public:
         QStringList buttons;
         int defaultButton = 0;
         int cancelButton = -1;
+        // The alert sound before the message; a few questions come without.
+        bool beep = true;
     };
 
     // Sounds the alert, shows the message window-modally over parent and

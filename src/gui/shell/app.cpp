@@ -294,21 +294,11 @@ bool App::FileNew_Action()
     return true;
 }
 
+// Entries 0 to 9 are the ones the windows show; entry 10 keeps the new
+// record's own.
 void App::copyDefaultDates()
 {
-    const aClass &defaults = Globals::thePrefs.pClass;
-    aClass &c = Globals::theClass;
-    for (int i = 0; i <= 9; ++i) {
-        c.setHolidayStopDate(i, defaults.HolidayStopDate(i));
-        c.setHolidayStartDate(i, defaults.HolidayStartDate(i));
-        c.setHolidayDateEnabled(i, defaults.holidayDateEnabled(i));
-        c.setHolidayName(i, defaults.holidayName(i));
-        c.setEventDate(i, defaults.eventDate(i));
-        c.setEventDateEnabled(i, defaults.eventDateEnabled(i));
-        c.setEventName(i, defaults.eventName(i));
-    }
-    c.setSessionStartDate(defaults.sessionStartDate());
-    c.setSessionStopDate(defaults.sessionStopDate());
+    Globals::theClass.copyDatesFrom(Globals::thePrefs.pClass, 9);
 }
 
 bool App::FileOpen_Action()

@@ -4,11 +4,11 @@
 
 #include <QTest>
 
-class TestAClass : public QObject
-{
+class TestAClass : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void copyDatesTakesDatesOnly();
     void newRecordHasDefaults();
     void datesAreCopiesNotShared();
     void redimPupilsReplacesTheList_data();
@@ -16,6 +16,48 @@ private Q_SLOTS:
     void weekdayCountsFromSunday_data();
     void weekdayCountsFromSunday();
 };
+
+void TestAClass::copyDatesTakesDatesOnly()
+{
+    aClass from;
+    from.setClassName(QStringLiteral("From"));
+    from.setDaysClassIsSeen(2, true);
+    from.redimPupils(3);
+    for (int i = 0; i < aClass::TableSize; ++i) {
+        from.setHolidayName(i, QStringLiteral("H%1").arg(i));
+        from.setHolidayStopDate(i, QDate(2030, 1, i + 1));
+        from.setHolidayStartDate(i, QDate(2030, 2, i + 1));
+        from.setHolidayDateEnabled(i, false);
+        from.setEventName(i, QStringLiteral("E%1").arg(i));
+        from.setEventDate(i, QDate(2030, 3, i + 1));
+        from.setEventDateEnabled(i, false);
+    }
+    from.setSessionStartDate(QDate(2029, 9, 1));
+    from.setSessionStopDate(QDate(2030, 7, 20));
+
+    aClass to;
+    const aClass fresh;
+    to.copyDatesFrom(from, 9);
+    for (int i = 0; i <= 9; ++i) {
+        QCOMPARE(to.holidayName(i), from.holidayName(i));
+        QCOMPARE(to.HolidayStopDate(i), from.HolidayStopDate(i));
+        QCOMPARE(to.HolidayStartDate(i), from.HolidayStartDate(i));
+        QCOMPARE(to.holidayDateEnabled(i), false);
+        QCOMPARE(to.eventName(i), from.eventName(i));
+        QCOMPARE(to.eventDate(i), from.eventDate(i));
+        QCOMPARE(to.eventDateEnabled(i), false);
+    }
+    QCOMPARE(to.holidayName(10), fresh.holidayName(10));
+    QCOMPARE(to.eventDate(10), fresh.eventDate(10));
+    QCOMPARE(to.sessionStartDate(), QDate(2029, 9, 1));
+    QCOMPARE(to.sessionStopDate(), QDate(2030, 7, 20));
+    QCOMPARE(to.className(), QString());
+    QCOMPARE(to.pupilCount(), 0);
+    QVERIFY(!to.daysClassIsSeen(2));
+
+    to.copyDatesFrom(from);
+    QCOMPARE(to.holidayName(10), QStringLiteral("H10"));
+}
 
 void TestAClass::newRecordHasDefaults()
 {

@@ -748,6 +748,7 @@ void TestDatesWindow::resetRestoresItsTabOnly()
     DialogService::queueButton(0);
     QTest::mouseClick(button("ResetButton"), Qt::LeftButton);
     QCOMPARE(DialogService::shownMessages().last().message, message);
+    QCOMPARE(DialogService::shownMessages().last().beep, tab == 0);
 
     QCOMPARE(c.sessionStartDate(), (tab == 0 ? opened : changed).sessionStartDate());
     QCOMPARE(c.eventDate(3), (tab == 2 ? opened : changed).eventDate(3));
