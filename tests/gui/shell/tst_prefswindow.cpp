@@ -497,7 +497,7 @@ void TestPrefsWindow::cancelledPageSetupChangesNoPreferenceButRefreshesTheText()
     openWindow();
     const prefs before = Globals::thePrefs;
     PrintSetup::printer()->setPageOrientation(QPageLayout::Landscape);
-    PrintDialogs::queuePageSetup({ false });
+    PrintDialogs::queuePageSetup({ false, std::nullopt, std::nullopt });
     QTest::mouseClick(control<QPushButton>("BevelButton1"), Qt::LeftButton);
     QCOMPARE(PrintDialogs::shown().size(), 1);
     QVERIFY(Globals::thePrefs == before);
