@@ -90,12 +90,14 @@ MenuBar::MenuBar(UndoWindow *window, const CommandRouter &router)
     item(options,
         { QStringLiteral("OptionsTurnToolTipsOff"), QStringLiteral("Turn Tool Tips Off"), {} });
 
-    QMenu *help = addMenuNamed(QStringLiteral("HelpMenu"), QStringLiteral("&Help"));
+    QMenu *help = addMenuNamed(QStringLiteral("HelpMenu"), QStringLiteral("Help"));
     item(help, { QStringLiteral("HelpHelp"), QStringLiteral("Quillory Help"), {} });
-    addSeparator(help, true);
+    // The separator belongs with About: where the desktop has an application
+    // menu, the two open it together.
     item(help,
         { QStringLiteral("AppleAboutQuillory"), QStringLiteral("About Quillory"), {}, true,
             QAction::AboutRole });
+    addSeparator(help, true);
 }
 
 QAction *MenuBar::item(const QString &name) const

@@ -79,6 +79,8 @@ private Q_SLOTS:
     void startsWithDefaults();
     void damagedPreferencesReportedOnceAfterStart();
     void toolTipsOffFromThePreferences();
+    void menuBarItems_data();
+    void menuBarItems();
     void menuEnabling();
     void datesWindowDisablesDocumentCommands();
     void saveAsAddsExtension_data();
@@ -286,6 +288,65 @@ void TestApp::toolTipsOffFromThePreferences()
     item->trigger();
     QCOMPARE(item->text(), QStringLiteral("Turn Tool Tips Off"));
     QCOMPARE(f.window->nameEditField->toolTip(), QStringLiteral("Type in the student's full name"));
+}
+
+void TestApp::menuBarItems_data()
+{
+    // Each item as name|caption|shortcut; "-" is a separator.
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QStringList>("items");
+    QTest::newRow("File") << "FileMenu"
+                          << "&File"
+                          << QStringList { "FileNew|&New|Ctrl+N", "FileOpen|&Open|Ctrl+O",
+                                 "FileClose|&Close|Ctrl+W", "-", "FileSave|&Save|Ctrl+S",
+                                 "FileSaveAs|Save &As...|Ctrl+Shift+S", "-",
+                                 "FileExportNames|Export Names|Ctrl+E",
+                                 "FileImportdates|Import dates|", "-", "FileRevert|Revert|Ctrl+R",
+                                 "-", "FilePageSetup|Page Set&up...|", "FilePrint|&Print...|Ctrl+P",
+                                 "FilePrintPreview|Print Preview...|",
+                                 "FileExportPdf|Export as PDF...|", "-", "FileQuit|Quit|Ctrl+Q" };
+    QTest::newRow("Edit") << "EditMenu"
+                          << "&Edit"
+                          << QStringList { "EditUndo|Can't Undo|Ctrl+Z",
+                                 "EditRedo|Can't Redo|Ctrl+Shift+Z", "-", "EditCut|Cu&t|Ctrl+X",
+                                 "EditCopy|&Copy|Ctrl+C", "EditPaste|&Paste|Ctrl+V",
+                                 "EditClear|Cle&ar|", "-", "EditSelectAll|Select A&ll|Ctrl+A", "-",
+                                 "EditPreferences|Preferences|Ctrl+," };
+    QTest::newRow("Options") << "OptionsMenu"
+                             << "&Options"
+                             << QStringList { "OptionsSetDates|&Set Dates|Ctrl+D", "-",
+                                    "OptionsIncreaseFormyear|&Increase Form Year|Ctrl++",
+                                    "OptionsDecreaseFormYear|&Decrease Form Year|Ctrl+-", "-",
+                                    "OptionsTurnToolTipsOff|Turn Tool Tips Off|" };
+    QTest::newRow("Help") << "HelpMenu"
+                          << "Help"
+                          << QStringList { "HelpHelp|Quillory Help|",
+                                 "AppleAboutQuillory|About Quillory|", "-" };
+}
+
+void TestApp::menuBarItems()
+{
+    QFETCH(QString, menu);
+    QFETCH(QString, caption);
+    QFETCH(QStringList, items);
+    auto *shown = f.window->menuBar()->findChild<QMenu *>(menu);
+    QVERIFY(shown);
+    QCOMPARE(shown->title(), caption);
+    QStringList actual;
+    for (QAction *action : shown->actions()) {
+        actual << (action->isSeparator()
+                ? QStringLiteral("-")
+                : QStringList { action->objectName(), action->text(),
+                    action->shortcut().toString(QKeySequence::PortableText) }
+                      .join(QLatin1Char('|')));
+    }
+    QCOMPARE(actual, items);
+
+    QStringList menus;
+    for (QAction *title : f.window->menuBar()->actions())
+        menus << title->objectName();
+    QCOMPARE(menus, (QStringList { "FileMenu", "EditMenu", "OptionsMenu", "HelpMenu" }));
 }
 
 void TestApp::menuEnabling()
