@@ -63,6 +63,12 @@ InputWindow::InputWindow(QWidget *parent)
     nameControls();
     connectControls();
     setMinimumSize(minimumSizeHint());
+    // 635 by 485 when made, or larger where the fonts need it to show every
+    // control; the width then stays and only the height may grow.
+    const QSize initial = QSize(635, 485).expandedTo(minimumSize());
+    resize(initial);
+    setFixedWidth(initial.width());
+    setMaximumHeight(32000);
 }
 
 InputWindow::~InputWindow() = default;

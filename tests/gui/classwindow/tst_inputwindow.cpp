@@ -63,6 +63,7 @@ private Q_SLOTS:
     void toolTipsFollowTheMenuItem();
     void helpKeyOpensPageOfTheField();
     void minimumSizeKeepsEveryControlVisible();
+    void sizeWhenMadeAndOnlyHeightGrows();
     void hoverFollowsThePointer();
     void showGridTogglesGridLines();
     void editMenuActsOnTheFocusedField();
@@ -722,6 +723,19 @@ void TestInputWindow::minimumSizeKeepsEveryControlVisible()
         f.window->resize(f.window->minimumSize().expandedTo(QSize(640, 480)));
         f.window->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/inputwindow.png"));
     }
+}
+
+void TestInputWindow::sizeWhenMadeAndOnlyHeightGrows()
+{
+    InputWindow made;
+    const int width = std::max(635, made.minimumSizeHint().width());
+    QCOMPARE(made.width(), width);
+    QCOMPARE(made.height(), std::max(485, made.minimumSizeHint().height()));
+    made.resize(width + 300, 700);
+    QCOMPARE(made.width(), width);
+    QCOMPARE(made.height(), 700);
+    made.resize(width, 40000);
+    QCOMPARE(made.height(), 32000);
 }
 
 QTEST_MAIN(TestInputWindow)
