@@ -1,3 +1,4 @@
+#include "core/undo/exceptionreporter.h"
 #include "gui/classwindow/inputwindow.h"
 #include "gui/shell/app.h"
 #include "gui/shell/pdfprintcommand.h"
@@ -90,7 +91,8 @@ int runApplication(int &argc, char *argv[])
         [&app](const QString &path) { app.OpenDocument(path); });
     app.inputWindow()->show();
     QTimer::singleShot(0, &app, [&app, document] {
-        app.reportStartUpProblems();
+        ExceptionReporter::contain(
+            "App.ReportStartUpProblems", [&] { app.reportStartUpProblems(); });
         if (!document.isEmpty())
             app.OpenDocument(document);
     });
