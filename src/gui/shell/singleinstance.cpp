@@ -10,8 +10,6 @@
 #include <QStringDecoder>
 #include <QTimer>
 
-#include <unistd.h>
-
 namespace {
 
 // A path is far shorter; anything longer is not a request of ours.
@@ -56,16 +54,19 @@ SingleInstance::SingleInstance(QObject *parent)
 
 SingleInstance::~SingleInstance() = default;
 
-// The user's runtime folder is private to the user; without one, the
-// shared temporary folder holds a name with the user's id in it.
+// The socket lives in the user's runtime folder, which only the user can
+// enter. A name in the shared temporary folder could be taken first by
+// another user, who would then be handed every document. Without
+// XDG_RUNTIME_DIR, Qt makes a private runtime folder and refuses one that
+// belongs to someone else; with no such folder there is no socket at all.
 QString SingleInstance::serverName()
 {
     if (!nameOverride().isEmpty())
         return nameOverride();
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty() && QFileInfo(runtime).isDir())
-        return QDir(runtime).filePath(QStringLiteral("quillory.socket"));
-    return QStringLiteral("quillory-%1").arg(::getuid());
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (runtime.isEmpty())
+        return QString();
+    return QDir(runtime).filePath(QStringLiteral("quillory.socket"));
 }
 
 void SingleInstance::setServerName(const QString &name)
@@ -75,6 +76,8 @@ void SingleInstance::setServerName(const QString &name)
 
 SingleInstance::HandOver SingleInstance::handOver(const QString &absolutePath)
 {
+    if (serverName().isEmpty())
+        return HandOver::NoInstance;
     QLocalSocket socket;
     socket.connectToServer(serverName());
     if (!socket.waitForConnected(connectMs))
@@ -94,7 +97,7 @@ bool SingleInstance::listen()
     // Qt puts a new socket in place over an existing one, so whether an
     // instance runs is asked first. A socket that nobody answers on is what
     // a crashed instance left, and goes.
-    if (anotherInstanceAnswers())
+    if (serverName().isEmpty() || anotherInstanceAnswers())
         return false;
     QLocalServer::removeServer(serverName());
     return m_server->listen(serverName());

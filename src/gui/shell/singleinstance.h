@@ -29,7 +29,9 @@ public:
     explicit SingleInstance(QObject *parent = nullptr);
     ~SingleInstance() override;
 
-    // The per-user socket; tests set their own, an empty name restores it.
+    // The per-user socket, in a folder only the user can enter; empty when
+    // the user has no such folder, and then every process starts on its
+    // own. Tests set their own name; an empty name restores the usual one.
     static QString serverName();
     static void setServerName(const QString &name);
 
@@ -37,8 +39,9 @@ public:
     // seconds for its answer.
     static HandOver handOver(const QString &absolutePath);
 
-    // Starts listening; false when another instance already listens. A
-    // socket left behind by a crashed instance is removed first.
+    // Starts listening; false when another instance already listens or
+    // there is no socket name. A socket left behind by a crashed instance is
+    // removed first.
     bool listen();
 
 Q_SIGNALS:

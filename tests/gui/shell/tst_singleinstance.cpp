@@ -9,6 +9,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 class TestSingleInstance : public QObject {
     Q_OBJECT
 
@@ -24,6 +27,9 @@ private Q_SLOTS:
     void badRequestsAreRefused_data();
     void badRequestsAreRefused();
     void noInstanceMeansStartAsUsual();
+    void socketIsInAFolderOnlyTheUserEnters_data();
+    void socketIsInAFolderOnlyTheUserEnters();
+    void socketIsTheUsersOwn();
 
 private:
     QString makeDocument(const QString &name);
@@ -207,6 +213,83 @@ void TestSingleInstance::noInstanceMeansStartAsUsual()
 {
     QCOMPARE(SingleInstance::handOver(makeDocument(QStringLiteral("a.qld"))),
         SingleInstance::HandOver::NoInstance);
+}
+
+namespace {
+
+// Sets XDG_RUNTIME_DIR, or unsets it for an empty value, for one scope.
+class RuntimeFolder {
+public:
+    explicit RuntimeFolder(const QByteArray &value)
+        : m_had(qEnvironmentVariableIsSet("XDG_RUNTIME_DIR"))
+        , m_old(qgetenv("XDG_RUNTIME_DIR"))
+    {
+        if (value.isEmpty())
+            qunsetenv("XDG_RUNTIME_DIR");
+        else
+            qputenv("XDG_RUNTIME_DIR", value);
+    }
+    ~RuntimeFolder()
+    {
+        if (m_had)
+            qputenv("XDG_RUNTIME_DIR", m_old);
+        else
+            qunsetenv("XDG_RUNTIME_DIR");
+    }
+
+private:
+    bool m_had;
+    QByteArray m_old;
+};
+
+} // namespace
+
+void TestSingleInstance::socketIsInAFolderOnlyTheUserEnters_data()
+{
+    QTest::addColumn<bool>("withRuntimeFolder");
+    QTest::newRow("desktop's runtime folder") << true;
+    QTest::newRow("no runtime folder") << false;
+}
+
+// Another user who could put a socket of that name in place first would be
+// handed every document the teacher opens.
+void TestSingleInstance::socketIsInAFolderOnlyTheUserEnters()
+{
+    QFETCH(bool, withRuntimeFolder);
+    QTemporaryDir runtime;
+    QVERIFY(runtime.isValid());
+    QVERIFY(QFile::setPermissions(
+        runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    const RuntimeFolder environment(withRuntimeFolder ? QFile::encodeName(runtime.path()) : "");
+    SingleInstance::setServerName(QString());
+
+    const QString name = SingleInstance::serverName();
+    QVERIFY2(QDir::isAbsolutePath(name), qPrintable(name));
+    if (withRuntimeFolder)
+        QCOMPARE(QFileInfo(name).path(), runtime.path());
+    struct stat folder { };
+    QCOMPARE(::stat(QFile::encodeName(QFileInfo(name).path()).constData(), &folder), 0);
+    QVERIFY(S_ISDIR(folder.st_mode));
+    QCOMPARE(folder.st_uid, ::getuid());
+    QCOMPARE(folder.st_mode & 0777, mode_t(0700));
+}
+
+void TestSingleInstance::socketIsTheUsersOwn()
+{
+    QTemporaryDir runtime;
+    QVERIFY(runtime.isValid());
+    QVERIFY(QFile::setPermissions(
+        runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    const RuntimeFolder environment(QFile::encodeName(runtime.path()));
+    SingleInstance::setServerName(QString());
+
+    SingleInstance instance;
+    QVERIFY(instance.listen());
+    struct stat socket { };
+    QCOMPARE(::stat(QFile::encodeName(SingleInstance::serverName()).constData(), &socket), 0);
+    QVERIFY(S_ISSOCK(socket.st_mode));
+    QCOMPARE(socket.st_uid, ::getuid());
+    QCOMPARE(socket.st_mode & 0077, mode_t(0));
 }
 
 QTEST_GUILESS_MAIN(TestSingleInstance)
