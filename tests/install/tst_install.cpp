@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -17,6 +18,10 @@ private Q_SLOTS:
     void installsEveryFile_data();
     void installsEveryFile();
     void helpIsWhereTheInstalledProgramLooks();
+    void installedFilesMatchTheSources_data();
+    void installedFilesMatchTheSources();
+    void installedProgramRuns();
+    void scalableIconIsValid();
     void iconsHaveTheirSizes_data();
     void iconsHaveTheirSizes();
     void desktopEntryIsValid();
@@ -87,6 +92,67 @@ void TestInstall::helpIsWhereTheInstalledProgramLooks()
     const QDir bin(installed(QStringLiteral("bin")));
     QVERIFY(QFileInfo(bin.filePath(QStringLiteral("../share/quillory/help/quilloryhelp.htm")))
                 .isFile());
+}
+
+// Every help page, stylesheet and icon of the source tree, whatever is
+// added later, is installed as it is.
+void TestInstall::installedFilesMatchTheSources_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("path");
+    const QDir share(QStringLiteral(QUILLORY_SOURCE_DIR "/share"));
+    const QList<std::pair<QString, QString>> folders {
+        { QStringLiteral("help"), QStringLiteral("share/quillory/help") },
+        { QStringLiteral("icons"), QStringLiteral("share/icons") },
+    };
+    int files = 0;
+    for (const auto &[from, to] : folders) {
+        QDirIterator it(share.filePath(from), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString source = it.next();
+            const QString relative = QDir(share.filePath(from)).relativeFilePath(source);
+            QTest::newRow(qPrintable(relative)) << source << to + u'/' + relative;
+            ++files;
+        }
+    }
+    QVERIFY(files > 0);
+}
+
+void TestInstall::installedFilesMatchTheSources()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, path);
+    QFile original(source);
+    QFile copy(installed(path));
+    QVERIFY(original.open(QIODevice::ReadOnly));
+    QVERIFY2(copy.open(QIODevice::ReadOnly), qPrintable(path));
+    QVERIFY2(copy.readAll() == original.readAll(), qPrintable(path));
+}
+
+// The installed program, away from the build tree, starts and answers.
+void TestInstall::installedProgramRuns()
+{
+    QString output;
+    const int code
+        = run(installed(QStringLiteral("bin/quillory")), { QStringLiteral("--version") }, &output);
+    QVERIFY2(code == 0, qPrintable(output));
+    QVERIFY2(output.contains(QLatin1String("Quillory")), qPrintable(output));
+}
+
+void TestInstall::scalableIconIsValid()
+{
+    const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
+    if (xmllint.isEmpty())
+        QSKIP("xmllint is missing: run scripts/setup.sh");
+    const QString icon
+        = installed(QStringLiteral("share/icons/hicolor/scalable/apps/quillory.svg"));
+    QString output;
+    QVERIFY2(run(xmllint, { QStringLiteral("--noout"), icon }, &output) == 0, qPrintable(output));
+    QVERIFY2(
+        run(xmllint, { QStringLiteral("--xpath"), QStringLiteral("local-name(/*)"), icon }, &output)
+            == 0,
+        qPrintable(output));
+    QCOMPARE(output.trimmed(), QStringLiteral("svg"));
 }
 
 void TestInstall::iconsHaveTheirSizes_data()
