@@ -231,24 +231,25 @@ void TestInputWindow::refusals_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("explanation");
     QTest::addColumn<QString>("fieldAfter");
 
+    const QString noName = QStringLiteral("You must first have a name in the student name edit "
+                                          "field before you can enter it into the list.");
+    const QString oneName
+        = QStringLiteral("Each pupil must have at least one forename and a surname");
     QTest::newRow("empty") << ""
                            << "No Student Name"
-                           << "The student name edit field is empty"
-                           << "";
+                           << "The student name edit field is empty" << noName << "";
     QTest::newRow("one name") << "smith"
                               << "Not enough data"
-                              << "Only one name"
-                              << "smith";
+                              << "Only one name" << oneName << "smith";
     QTest::newRow("spaces only") << "   "
                                  << "Not enough data"
-                                 << "Only one name"
-                                 << "";
+                                 << "Only one name" << oneName << "";
     QTest::newRow("one name, spaced") << "  smith "
                                       << "Not enough data"
-                                      << "Only one name"
-                                      << "smith";
+                                      << "Only one name" << oneName << "smith";
 }
 
 void TestInputWindow::refusals()
@@ -256,6 +257,7 @@ void TestInputWindow::refusals()
     QFETCH(QString, typed);
     QFETCH(QString, title);
     QFETCH(QString, message);
+    QFETCH(QString, explanation);
     QFETCH(QString, fieldAfter);
 
     f.addPupil(typed, QStringLiteral("3B"));
@@ -264,6 +266,8 @@ void TestInputWindow::refusals()
     const DialogService::Message shown = f.dialogs().first();
     QCOMPARE(shown.title, title);
     QCOMPARE(shown.message, message);
+    QCOMPARE(shown.explanation, explanation);
+    QVERIFY(shown.beep);
     QCOMPARE(shown.buttons, QStringList { QStringLiteral("&OK") });
     QCOMPARE(shown.icon, DialogService::Icon::Note);
     QCOMPARE(f.window->ListBox1->rowCount(), 0);
@@ -426,6 +430,15 @@ void TestInputWindow::doubleClickWithTextAsksFirst()
     QCOMPARE(f.dialogs().size(), 1);
     const DialogService::Message shown = f.dialogs().first();
     QCOMPARE(shown.title, QStringLiteral("Replace text?"));
+    QCOMPARE(shown.message, QStringLiteral("There is text in the student name edit field."));
+    QCOMPARE(shown.explanation,
+        QStringLiteral("The text in the student name edit field will be replaced by the name "
+                       "you have just double clicked on.")
+            + Globals::CR2()
+            + QStringLiteral("This action cannot be undone. Do you wish to continue?"));
+    QCOMPARE(shown.icon, DialogService::Icon::Caution);
+    QCOMPARE(shown.buttons, (QStringList { "&Replace it", "&Don't do it" }));
+    QCOMPARE(shown.buttons.at(shown.cancelButton), QStringLiteral("&Don't do it"));
     QCOMPARE(shown.buttons.at(shown.defaultButton), QStringLiteral("&Don't do it"));
     QCOMPARE(f.window->nameEditField->text(), nameAfter);
     QCOMPARE(f.window->regClass->text(), formAfter);
