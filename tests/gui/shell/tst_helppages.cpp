@@ -1,9 +1,13 @@
 #include "gui/platform/dialogservice.h"
 #include "gui/platform/helpbrowser.h"
+#include "gui/shell/commandrouter.h"
 #include "gui/shell/helppages.h"
+#include "gui/shell/menubar.h"
+#include "gui/undo/undowindow.h"
 
 #include <QDir>
 #include <QFile>
+#include <QMenu>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -27,6 +31,8 @@ private Q_SLOTS:
     void everyLinkResolves_data();
     void everyLinkResolves();
     void mainPageFollowsOnlyTheHelpsOwnPages();
+    void everyMenuCommandIsExplained_data();
+    void everyMenuCommandIsExplained();
 
 private:
     QString makeHelpFolder(const QString &name);
@@ -280,6 +286,54 @@ void TestHelpPages::mainPageFollowsOnlyTheHelpsOwnPages()
     for (const QRegularExpressionMatch &q : quoted.globalMatch(m.captured(1)))
         listed << q.captured(1);
     QCOMPARE(listed, HelpPages::pageNames());
+}
+
+void TestHelpPages::everyMenuCommandIsExplained_data()
+{
+    QTest::addColumn<QString>("command");
+    // The clipboard commands work as in every program on the desktop.
+    const QStringList everywhere = { QStringLiteral("EditCut"), QStringLiteral("EditCopy"),
+        QStringLiteral("EditPaste"), QStringLiteral("EditClear"), QStringLiteral("EditSelectAll") };
+    UndoWindow window;
+    CommandRouter router;
+    MenuBar bar(&window, router);
+    for (QAction *menuAction : bar.actions()) {
+        QMenu *menu = menuAction->menu();
+        if (!menu)
+            continue;
+        const QString menuName = menu->title().remove(u'&');
+        for (QAction *item : menu->actions()) {
+            if (item->isSeparator() || everywhere.contains(item->objectName()))
+                continue;
+            // Undo and Redo carry the last edit in their captions.
+            QString caption = item->objectName() == QLatin1String("EditUndo")
+                ? QStringLiteral("Undo")
+                : item->objectName() == QLatin1String("EditRedo") ? QStringLiteral("Redo")
+                                                                  : item->text().remove(u'&');
+            if (caption.endsWith(QLatin1String("...")))
+                caption.chop(3);
+            const QString command = menuName + QStringLiteral(" > ") + caption;
+            QTest::newRow(qPrintable(command)) << command;
+        }
+    }
+}
+
+// Each command of the menu bar is named in the help by its menu and its
+// caption, as the teacher finds it.
+void TestHelpPages::everyMenuCommandIsExplained()
+{
+    QFETCH(QString, command);
+    QString text;
+    for (const QString &page : QDir(helpSource).entryList({ QStringLiteral("*.htm") }))
+        text += readHelpFile(page) + u' ';
+    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+    static const QRegularExpression space(QStringLiteral("\\s+"));
+    text.remove(tag);
+    text.replace(QLatin1String("&gt;"), QLatin1String(">"));
+    text.replace(QLatin1String("&lt;"), QLatin1String("<"));
+    text.replace(QLatin1String("&amp;"), QLatin1String("&"));
+    text.replace(space, QStringLiteral(" "));
+    QVERIFY2(text.contains(command), qPrintable(command));
 }
 
 QTEST_MAIN(TestHelpPages)
