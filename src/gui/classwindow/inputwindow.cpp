@@ -629,7 +629,11 @@ bool InputWindow::handleRegClassEvent(QEvent *event)
         return contextual && regClass_MouseDown(at.x(), at.y());
     }
     if (event->type() == QEvent::ContextMenu) {
+        // A contextual press has opened the menu already; the request that
+        // follows it is taken without opening it twice.
         const auto *menu = static_cast<QContextMenuEvent *>(event);
+        if (menu->reason() == QContextMenuEvent::Mouse)
+            return true;
         return regClass_MouseDown(menu->pos().x(), menu->pos().y());
     }
     return false;
@@ -800,8 +804,6 @@ void InputWindow::ListBox1_KeyDown(int key, Qt::KeyboardModifiers modifiers)
         showListMenu(listMenuPlace());
     if ((modifiers & Qt::ControlModifier) && key == Qt::Key_A)
         ListBox1->selectAll();
-    if ((key == Qt::Key_F1 || key == Qt::Key_Help))
-        openHelp(QStringLiteral("input_dialog_box.htm"));
 }
 
 void InputWindow::removeSelectedRows()
