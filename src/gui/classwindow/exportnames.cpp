@@ -28,17 +28,8 @@ DialogService::Message note(const QString &message, const QString &explanation)
 // the name with ".txt" added is only replaced when the user says so.
 bool mayReplace(QWidget *parent, const QString &chosen, const QString &path)
 {
-    if (chosen == path || !QFileInfo::exists(path))
-        return true;
-    DialogService::Message m;
-    m.title = QStringLiteral("Replace File");
-    m.message = QStringLiteral("“%1” already exists").arg(QFileInfo(path).fileName());
-    m.explanation = QStringLiteral("Do you want to replace it with the exported names?");
-    m.icon = DialogService::Icon::Caution;
-    m.buttons = { QStringLiteral("&Replace"), QStringLiteral("&Cancel") };
-    m.defaultButton = 1;
-    m.cancelButton = 1;
-    return DialogService::showMessage(parent, m) == 0;
+    return chosen == path || !QFileInfo::exists(path)
+        || DialogService::confirmReplace(parent, path, QStringLiteral("the exported names"));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QQueue>
@@ -97,6 +98,19 @@ void DialogService::tell(QWidget *parent, Icon icon, const QString &title, const
     m.defaultButton = 0;
     m.cancelButton = 0;
     showMessage(parent, m);
+}
+
+bool DialogService::confirmReplace(QWidget *parent, const QString &path, const QString &what)
+{
+    Message m;
+    m.title = QStringLiteral("Replace File");
+    m.message = QStringLiteral("“%1” already exists").arg(QFileInfo(path).fileName());
+    m.explanation = QStringLiteral("Do you want to replace it with %1?").arg(what);
+    m.icon = Icon::Caution;
+    m.buttons = { QStringLiteral("&Replace"), QStringLiteral("&Cancel") };
+    m.defaultButton = 1;
+    m.cancelButton = 1;
+    return showMessage(parent, m) == 0;
 }
 
 QString DialogService::getOpenFileName(

@@ -37,6 +37,10 @@ public:
     static void tell(QWidget *parent, Icon icon, const QString &title, const QString &message,
         const QString &explanation);
 
+    // Asks before path, which the save dialog did not name, is replaced by
+    // what (e.g. "the register sheets"); true to replace it.
+    static bool confirmReplace(QWidget *parent, const QString &path, const QString &what);
+
     // Empty when the user cancels.
     static QString getOpenFileName(QWidget *parent, const QString &caption, const FileType &type);
     static QString getSaveFileName(QWidget *parent, const QString &caption,

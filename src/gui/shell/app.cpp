@@ -412,7 +412,8 @@ bool App::saveAs()
         // The extension goes on before writing, so the question is about the
         // file that will really be replaced.
         path += extension;
-        if (QFileInfo::exists(path) && !confirmReplace(path))
+        if (QFileInfo::exists(path)
+            && !DialogService::confirmReplace(m_window, path, QStringLiteral("this document")))
             return false;
     }
     if (!writeDocument(path))
@@ -421,19 +422,6 @@ bool App::saveAs()
     Globals::gFilename = QFileInfo(path).fileName();
     setTitle(Globals::gFilename);
     return true;
-}
-
-bool App::confirmReplace(const QString &path)
-{
-    DialogService::Message m;
-    m.title = QStringLiteral("Replace file?");
-    m.message = QStringLiteral("“%1” already exists.").arg(QFileInfo(path).fileName());
-    m.explanation = QStringLiteral("Do you want to replace it?");
-    m.icon = DialogService::Icon::Caution;
-    m.buttons = { QStringLiteral("&Replace"), QStringLiteral("&Cancel") };
-    m.defaultButton = 1;
-    m.cancelButton = 1;
-    return DialogService::showMessage(m_window, m) == 0;
 }
 
 // The flags and the mark are cleared only once the new file is in place; a

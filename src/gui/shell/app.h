@@ -91,7 +91,6 @@ private:
     void reportFailure(const QString &title, const QString &message, const QString &explanation);
     void setTitle(const QString &title);
     void copyDefaultDates();
-    bool confirmReplace(const QString &path);
     void reportImport(const QString &file, int added, const PupilImportResult &result);
 
     std::unique_ptr<CommandRouter> m_router;

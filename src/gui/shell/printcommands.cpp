@@ -50,17 +50,8 @@ QString withPdfExtension(const QString &path)
 // with the extension added, so a file of that name is not replaced unasked.
 bool mayReplace(QWidget *parent, const QString &chosen, const QString &path)
 {
-    if (chosen == path || !QFileInfo::exists(path))
-        return true;
-    DialogService::Message m;
-    m.title = QStringLiteral("Replace File");
-    m.message = QStringLiteral("“%1” already exists").arg(QFileInfo(path).fileName());
-    m.explanation = QStringLiteral("Do you want to replace it with the register sheets?");
-    m.icon = DialogService::Icon::Caution;
-    m.buttons = { QStringLiteral("&Replace"), QStringLiteral("&Cancel") };
-    m.defaultButton = 1;
-    m.cancelButton = 1;
-    return DialogService::showMessage(parent, m) == 0;
+    return chosen == path || !QFileInfo::exists(path)
+        || DialogService::confirmReplace(parent, path, QStringLiteral("the register sheets"));
 }
 
 SheetInputs withPrinterRange(SheetInputs inputs, const QPrinter &printer)
