@@ -4,19 +4,16 @@
 #include "core/documents/registerdocument.h"
 #include "core/model/aclass.h"
 #include "core/model/globals.h"
-#include "core/printing/registersheet.h"
 #include "core/printing/sheetgeometry.h"
 #include "gui/platform/pagesetuptext.h"
-#include "gui/platform/paintersurface.h"
+#include "gui/platform/sheetoutput.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
-#include <QPdfWriter>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QTextStream>
 
 #include <array>
@@ -368,17 +365,9 @@ QPageLayout PdfPrintCommand::pageLayout() const
     return layout;
 }
 
-// The paper as the print system reports it for the chosen orientation, in
-// whole points, and its edges relative to the printable area.
 SheetInputs PdfPrintCommand::sheetInputs(const aClass &theClass, const QPageLayout &layout) const
 {
-    SheetInputs in = SheetInputs::forClass(theClass);
-    const QRect paper = layout.fullRectPoints();
-    const QRect printable = layout.paintRectPoints();
-    in.paperWidth = paper.width();
-    in.paperHeight = paper.height();
-    in.paperLeft = paper.left() - printable.left();
-    in.paperTop = paper.top() - printable.top();
+    SheetInputs in = SheetOutput::inputsFor(theClass, layout);
     in.firstPage = m_options.firstPage;
     in.lastPage = m_options.lastPage;
     in.copies = m_options.copies;
@@ -409,26 +398,10 @@ bool PdfPrintCommand::checkHasPages(const SheetGeometry &geometry)
 bool PdfPrintCommand::writePdf(
     aClass &theClass, const SheetInputs &inputs, const QPageLayout &layout)
 {
-    // The file appears only once the whole PDF is written.
-    QSaveFile file(m_options.outputPath);
-    if (!file.open(QIODevice::WriteOnly))
-        return cannotWrite(file.errorString());
-    QPdfWriter writer(&file);
-    writer.setPageLayout(layout);
-    writer.setCreator(QStringLiteral("Quillory"));
-    writer.setTitle(theClass.className());
-
-    PainterSurface surface(&writer);
-    const bool painted = surface.isActive();
-    if (painted)
-        RegisterSheet(surface, inputs, theClass).printPage();
-    if (!surface.end() || !painted) {
-        file.cancelWriting();
-        return cannotWrite(QStringLiteral("the PDF could not be drawn"));
-    }
-    if (!file.commit())
-        return cannotWrite(file.errorString());
-    return true;
+    QString error;
+    if (SheetOutput::writePdf(m_options.outputPath, layout, inputs, theClass, &error))
+        return true;
+    return cannotWrite(error);
 }
 
 bool PdfPrintCommand::cannotWrite(const QString &why)

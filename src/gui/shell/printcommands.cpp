@@ -3,20 +3,17 @@
 #include "core/model/aclass.h"
 #include "core/model/filetypes.h"
 #include "core/model/globals.h"
-#include "core/printing/registersheet.h"
 #include "core/printing/sheetgeometry.h"
 #include "core/undo/exceptionreporter.h"
 #include "gui/platform/dialogservice.h"
-#include "gui/platform/paintersurface.h"
 #include "gui/platform/printdialogs.h"
 #include "gui/platform/printsetup.h"
+#include "gui/platform/sheetoutput.h"
 #include "gui/shell/pdfprintcommand.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
 
 namespace {
 
@@ -195,17 +192,9 @@ bool PrintCommands::refuses(QWidget *parent)
     return true;
 }
 
-// The paper as the print system reports it for the chosen orientation, in
-// whole points, and its edges relative to the printable area.
 SheetInputs PrintCommands::sheetInputs(const aClass &theClass, const QPageLayout &layout)
 {
-    SheetInputs in = SheetInputs::forClass(theClass);
-    const QRect paper = layout.fullRectPoints();
-    const QRect printable = layout.paintRectPoints();
-    in.paperWidth = paper.width();
-    in.paperHeight = paper.height();
-    in.paperLeft = paper.left() - printable.left();
-    in.paperTop = paper.top() - printable.top();
+    SheetInputs in = SheetOutput::inputsFor(theClass, layout);
     in.firstPage = 1;
     in.lastPage = PdfPrintCommand::allPages;
     in.copies = 1;
@@ -242,34 +231,11 @@ QString PrintCommands::nothingToPrintReason(const SheetInputs &inputs)
 
 bool PrintCommands::printOn(QPagedPaintDevice *device, const SheetInputs &inputs, aClass &theClass)
 {
-    PainterSurface surface(device);
-    const bool painted = surface.isActive();
-    if (painted)
-        RegisterSheet(surface, inputs, theClass).printPage();
-    return surface.end() && painted;
+    return SheetOutput::draw(device, inputs, theClass);
 }
 
 bool PrintCommands::writePdf(const QString &path, aClass &theClass, QString *error)
 {
-    // The file appears only once the whole PDF is written.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *error = file.errorString();
-        return false;
-    }
     const QPageLayout layout = PrintSetup::pageLayout();
-    QPdfWriter writer(&file);
-    writer.setPageLayout(layout);
-    writer.setCreator(QStringLiteral("Quillory"));
-    writer.setTitle(theClass.className());
-    if (!printOn(&writer, sheetInputs(theClass, layout), theClass)) {
-        file.cancelWriting();
-        *error = QStringLiteral("the PDF could not be drawn");
-        return false;
-    }
-    if (!file.commit()) {
-        *error = file.errorString();
-        return false;
-    }
-    return true;
+    return SheetOutput::writePdf(path, layout, sheetInputs(theClass, layout), theClass, error);
 }

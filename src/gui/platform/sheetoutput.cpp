@@ -1,0 +1,59 @@
+#include "gui/platform/sheetoutput.h"
+
+#include "core/model/aclass.h"
+#include "core/printing/registersheet.h"
+#include "gui/platform/paintersurface.h"
+
+#include <QPageLayout>
+#include <QPdfWriter>
+#include <QRect>
+#include <QSaveFile>
+
+namespace SheetOutput {
+
+SheetInputs inputsFor(const aClass &theClass, const QPageLayout &layout)
+{
+    SheetInputs in = SheetInputs::forClass(theClass);
+    const QRect paper = layout.fullRectPoints();
+    const QRect printable = layout.paintRectPoints();
+    in.paperWidth = paper.width();
+    in.paperHeight = paper.height();
+    in.paperLeft = paper.left() - printable.left();
+    in.paperTop = paper.top() - printable.top();
+    return in;
+}
+
+bool draw(QPagedPaintDevice *device, const SheetInputs &inputs, aClass &theClass)
+{
+    PainterSurface surface(device);
+    const bool painted = surface.isActive();
+    if (painted)
+        RegisterSheet(surface, inputs, theClass).printPage();
+    return surface.end() && painted;
+}
+
+bool writePdf(const QString &path, const QPageLayout &layout, const SheetInputs &inputs,
+    aClass &theClass, QString *error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        *error = file.errorString();
+        return false;
+    }
+    QPdfWriter writer(&file);
+    writer.setPageLayout(layout);
+    writer.setCreator(QStringLiteral("Quillory"));
+    writer.setTitle(theClass.className());
+    if (!draw(&writer, inputs, theClass)) {
+        file.cancelWriting();
+        *error = QStringLiteral("the PDF could not be drawn");
+        return false;
+    }
+    if (!file.commit()) {
+        *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace SheetOutput

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/printing/sheetgeometry.h"
+
+#include <QString>
+
+class QPageLayout;
+class QPagedPaintDevice;
+class aClass;
+
+// The register sheet put out on the print system's devices. The printer,
+// the preview, the PDF of the File menu and quillory --print-pdf all draw
+// through here, so they give the same pages.
+namespace SheetOutput {
+
+// The sheet's inputs for a class on a page layout: the paper as the print
+// system reports it for the chosen orientation, in whole points, and its
+// edges relative to the printable area. The range and the copies are left
+// for the caller.
+SheetInputs inputsFor(const aClass &theClass, const QPageLayout &layout);
+
+// Draws the whole sheet on device; false when the device would not paint.
+bool draw(QPagedPaintDevice *device, const SheetInputs &inputs, aClass &theClass);
+
+// Writes the sheet as a PDF at path. The file appears only once the whole
+// PDF is written; on failure error holds the reason and nothing is left.
+bool writePdf(const QString &path, const QPageLayout &layout, const SheetInputs &inputs,
+    aClass &theClass, QString *error);
+
+} // namespace SheetOutput
