@@ -23,33 +23,6 @@ void HoverListbox::setGridLinesVisible(bool visible)
     viewport()->update();
 }
 
-void HoverListbox::replaceAllRows(const QList<QStringList> &rows)
-{
-    QList<QTreeWidgetItem *> items;
-    items.reserve(rows.size());
-    for (const QStringList &cells : rows) {
-        auto *item = new QTreeWidgetItem(cells);
-        item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren);
-        items.append(item);
-    }
-    setUpdatesEnabled(false);
-    clear();
-    addTopLevelItems(items);
-    setUpdatesEnabled(true);
-}
-
-void HoverListbox::reorderRows(const QList<int> &order)
-{
-    setUpdatesEnabled(false);
-    const QList<QTreeWidgetItem *> rows = invisibleRootItem()->takeChildren();
-    QList<QTreeWidgetItem *> reordered;
-    reordered.reserve(rows.size());
-    for (int from : order)
-        reordered.append(rows.at(from));
-    invisibleRootItem()->addChildren(reordered);
-    setUpdatesEnabled(true);
-}
-
 void HoverListbox::mouseMoveEvent(QMouseEvent *event)
 {
     contain("HoverListbox.MouseMove", [&] {

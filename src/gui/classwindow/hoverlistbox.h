@@ -18,13 +18,6 @@ public:
     void setGridLinesVisible(bool visible);
     bool gridLinesVisible() const { return m_grid; }
 
-    // Replaces every row at once; far quicker than adding rows one by one
-    // when a document of thousands of pupils is shown.
-    void replaceAllRows(const QList<QStringList> &rows);
-    // Puts the rows in the given order: row i becomes the row that was at
-    // order[i]. The rows themselves are kept, so no cell is written again.
-    void reorderRows(const QList<int> &order);
-
 Q_SIGNALS:
     void MouseMove(int x, int y);
     void MouseExit();

@@ -112,6 +112,34 @@ void UndoableListbox::deleteAllRows()
     clear();
 }
 
+void UndoableListbox::replaceAllRows(const QList<QStringList> &rows)
+{
+    QList<QTreeWidgetItem *> items;
+    items.reserve(rows.size());
+    for (const QStringList &cells : rows) {
+        QTreeWidgetItem *item = newRowItem();
+        for (int column = 0; column < cells.size(); ++column)
+            item->setText(column, cells.at(column));
+        items.append(item);
+    }
+    setUpdatesEnabled(false);
+    clear();
+    addTopLevelItems(items);
+    setUpdatesEnabled(true);
+}
+
+void UndoableListbox::reorderRows(const QList<int> &order)
+{
+    setUpdatesEnabled(false);
+    const QList<QTreeWidgetItem *> rows = invisibleRootItem()->takeChildren();
+    QList<QTreeWidgetItem *> reordered;
+    reordered.reserve(rows.size());
+    for (int from : order)
+        reordered.append(rows.at(from));
+    invisibleRootItem()->addChildren(reordered);
+    setUpdatesEnabled(true);
+}
+
 QString UndoableListbox::cell(int row, int column) const
 {
     return topLevelItem(row)->text(column);

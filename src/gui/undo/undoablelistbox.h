@@ -61,6 +61,13 @@ public:
     void insertRow(int row, const QStringList &cells = {});
     void removeRow(int row);
     void deleteAllRows();
+    // Replaces every row at once, unrecorded; far quicker than adding rows
+    // one by one when a list of thousands is shown.
+    void replaceAllRows(const QList<QStringList> &rows);
+    // Puts the rows in the given order, unrecorded: row i becomes the row
+    // that was at order[i]. The rows themselves are kept, so no cell is
+    // written again.
+    void reorderRows(const QList<int> &order);
 
     QString cell(int row, int column) const;
     void setCell(int row, int column, const QString &text);
