@@ -408,7 +408,7 @@ void InputWindow::fillTheClass()
         pupil p;
         p.setForename(ListBox1->cell(i, 0));
         p.setSurname(ListBox1->cell(i, 1));
-        p.setFullname(p.forename() + QLatin1Char(' ') + p.surname());
+        p.setFullname(NameRules::fullName(p.forename(), p.surname()));
         p.setRegClass(ListBox1->cell(i, 2));
         Globals::theClass.setThePupil(i, p);
     }
@@ -511,7 +511,7 @@ void InputWindow::addPupilRow(const QString &forenames, const QString &surname, 
 
 bool InputWindow::nameHasFandS(const QString &text)
 {
-    if (text.contains(QLatin1Char(' ')))
+    if (NameRules::hasSpace(text))
         return true;
     refuse(QStringLiteral("Not enough data"), QStringLiteral("Only one name"),
         QStringLiteral("Each pupil must have at least one forename and a surname"));
@@ -520,10 +520,7 @@ bool InputWindow::nameHasFandS(const QString &text)
 
 bool InputWindow::nameIsUnique(const QString &text)
 {
-    QStringList fullNames;
-    fullNames.reserve(ListBox1->rowCount());
-    for (int i = 0; i < ListBox1->rowCount(); ++i)
-        fullNames.append(ListBox1->cell(i, 0) + QLatin1Char(' ') + ListBox1->cell(i, 1));
+    const QStringList fullNames = this->fullNames();
     const int existing = NameRules::findFullName(text, fullNames);
     if (existing < 0)
         return true;
@@ -551,22 +548,30 @@ QStringList InputWindow::rowTexts() const
 {
     QStringList lines;
     lines.reserve(ListBox1->rowCount());
-    for (int i = 0; i < ListBox1->rowCount(); ++i) {
-        lines.append(ListBox1->cell(i, 0) + QLatin1Char('\t') + ListBox1->cell(i, 1)
-            + QLatin1Char('\t') + ListBox1->cell(i, 2));
-    }
+    for (int i = 0; i < ListBox1->rowCount(); ++i)
+        lines.append(ListBox1->Row2string(i));
     return lines;
+}
+
+QString InputWindow::fullName(int row) const
+{
+    return NameRules::fullName(ListBox1->cell(row, 0), ListBox1->cell(row, 1));
+}
+
+QStringList InputWindow::fullNames() const
+{
+    QStringList names;
+    names.reserve(ListBox1->rowCount());
+    for (int i = 0; i < ListBox1->rowCount(); ++i)
+        names.append(fullName(i));
+    return names;
 }
 
 void InputWindow::restoreListBoxFromBuffer()
 {
     if (deletedListBoxCount == 0)
         return;
-    const QStringList lines = deletedListBoxContents.split(QLatin1Char('\n'));
-    for (int i = 0; i < deletedListBoxCount && i < lines.size(); ++i) {
-        const QStringList fields = lines.at(i).split(QLatin1Char('\t'));
-        ListBox1->addRow({ fields.value(0), fields.value(1), fields.value(2) });
-    }
+    appendRows(deletedListBoxContents.split(QLatin1Char('\n')).mid(0, deletedListBoxCount));
 }
 
 void InputWindow::clearListBox_Action()
@@ -707,10 +712,15 @@ bool InputWindow::OptionsSetDates_Action()
     return true;
 }
 
-void InputWindow::addImportedRows(const QStringList &rows)
+void InputWindow::addImportedPupils(const QList<pupil> &pupils)
 {
-    if (rows.isEmpty())
+    if (pupils.isEmpty())
         return;
+    QStringList rows;
+    rows.reserve(pupils.size());
+    for (const pupil &p : pupils)
+        rows.append(
+            QStringList { p.forename(), p.surname(), p.regClass() }.join(QLatin1Char('\t')));
     appendRows(rows);
     listChangedAsAWhole();
     uMgr->Record(std::make_shared<ImportAction>(this, true, rows), QStringLiteral("Import"));
@@ -847,7 +857,7 @@ void InputWindow::ListBox1_DoubleClick()
 
 void InputWindow::takeRowBack(int row, bool replaceFormClass)
 {
-    nameEditField->setText(ListBox1->cell(row, 0) + QLatin1Char(' ') + ListBox1->cell(row, 1));
+    nameEditField->setText(fullName(row));
     if (replaceFormClass)
         regClass->setText(ListBox1->cell(row, 2));
     ListBox1->removeRow(row);

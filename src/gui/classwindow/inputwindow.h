@@ -9,6 +9,7 @@
 #include <functional>
 
 class HoverListbox;
+class pupil;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -86,7 +87,11 @@ public:
     void setListMenuHooks(std::function<void()> import, std::function<void()> exportNames);
 
     // Adds pupils read from a file as one step that Undo takes back whole.
-    void addImportedRows(const QStringList &rows);
+    void addImportedPupils(const QList<pupil> &pupils);
+
+    // Forenames, a space and surname of a row, and of every row.
+    QString fullName(int row) const;
+    QStringList fullNames() const;
 
     // The list's rows as the clear buffer writes them.
     QStringList rowTexts() const;

@@ -579,25 +579,16 @@ void App::importPupils()
         = DialogService::getOpenFileName(m_window, QStringLiteral("Import"), classList);
     if (path.isEmpty())
         return;
-    QStringList fullNames;
-    for (const QString &row : m_window->rowTexts()) {
-        const QStringList fields = row.split(QLatin1Char('\t'));
-        fullNames.append(fields.value(0) + QLatin1Char(' ') + fields.value(1));
-    }
     const bool keepCase = QGuiApplication::keyboardModifiers() & Qt::AltModifier;
-    const PupilImportResult result = PupilImport::fromFile(path, fullNames, keepCase);
+    const PupilImportResult result = PupilImport::fromFile(path, m_window->fullNames(), keepCase);
     const QString file = QFileInfo(path).fileName();
     if (result.refusedWholeFile()) {
         reportFailure(QStringLiteral("Not imported"),
             QStringLiteral("No pupils were imported from “%1”.").arg(file), result.fileError);
         return;
     }
-    QStringList rows;
-    for (const pupil &p : result.pupils)
-        rows.append(
-            p.forename() + QLatin1Char('\t') + p.surname() + QLatin1Char('\t') + p.regClass());
-    m_window->addImportedRows(rows);
-    reportImport(file, int(rows.size()), result);
+    m_window->addImportedPupils(result.pupils);
+    reportImport(file, int(result.pupils.size()), result);
 }
 
 void App::reportImport(const QString &file, int added, const PupilImportResult &result)
