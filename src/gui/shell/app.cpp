@@ -268,7 +268,7 @@ bool App::answerSaveQuestion(const QString &message)
     doYouWantToSave(message);
     switch (Globals::gAnswerToSave) {
     case 1:
-        return Globals::gDocNeverSaved ? saveAs() : save();
+        return saveDocument();
     case 3:
         return true;
     default:
@@ -325,13 +325,8 @@ void App::OpenDocument(const QString &path)
         // A request to come forward only.
         if (path.isEmpty())
             return;
-        if (Globals::gAppNeedsSaved) {
-            doYouWantToSave(OpenRequestQuestion);
-            if (Globals::gAnswerToSave == 2)
-                return;
-            if (Globals::gAnswerToSave == 1 && !(Globals::gDocNeverSaved ? saveAs() : save()))
-                return;
-        }
+        if (!answerSaveQuestion(OpenRequestQuestion))
+            return;
         if (doOpen(path))
             setTitle(QFileInfo(path).fileName());
     });
@@ -339,10 +334,7 @@ void App::OpenDocument(const QString &path)
 
 bool App::FileSave_Action()
 {
-    if (Globals::gDocNeverSaved)
-        saveAs();
-    else
-        save();
+    saveDocument();
     return true;
 }
 
@@ -376,17 +368,7 @@ bool App::FileQuit_Action()
 
 bool App::doQuit()
 {
-    if (!Globals::gAppNeedsSaved)
-        return false;
-    doYouWantToSave(QuitQuestion);
-    switch (Globals::gAnswerToSave) {
-    case 1:
-        return !(Globals::gDocNeverSaved ? saveAs() : save());
-    case 3:
-        return false;
-    default:
-        return true;
-    }
+    return !answerSaveQuestion(QuitQuestion);
 }
 
 bool App::save()
@@ -395,6 +377,12 @@ bool App::save()
         return false;
     setTitle(QFileInfo(Globals::gFile).fileName());
     return true;
+}
+
+// Save: a document without a file yet asks for one.
+bool App::saveDocument()
+{
+    return Globals::gDocNeverSaved ? saveAs() : save();
 }
 
 bool App::saveAs()

@@ -68,6 +68,8 @@ public:
     // Each is true when the document is now safely in its file.
     bool save();
     bool saveAs();
+    // save, or saveAs while the document has no file.
+    bool saveDocument();
     // True refuses the close.
     bool doQuit();
 
