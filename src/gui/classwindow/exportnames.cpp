@@ -13,17 +13,6 @@
 
 namespace {
 
-DialogService::Message note(const QString &message, const QString &explanation)
-{
-    DialogService::Message m;
-    m.title = QStringLiteral("Export Names");
-    m.message = message;
-    m.explanation = explanation;
-    m.buttons = { QStringLiteral("&OK") };
-    m.cancelButton = 0;
-    return m;
-}
-
 // The save dialog confirmed replacing the name the user typed; a file of
 // the name with ".txt" added is only replaced when the user says so.
 bool mayReplace(QWidget *parent, const QString &chosen, const QString &path)
@@ -86,8 +75,7 @@ void ExportNames::write(QWidget *parent, const QString &path)
         path, [&contents](QIODevice *d) { return d->write(contents) == contents.size(); }, &error);
     if (saved)
         return;
-    DialogService::showMessage(parent,
-        note(QStringLiteral("The names could not be exported"),
-            QStringLiteral("“%1” could not be written: %2")
-                .arg(QDir::toNativeSeparators(path), error)));
+    DialogService::tell(parent, DialogService::Icon::Note, QStringLiteral("Export Names"),
+        QStringLiteral("The names could not be exported"),
+        QStringLiteral("“%1” could not be written: %2").arg(QDir::toNativeSeparators(path), error));
 }

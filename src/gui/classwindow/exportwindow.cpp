@@ -115,12 +115,8 @@ void exportWindow::PushButton1_Action()
 {
     contain("exportWindow.PushButton1_Action", [&] {
         if (!theresACheckBoxOn()) {
-            DialogService::Message m;
-            m.title = QStringLiteral("Export Names");
-            m.message = QStringLiteral("No items have been selected to export");
-            m.buttons = { QStringLiteral("&OK") };
-            m.cancelButton = 0;
-            DialogService::showMessage(this, m);
+            DialogService::tell(this, DialogService::Icon::Note, QStringLiteral("Export Names"),
+                QStringLiteral("No items have been selected to export"), QString());
             return;
         }
         Globals::gExportClicked = true;

@@ -22,19 +22,6 @@ void copyDates(const aClass &from, aClass &to)
     to.setClassName(from.className());
 }
 
-void tell(QWidget *parent, const QString &title, const QString &message, const QString &explanation)
-{
-    DialogService::Message m;
-    m.title = title;
-    m.message = message;
-    m.explanation = explanation;
-    m.icon = DialogService::Icon::Note;
-    m.buttons = { tr("&OK") };
-    m.defaultButton = 0;
-    m.cancelButton = 0;
-    DialogService::showMessage(parent, m);
-}
-
 } // namespace
 
 bool DateImport::importDates(QWidget *parent)
@@ -46,12 +33,13 @@ bool DateImport::importDates(QWidget *parent)
     aClass other;
     const ReadResult read = RegisterDocument::readFile(path, other);
     if (!read.ok) {
-        tell(parent, tr("Dates not imported"), tr("The dates could not be imported."), read.error);
+        DialogService::tell(parent, DialogService::Icon::Note, tr("Dates not imported"),
+            tr("The dates could not be imported."), read.error);
         return false;
     }
     copyDates(other, Globals::theClass);
     if (read.unreadableDates > 0) {
-        tell(parent, tr("Some dates replaced"),
+        DialogService::tell(parent, DialogService::Icon::Note, tr("Some dates replaced"),
             tr("Some dates in “%1” could not be read.").arg(QFileInfo(path).fileName()),
             tr("%1 date(s) took the date before them instead. Check the session, holiday and "
                "event dates with Options > Set Dates.")

@@ -556,15 +556,8 @@ void DatesWindow::makeDefaults_Action()
     if (PrefsStore::saveThePrefs(&error))
         return;
     // The new defaults stay in use for this session; only the file missed them.
-    DialogService::Message m;
-    m.title = tr("Defaults not saved");
-    m.message = tr("The default dates could not be saved in the preferences file.");
-    m.explanation = error;
-    m.icon = DialogService::Icon::Note;
-    m.buttons = { tr("&OK") };
-    m.defaultButton = 0;
-    m.cancelButton = 0;
-    DialogService::showMessage(this, m);
+    DialogService::tell(this, DialogService::Icon::Note, tr("Defaults not saved"),
+        tr("The default dates could not be saved in the preferences file."), error);
 }
 
 void DatesWindow::ResetButton_Action()

@@ -98,30 +98,21 @@ bool HelpPages::showHelpPage(QWidget *parent, const QString &page)
 
 void HelpPages::reportMissingHelp(QWidget *parent)
 {
-    DialogService::Message m;
-    m.title = QStringLiteral("Help Not Found");
-    m.message = QStringLiteral("The help pages of Quillory cannot be found");
     QStringList places;
     for (const QString &folder : searchFolders())
         places << QDir::toNativeSeparators(folder);
-    m.explanation = QStringLiteral("Quillory looked for “%1” in these folders:").arg(mainPage)
-        + Globals::CR() + places.join(Globals::CR()) + Globals::CR2()
-        + QStringLiteral("Installing Quillory again puts the help back in place.");
-    m.icon = DialogService::Icon::Note;
-    m.buttons = { QStringLiteral("&OK") };
-    DialogService::showMessage(parent, m);
+    DialogService::tell(parent, DialogService::Icon::Note, QStringLiteral("Help Not Found"),
+        QStringLiteral("The help pages of Quillory cannot be found"),
+        QStringLiteral("Quillory looked for “%1” in these folders:").arg(mainPage) + Globals::CR()
+            + places.join(Globals::CR()) + Globals::CR2()
+            + QStringLiteral("Installing Quillory again puts the help back in place."));
 }
 
 void HelpPages::reportNoBrowser(QWidget *parent, const QUrl &url)
 {
-    DialogService::Message m;
-    m.title = QStringLiteral("No Web Browser");
-    m.message = QStringLiteral("The help could not be shown in a web browser");
-    m.explanation = QStringLiteral("Quillory asked the desktop to open the help, but no web "
-                                   "browser took it. You can open this page in a browser "
-                                   "yourself:")
-        + Globals::CR() + url.toString(QUrl::FullyEncoded);
-    m.icon = DialogService::Icon::Note;
-    m.buttons = { QStringLiteral("&OK") };
-    DialogService::showMessage(parent, m);
+    DialogService::tell(parent, DialogService::Icon::Note, QStringLiteral("No Web Browser"),
+        QStringLiteral("The help could not be shown in a web browser"),
+        QStringLiteral("Quillory asked the desktop to open the help, but no web browser took "
+                       "it. You can open this page in a browser yourself:")
+            + Globals::CR() + url.toString(QUrl::FullyEncoded));
 }

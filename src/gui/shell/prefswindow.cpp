@@ -348,14 +348,10 @@ void prefsWindow::PushButton1_Action()
     contain("prefsWindow.PushButton1_Action", [&] {
         QString error;
         if (!PrefsStore::saveThePrefs(&error)) {
-            DialogService::Message m;
-            m.title = QStringLiteral("Preferences");
-            m.message = QStringLiteral("The preferences could not be saved");
-            m.explanation = QStringLiteral("%1: %2").arg(PrefsStore::path(), error) + Globals::CR2()
-                + QStringLiteral("The changes hold until Quillory quits.");
-            m.buttons = { QStringLiteral("&OK") };
-            m.cancelButton = 0;
-            DialogService::showMessage(this, m);
+            DialogService::tell(this, DialogService::Icon::Note, QStringLiteral("Preferences"),
+                QStringLiteral("The preferences could not be saved"),
+                QStringLiteral("%1: %2").arg(PrefsStore::path(), error) + Globals::CR2()
+                    + QStringLiteral("The changes hold until Quillory quits."));
         }
         accept();
     });

@@ -24,18 +24,6 @@ const FileType &pdfType()
     return type;
 }
 
-DialogService::Message note(
-    const QString &title, const QString &message, const QString &explanation)
-{
-    DialogService::Message m;
-    m.title = title;
-    m.message = message;
-    m.explanation = explanation;
-    m.buttons = { QStringLiteral("&OK") };
-    m.cancelButton = 0;
-    return m;
-}
-
 QString withPdfExtension(const QString &path)
 {
     if (path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
@@ -104,9 +92,9 @@ void PrintCommands::printTheJob(QWidget *parent)
         const QString where = printer->outputFileName().isEmpty()
             ? QStringLiteral("the printer “%1”").arg(printer->printerName())
             : QStringLiteral("“%1”").arg(printer->outputFileName());
-        DialogService::showMessage(parent,
-            note(QStringLiteral("Print"), QStringLiteral("The register sheets were not printed"),
-                QStringLiteral("The print system did not accept the job for %1.").arg(where)));
+        DialogService::tell(parent, DialogService::Icon::Note, QStringLiteral("Print"),
+            QStringLiteral("The register sheets were not printed"),
+            QStringLiteral("The print system did not accept the job for %1.").arg(where));
     }
 }
 
@@ -139,10 +127,8 @@ bool PrintCommands::exportPdf(QWidget *parent)
     aClass &theClass = Globals::theClass;
     const SheetInputs inputs = sheetInputs(theClass, PrintSetup::pageLayout());
     if (!hasPages(inputs)) {
-        DialogService::showMessage(parent,
-            note(QStringLiteral("Nothing to print"),
-                QStringLiteral("There is no register sheet to export"),
-                nothingToPrintReason(inputs)));
+        DialogService::tell(parent, DialogService::Icon::Note, QStringLiteral("Nothing to print"),
+            QStringLiteral("There is no register sheet to export"), nothingToPrintReason(inputs));
         return true;
     }
     const QString path = choosePdfPath(parent);
@@ -150,11 +136,10 @@ bool PrintCommands::exportPdf(QWidget *parent)
         return true;
     QString error;
     if (!writePdf(path, theClass, &error)) {
-        DialogService::showMessage(parent,
-            note(QStringLiteral("Export as PDF"),
-                QStringLiteral("“%1” could not be written").arg(QFileInfo(path).fileName()),
-                QStringLiteral("%1: %2. Nothing was written.")
-                    .arg(QDir::toNativeSeparators(path), error)));
+        DialogService::tell(parent, DialogService::Icon::Note, QStringLiteral("Export as PDF"),
+            QStringLiteral("“%1” could not be written").arg(QFileInfo(path).fileName()),
+            QStringLiteral("%1: %2. Nothing was written.")
+                .arg(QDir::toNativeSeparators(path), error));
     }
     return true;
 }
@@ -208,9 +193,8 @@ bool PrintCommands::explainsEmptySheet(QWidget *parent, const SheetInputs &input
 {
     if (hasPages(inputs))
         return false;
-    DialogService::showMessage(parent,
-        note(QStringLiteral("Nothing to print"),
-            QStringLiteral("There is no register sheet to print"), nothingToPrintReason(inputs)));
+    DialogService::tell(parent, DialogService::Icon::Note, QStringLiteral("Nothing to print"),
+        QStringLiteral("There is no register sheet to print"), nothingToPrintReason(inputs));
     return true;
 }
 
