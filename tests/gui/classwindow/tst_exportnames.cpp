@@ -1,3 +1,4 @@
+#include "support/modaldriver.h"
 #include "core/model/aclass.h"
 #include "core/model/globals.h"
 #include "gui/classwindow/exportnames.h"
@@ -116,10 +117,7 @@ void TestExportNames::cleanup()
 
 void TestExportNames::runExport(const WindowScript &script)
 {
-    QTimer::singleShot(0, this, [this, script] {
-        auto *window = qobject_cast<exportWindow *>(QApplication::activeModalWidget());
-        if (!window)
-            return;
+    whenActive<exportWindow>([this, script](exportWindow *window) {
         m_windowWasShown = true;
         script(window);
         // Whatever the script did, the command must not wait for ever.

@@ -1,3 +1,4 @@
+#include "support/modaldriver.h"
 #include "core/undo/undostack.h"
 #include "gui/dates/inputbox.h"
 #include "support/appfixture.h"
@@ -82,8 +83,8 @@ void TestInputWindow::listMenuFromTheKeyboard()
     list->setCurrentItem(list->topLevelItem(1));
     QMenu *menu = f.window->ListBox1ContextMenu;
     auto choose = [&](int downs) {
-        QTimer::singleShot(0, this, [menu, downs] {
-            QTRY_VERIFY(menu->isVisible());
+        whenActive<QMenu>([menu, downs](QMenu *shown) {
+            QCOMPARE(shown, menu);
             for (int i = 0; i < downs; ++i)
                 QTest::keyClick(menu, Qt::Key_Down);
             QTest::keyClick(menu, Qt::Key_Return);
@@ -502,9 +503,7 @@ void TestInputWindow::lockingAsksForFormClassWhenEmpty()
     // The prompt opens empty whatever the dialog held last time.
     Globals::gNameText = QStringLiteral("Summer half term");
     QString offered;
-    QTimer::singleShot(0, this, [&] {
-        auto *box = qobject_cast<inputBox *>(QApplication::activeModalWidget());
-        QVERIFY(box);
+    whenActive<inputBox>([&](inputBox *box) {
         auto *edit = box->findChild<QLineEdit *>(QStringLiteral("EditField1"));
         offered = edit->text();
         QTest::keyClicks(edit, QStringLiteral("5D"));
@@ -523,9 +522,7 @@ void TestInputWindow::lockingAsksForFormClassWhenEmpty()
     QVERIFY(!f.window->formClassTheSame);
 
     // A cancelled prompt leaves the box unchecked.
-    QTimer::singleShot(0, this, [] {
-        QWidget *box = QApplication::activeModalWidget();
-        QVERIFY(box);
+    whenActive<inputBox>([](inputBox *box) {
         QTest::keyClick(box, Qt::Key_Escape);
     });
     QTest::mouseClick(f.window->formAllSameBtn, Qt::LeftButton);
@@ -558,8 +555,8 @@ void TestInputWindow::contextMenuCutCopyPaste()
     QCOMPARE(rows, (QStringList { "Undo", "-", "Cut", "Copy", "Paste" }));
 
     auto choose = [&](const char *row) {
-        QTimer::singleShot(0, this, [menu, row] {
-            QVERIFY(menu->isVisible());
+        whenActive<QMenu>([menu, row](QMenu *shown) {
+            QCOMPARE(shown, menu);
             menu->findChild<QAction *>(QLatin1String(row))->trigger();
             menu->close();
         });

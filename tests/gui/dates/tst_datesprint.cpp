@@ -3,7 +3,7 @@
 #include "gui/dates/calendarpu.h"
 #include "gui/dates/dateswindow.h"
 #include "gui/platform/dialogservice.h"
-#include "modaldriver.h"
+#include "support/modaldriver.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -82,7 +82,7 @@ void TestDatesPrint::initTestCase()
 // date with the arrow and page keys and confirms with Return.
 void TestDatesPrint::pick(DatesWindow &window, const QString &field, QDate date)
 {
-    whenShown<calendarPU>([date](calendarPU *cal) {
+    whenActive<calendarPU>([date](calendarPU *cal) {
         QWidget *grid = cal->findChild<QWidget *>(QStringLiteral("dayGrid"));
         while (cal->shownDate().month() != date.month())
             QTest::keyClick(grid, cal->shownDate() < date ? Qt::Key_PageDown : Qt::Key_PageUp);

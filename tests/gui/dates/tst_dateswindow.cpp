@@ -6,7 +6,7 @@
 #include "gui/platform/clock.h"
 #include "gui/platform/dialogservice.h"
 #include "gui/shell/tooltipswitch.h"
-#include "modaldriver.h"
+#include "support/modaldriver.h"
 
 #include <QAction>
 #include <QApplication>
@@ -166,7 +166,7 @@ void TestDatesWindow::goToTab(int tab)
 void TestDatesWindow::chooseInCalendar(QLineEdit *field, QDate pick)
 {
     bool shown = false;
-    whenShown<calendarPU>([&](calendarPU *cal) {
+    whenActive<calendarPU>([&](calendarPU *cal) {
         shown = true;
         while (cal->shownDate().month() != pick.month() || cal->shownDate().year() != pick.year())
             QTest::keyClick(cal->findChild<QWidget *>(QStringLiteral("dayGrid")),
@@ -403,7 +403,7 @@ void TestDatesWindow::renaming()
     goToTab(label.startsWith(QLatin1String("Holiday")) ? 1 : 2);
     auto *name = child<QLabel>(label);
     QString prompt;
-    whenShown<inputBox>([&](inputBox *box) {
+    whenActive<inputBox>([&](inputBox *box) {
         prompt = box->prompt();
         auto *field = box->findChild<QLineEdit *>(QStringLiteral("EditField1"));
         QTest::keyClick(field, Qt::Key_Delete);
@@ -439,7 +439,7 @@ void TestDatesWindow::quickClicksOnTwoLabelsRenameTheSecond()
 {
     goToTab(1);
     QString offered;
-    whenShown<inputBox>([&offered](inputBox *box) {
+    whenActive<inputBox>([&offered](inputBox *box) {
         auto *field = box->findChild<QLineEdit *>(QStringLiteral("EditField1"));
         offered = field->selectedText();
         QTest::keyClicks(field, QStringLiteral("Easter"));
@@ -478,7 +478,7 @@ void TestDatesWindow::renameFromTheKeyboard()
     goToTab(2);
     auto *name = child<QLabel>(QStringLiteral("eventName0"));
     name->setFocus();
-    whenShown<inputBox>([](inputBox *box) {
+    whenActive<inputBox>([](inputBox *box) {
         auto *field = box->findChild<QLineEdit *>(QStringLiteral("EditField1"));
         QTest::keyClicks(field, QStringLiteral("Parents' evening"));
         QTest::keyClick(field, Qt::Key_Return);
@@ -510,7 +510,7 @@ void TestDatesWindow::choosingADate()
     auto *edit = child<QLineEdit>(field);
     const aClass before = Globals::theClass;
     QDate opened;
-    whenShown<calendarPU>([&](calendarPU *cal) {
+    whenActive<calendarPU>([&](calendarPU *cal) {
         opened = cal->shownDate();
         for (QLabel *cell : cal->findChildren<QLabel *>()) {
             if (cell->objectName().startsWith(QLatin1String("dayField")) && !cell->isHidden()
@@ -572,7 +572,7 @@ void TestDatesWindow::calendarOpensBesideItsField()
     goToTab(tab);
     auto *edit = child<QLineEdit>(field);
     QPoint at(-1, -1);
-    whenShown<calendarPU>([&](calendarPU *cal) {
+    whenActive<calendarPU>([&](calendarPU *cal) {
         at = cal->pos();
         cal->reject();
     });
@@ -597,7 +597,7 @@ void TestDatesWindow::cancelledCalendarStillMarksModified()
     QFETCH(int, how);
     auto *start = child<QLineEdit>(QStringLiteral("sessionStartDate"));
     const QString shown = start->text();
-    whenShown<calendarPU>([how](calendarPU *cal) {
+    whenActive<calendarPU>([how](calendarPU *cal) {
         auto *grid = cal->findChild<QWidget *>(QStringLiteral("dayGrid"));
         QTest::keyClick(grid, Qt::Key_Right);
         if (how == 0)
@@ -619,7 +619,7 @@ void TestDatesWindow::disabledRowOpensNoCalendar()
 {
     goToTab(1);
     bool opened = false;
-    whenShown<calendarPU>([&](calendarPU *cal) {
+    whenActive<calendarPU>([&](calendarPU *cal) {
         opened = true;
         cal->reject();
     });
@@ -637,7 +637,7 @@ void TestDatesWindow::disabledRowOpensNoCalendar()
 void TestDatesWindow::laterStartThanStopIsAccepted()
 {
     auto *start = child<QLineEdit>(QStringLiteral("sessionStartDate"));
-    whenShown<calendarPU>([](calendarPU *cal) {
+    whenActive<calendarPU>([](calendarPU *cal) {
         QTest::mouseClick(
             cal->findChild<QToolButton *>(QStringLiteral("incYearButton")), Qt::LeftButton);
         QTest::keyClick(cal->findChild<QWidget *>(QStringLiteral("dayGrid")), Qt::Key_Return);
@@ -726,7 +726,7 @@ void TestDatesWindow::resetRestoresItsTabOnly()
 
     // Change holiday 1 (name, date, flag), event 3 and the session start.
     goToTab(1);
-    whenShown<inputBox>([](inputBox *box) {
+    whenActive<inputBox>([](inputBox *box) {
         QTest::keyClicks(
             box->findChild<QLineEdit *>(QStringLiteral("EditField1")), QStringLiteral("Half term"));
         box->findChild<QPushButton *>(QStringLiteral("OKButton"))->click();

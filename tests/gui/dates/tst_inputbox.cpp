@@ -1,6 +1,6 @@
 #include "core/model/globals.h"
 #include "gui/dates/inputbox.h"
-#include "modaldriver.h"
+#include "support/modaldriver.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -90,7 +90,7 @@ void TestInputBox::answers()
 
     Globals::gNameText = QStringLiteral("Holiday 4");
     bool closed = false;
-    whenShown<inputBox>([&](inputBox *box) {
+    whenActive<inputBox>([&](inputBox *box) {
         auto *field = box->findChild<QLineEdit *>(QStringLiteral("EditField1"));
         if (how == QLatin1String("clear-ok"))
             QTest::keyClick(field, Qt::Key_Delete);
@@ -122,7 +122,7 @@ void TestInputBox::answers()
 void TestInputBox::isWindowModalOnItsParent()
 {
     bool modal = false;
-    whenShown<inputBox>([&](inputBox *box) {
+    whenActive<inputBox>([&](inputBox *box) {
         modal = box->windowModality() == Qt::WindowModal && box->parentWidget() == m_parent;
         box->reject();
     });

@@ -1,3 +1,4 @@
+#include "support/modaldriver.h"
 #include "core/documents/prefsfile.h"
 #include "core/documents/registerdocument.h"
 #include "core/undo/runtimeexceptionplus.h"
@@ -120,9 +121,8 @@ void TestApp::importIsOneUndoableStep()
 
     DialogService::queueFileName(csv.fileName());
     DialogService::queueButton(0);
-    QTimer::singleShot(0, this, [this] {
-        QMenu *menu = f.window->ListBox1ContextMenu;
-        QTRY_VERIFY(menu->isVisible());
+    whenActive<QMenu>([this](QMenu *menu) {
+        QCOMPARE(menu, f.window->ListBox1ContextMenu);
         QTest::keyClick(menu, Qt::Key_Down);
         QTest::keyClick(menu, Qt::Key_Return);
     });
@@ -167,9 +167,7 @@ void TestApp::setDatesKeepsDocumentCommandsOffWhileOpen()
     change();
     bool sawWindow = false;
     bool newWasEnabled = true;
-    QTimer::singleShot(0, this, [&] {
-        auto *dates = qobject_cast<DatesWindow *>(QApplication::activeModalWidget());
-        QVERIFY(dates);
+    whenActive<DatesWindow>([&](DatesWindow *dates) {
         sawWindow = true;
         QVERIFY(f.app->datesWindowOpen);
         newWasEnabled = enabled(QStringLiteral("FileNew"));
@@ -219,9 +217,7 @@ void TestApp::pageSetupSurvivesNewAndOpen()
 void TestApp::aboutOpensAndCloses()
 {
     QString shownTitle;
-    QTimer::singleShot(0, this, [&] {
-        QWidget *about = QApplication::activeModalWidget();
-        QVERIFY(about);
+    whenActive<QDialog>([&](QDialog *about) {
         shownTitle = about->windowTitle();
         QTest::keyClick(about, Qt::Key_Return);
     });
