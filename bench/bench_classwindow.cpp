@@ -5,6 +5,7 @@
 //     bench_classwindow [runs]
 
 #include "benchclass.h"
+#include "core/documents/documentstate.h"
 #include "core/documents/registerdocument.h"
 #include "core/model/globals.h"
 #include "gui/classwindow/hoverlistbox.h"
@@ -70,7 +71,7 @@ void addOnePupil(const QTemporaryDir &dir, int runs)
             times << msSince(timer);
         }
         out << QStringLiteral("  %1 pupils: %2 ms\n").arg(pupils, 6).arg(median(times), 0, 'f', 2);
-        Globals::gAppNeedsSaved = false;
+        Globals::documentState().markWritten();
     }
 }
 
@@ -104,7 +105,7 @@ int showAndQuit(bool ours)
         app.startUp();
         app.inputWindow()->show();
         settle(app.inputWindow());
-        Globals::gAppNeedsSaved = false;
+        Globals::documentState().markWritten();
     } else {
         QMainWindow window;
         window.menuBar()->addMenu(QStringLiteral("&File"));

@@ -38,7 +38,6 @@ public:
 
     void stop()
     {
-        Globals::gAppNeedsSaved = false;
         app.reset();
         window = nullptr;
         DialogService::clearScript();

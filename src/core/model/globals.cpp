@@ -1,5 +1,6 @@
 #include "core/model/globals.h"
 
+#include "core/documents/documentstate.h"
 #include "core/model/dates.h"
 #include "core/model/nametables.h"
 
@@ -9,8 +10,6 @@ aClass theClass;
 prefs thePrefs;
 aClass backUp;
 
-bool gAppNeedsSaved = false;
-bool gDocNeverSaved = true;
 QString gFile;
 QString gFilename;
 int gAnswerToSave = 0;
@@ -30,6 +29,22 @@ bool gFullNameWanted = false;
 bool gRegClassWanted = false;
 
 QStringList dayOfWeek(8);
+
+DocumentState &documentState()
+{
+    static DocumentState state;
+    return state;
+}
+
+bool gAppNeedsSaved()
+{
+    return documentState().isModified();
+}
+
+bool gDocNeverSaved()
+{
+    return documentState().isNeverSaved();
+}
 
 QString CR()
 {
@@ -53,8 +68,7 @@ void reset()
     theClass = aClass();
     thePrefs = prefs();
     backUp = aClass();
-    gAppNeedsSaved = false;
-    gDocNeverSaved = true;
+    documentState().reset();
     gFile.clear();
     gFilename.clear();
     gAnswerToSave = 0;

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+class DocumentState;
+
 // Session-wide state shared by the commands, the windows and the print run.
 // Everything here lives from start-up until the application quits and is
 // touched only from the event loop. The page setup, the print surface and
@@ -18,8 +20,10 @@ extern aClass theClass;
 extern prefs thePrefs;
 extern aClass backUp;
 
-extern bool gAppNeedsSaved;
-extern bool gDocNeverSaved;
+// Read-only views of the document state: only DocumentState changes them.
+bool gAppNeedsSaved();
+bool gDocNeverSaved();
+DocumentState &documentState();
 extern QString gFile;
 extern QString gFilename;
 extern int gAnswerToSave;

@@ -137,9 +137,16 @@ void UndoStack::SetUndoLimit(int limit)
     guard("UndoStack.setUndoLimit", [&] { undoLimit = limit; });
 }
 
+// A run of typing that is still open would otherwise grow past the saved
+// point without moving the index, and the change made after the save would
+// not count; the run is closed, so the next key starts a new action.
 void UndoStack::SavedChanges()
 {
     guard("UndoStack.savedChanges", [&] {
+        if (index >= 0) {
+            if (UndoProvider *sender = actions.at(index)->sender.get())
+                sender->EndCurrentAction();
+        }
         saveIndex = index;
         dirty = false;
     });

@@ -1,5 +1,6 @@
 #include "gui/classwindow/inputwindow.h"
 
+#include "core/documents/documentstate.h"
 #include "core/model/globals.h"
 #include "core/names/formyear.h"
 #include "core/names/namerules.h"
@@ -11,7 +12,6 @@
 #include "gui/dates/dateswindow.h"
 #include "gui/dates/inputbox.h"
 #include "gui/platform/dialogservice.h"
-#include "gui/shell/app.h"
 #include "gui/shell/tooltipswitch.h"
 
 #include <QAction>
@@ -71,7 +71,11 @@ InputWindow::InputWindow(QWidget *parent)
     setMaximumHeight(32000);
 }
 
-InputWindow::~InputWindow() = default;
+InputWindow::~InputWindow()
+{
+    if (Globals::documentState().undoStack() == uMgr.get())
+        Globals::documentState().attachUndoStack(nullptr);
+}
 
 void InputWindow::buildControls()
 {
@@ -284,7 +288,9 @@ void InputWindow::connectControls()
     regClass->installEventFilter(this);
 
     for (int i = 0; i < 5; ++i) {
-        connect(daySeen[i], &QCheckBox::clicked, this,
+        // Whatever moves the box (a click, a key, assistive technology), the
+        // document follows it; the window's own updates block the signal.
+        connect(daySeen[i], &QCheckBox::toggled, this,
             [this, i] { contain("InputWindow.daySeen.Action", [&] { daySeen_Action(i); }); });
     }
     connect(formAllSameBtn, &QCheckBox::toggled, this,
@@ -320,13 +326,8 @@ void InputWindow::connectControls()
 void InputWindow::connectRecording(SelectAllField *field, const QString &menuText)
 {
     connect(field, &UndoableEditField::Modified, this,
-        [this, field, menuText](const std::shared_ptr<UndoableAction> &action) {
-            contain("InputWindow.Field.Modified", [&] {
-                uMgr->Record(action, menuText);
-                // The class name is part of the document.
-                if (field == className)
-                    markModified();
-            });
+        [this, menuText](const std::shared_ptr<UndoableAction> &action) {
+            contain("InputWindow.Field.Modified", [&] { uMgr->Record(action, menuText); });
         });
 }
 
@@ -395,9 +396,16 @@ void InputWindow::fillListBox()
         rows.append(QStringList { p.forename(), p.surname(), p.regClass() });
     }
     ListBox1->replaceAllRows(rows);
-    for (int i = 0; i < 5; ++i)
-        daySeen[i]->setChecked(Globals::theClass.daysClassIsSeen(i));
+    setDaysFromTheClass();
     className->setText(Globals::theClass.className());
+}
+
+void InputWindow::setDaysFromTheClass()
+{
+    for (int i = 0; i < 5; ++i) {
+        const QSignalBlocker quiet(daySeen[i]);
+        daySeen[i]->setChecked(Globals::theClass.daysClassIsSeen(i));
+    }
 }
 
 void InputWindow::fillTheClass()
@@ -426,7 +434,6 @@ void InputWindow::updateNumberOfStudents()
 // anew, which keeps a list of thousands quick to sort.
 void InputWindow::sortTheList()
 {
-    markModified();
     fillTheClass();
     const int n = ListBox1->rowCount();
     QList<pupil> pupils;
@@ -446,9 +453,11 @@ void InputWindow::sortTheList()
     for (int i = 0; i < n; ++i)
         Globals::theClass.setThePupil(i, pupils.at(order.at(i)));
     Globals::gNumberOfPupils = n;
-    ListBox1->reorderRows(order);
-    for (int i = 0; i < 5; ++i)
-        daySeen[i]->setChecked(Globals::theClass.daysClassIsSeen(i));
+    if (!std::is_sorted(order.begin(), order.end())) {
+        ListBox1->reorderRows(order);
+        markModified();
+    }
+    setDaysFromTheClass();
     className->setText(Globals::theClass.className());
 }
 
@@ -498,7 +507,7 @@ void InputWindow::tryToAddNameToList()
     updateNumberOfStudents();
     clearListBox->setEnabled(true);
     clearListBox->setText(ClearCaption);
-    ResetUndo();
+    discardHistory();
 }
 
 void InputWindow::addPupilRow(const QString &forenames, const QString &surname, const QString &form)
@@ -576,7 +585,7 @@ void InputWindow::restoreListBoxFromBuffer()
 
 void InputWindow::clearListBox_Action()
 {
-    ResetUndo();
+    discardHistory();
     if (clearListBox->text() == ClearCaption) {
         fillListBoxBuffer();
         ListBox1->deleteAllRows();
@@ -695,20 +704,13 @@ bool InputWindow::changeFormYears(int step)
 // keep the document commands disabled.
 bool InputWindow::OptionsSetDates_Action()
 {
-    App *app = App::instance();
     DatesWindow dates(this);
-    connect(&dates, &DatesWindow::documentModified, this,
-        [this] { contain("InputWindow.DatesWindow.Modified", [&] { markModified(); }); });
     connect(&dates, &DatesWindow::helpRequested, this, [this](const QString &page) {
         contain("InputWindow.DatesWindow.Help", [&] { openHelp(page); });
     });
-    if (app)
-        app->datesWindowOpen = true;
+    Q_EMIT datesWindowOpened();
     dates.exec();
-    if (app) {
-        app->datesWindowOpen = false;
-        app->enableMenuItems();
-    }
+    Q_EMIT datesWindowClosed();
     return true;
 }
 
@@ -875,10 +877,10 @@ void InputWindow::showListMenu(const QPoint &pos)
     if (!chosen)
         return;
     const QString row = chosen->objectName();
-    if (row == QLatin1String("Import") && m_importHook)
-        m_importHook();
-    else if (row == QLatin1String("Export") && m_exportHook)
-        m_exportHook();
+    if (row == QLatin1String("Import"))
+        Q_EMIT importRequested();
+    else if (row == QLatin1String("Export"))
+        Q_EMIT exportRequested();
     else if (row == QLatin1String("EditPupil"))
         ListBox1_DoubleClick();
     else if (row == QLatin1String("Sort"))
@@ -900,32 +902,47 @@ QPoint InputWindow::listMenuPlace() const
     return ListBox1->visualRect(ListBox1->model()->index(row, 0)).bottomLeft();
 }
 
-void InputWindow::clearForNewDocument()
+// The window's own updates of its fields are not edits, so they go
+// unrecorded; the document state is told by whoever changed the document.
+void InputWindow::showDocument()
 {
-    ListBox1->deleteAllRows();
+    fillListBox();
     updateNumberOfStudents();
-    for (QCheckBox *day : daySeen)
-        day->setChecked(false);
-    regClass->setText(QString());
-    regClass->setEnabled(true);
-    formAllSameBtn->setChecked(false);
-    nameEditField->setText(QString());
-    className->setText(QString());
     clearListBox->setText(ClearCaption);
-    clearListBox->setEnabled(false);
+    clearListBox->setEnabled(ListBox1->rowCount() > 0);
     deletedListBoxContents.clear();
     deletedListBoxCount = 0;
 }
 
+void InputWindow::showNewDocument()
+{
+    showDocument();
+    regClass->setText(QString());
+    regClass->setEnabled(true);
+    formAllSameBtn->setChecked(false);
+    nameEditField->setText(QString());
+}
+
 void InputWindow::markModified()
 {
-    Globals::gAppNeedsSaved = true;
-    setWindowModified(true);
+    Globals::documentState().markModified();
+}
+
+// The history is emptied without a save: what it held stays a change.
+void InputWindow::discardHistory()
+{
+    Globals::documentState().historyAboutToBeDiscarded();
+    ResetUndo();
 }
 
 void InputWindow::SetAquaChangeFlag()
 {
-    setWindowModified(Globals::gAppNeedsSaved || uMgr->HasChanged());
+    Globals::documentState().undoStackChanged();
+}
+
+bool InputWindow::FileSave_Action()
+{
+    return false;
 }
 
 void InputWindow::setCloseHook(std::function<bool()> hook)
@@ -943,21 +960,9 @@ void InputWindow::setMenuRulesHook(std::function<void()> hook)
     m_menuRulesHook = std::move(hook);
 }
 
-void InputWindow::setHelpHook(std::function<void(const QString &)> hook)
-{
-    m_helpHook = std::move(hook);
-}
-
-void InputWindow::setListMenuHooks(std::function<void()> import, std::function<void()> exportNames)
-{
-    m_importHook = std::move(import);
-    m_exportHook = std::move(exportNames);
-}
-
 void InputWindow::openHelp(const QString &page)
 {
-    if (m_helpHook)
-        m_helpHook(page);
+    Q_EMIT helpRequested(page);
 }
 
 void InputWindow::onEnableMenuItems()

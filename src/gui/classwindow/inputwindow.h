@@ -75,16 +75,16 @@ public:
 
     // Gives the controls their tool tips, or empty ones.
     void applyToolTips(bool on);
-    // The window as a new document shows it: no pupils, no days, no names.
-    void clearForNewDocument();
+    // Shows Globals::theClass as the document just opened: its pupils, its
+    // days and its name, with an empty clear buffer.
+    void showDocument();
+    // As showDocument, for a new document: the typing fields are emptied
+    // and the form class unlocked as well.
+    void showNewDocument();
     // Runs when the window's menu rules have run, for the application's.
     void setMenuRulesHook(std::function<void()> hook);
-    // Opens the help page of the window.
-    void setHelpHook(std::function<void(const QString &)> hook);
     // Answers a close request: true keeps the window open.
     void setCloseHook(std::function<bool()> hook);
-    // The Import and Export items of the list's context menu.
-    void setListMenuHooks(std::function<void()> import, std::function<void()> exportNames);
 
     // Adds pupils read from a file as one step that Undo takes back whole.
     void addImportedPupils(const QList<pupil> &pupils);
@@ -102,6 +102,17 @@ public:
 
     QString ClassName() const override;
     void Undo(const std::shared_ptr<UndoableAction> &action) override;
+    // Save is the document's: it is passed on, and the history's saved
+    // point moves only once the file is written.
+    bool FileSave_Action() override;
+
+Q_SIGNALS:
+    void datesWindowOpened();
+    void datesWindowClosed();
+    void helpRequested(const QString &page);
+    // The Import and Export items of the list's context menu.
+    void importRequested();
+    void exportRequested();
 
 protected:
     bool onCancelClose() override;
@@ -145,10 +156,10 @@ private:
     void removeRows(const QStringList &rows);
     void listChangedAsAWhole();
 
+    void discardHistory();
+    void setDaysFromTheClass();
+
     std::function<bool()> m_closeHook;
     std::function<void()> m_menuRulesHook;
-    std::function<void(const QString &)> m_helpHook;
-    std::function<void()> m_importHook;
-    std::function<void()> m_exportHook;
     bool m_opened = false;
 };

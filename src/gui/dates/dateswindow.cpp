@@ -2,6 +2,7 @@
 
 #include "core/dates/calendarmonth.h"
 #include "core/dates/datesort.h"
+#include "core/documents/documentstate.h"
 #include "core/documents/prefsstore.h"
 #include "core/model/globals.h"
 #include "core/undo/exceptionreporter.h"
@@ -647,7 +648,7 @@ void DatesWindow::closeDatesWindow_Action()
 
 void DatesWindow::markModified()
 {
-    Globals::gAppNeedsSaved = true;
+    Globals::documentState().markModified();
     Q_EMIT documentModified();
 }
 

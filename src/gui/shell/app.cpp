@@ -1,8 +1,7 @@
 #include "gui/shell/app.h"
 
+#include "core/documents/documentstate.h"
 #include "core/documents/prefsstore.h"
-#include "core/documents/registerdocument.h"
-#include "core/documents/safesave.h"
 #include "core/model/filetypes.h"
 #include "core/model/globals.h"
 #include "core/names/pupilimport.h"
@@ -16,6 +15,7 @@
 #include "gui/platform/printsetup.h"
 #include "gui/shell/aboutwindow.h"
 #include "gui/shell/commandrouter.h"
+#include "gui/shell/documentcommands.h"
 #include "gui/shell/helppages.h"
 #include "gui/shell/menubar.h"
 #include "gui/shell/prefswindow.h"
@@ -29,22 +29,16 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStandardPaths>
+#include <QTimer>
+#include <QWindow>
 
 using ExceptionReporter::contain;
 
 namespace {
 
 App *theApp = nullptr;
-
-const QString NewQuestion
-    = QStringLiteral("Do you want to save changes to this document before creating a new one?");
-const QString OpenQuestion
-    = QStringLiteral("Do you want to save changes to this document before opening another one?");
-const QString QuitQuestion
-    = QStringLiteral("Do you want to save changes to this document before quitting?");
-const QString OpenRequestQuestion = QStringLiteral(
-    "Do you want to save the changes to the current document before opening another one?");
 
 // Runs before any shortcut is matched, so that a shortcut finds its item
 // enabled or disabled by the rules of this moment.
@@ -79,6 +73,7 @@ App::App()
 
 App::~App()
 {
+    Globals::documentState().disconnect(this);
     ToolTipSwitch::setItem(nullptr);
     ToolTipSwitch::setToggler({});
     delete m_window;
@@ -102,9 +97,11 @@ void App::startUp()
     PrintSetup::applyStoredDefault();
 
     m_window = new InputWindow;
+    m_commands = std::make_unique<DocumentCommands>(m_window);
     m_menuBar = new MenuBar(m_window, *m_router);
     m_window->setMenuBar(m_menuBar);
     registerHandlers();
+    connectWindow();
     ToolTipSwitch::setItem(menuItem(QStringLiteral("OptionsTurnToolTipsOff")));
     ToolTipSwitch::setToggler([this] { toggleToolTips(); });
     ToolTipSwitch::setCaption(
@@ -112,7 +109,7 @@ void App::startUp()
     Globals::gTheDate = QDate::currentDate();
     Globals::calendarWindowIsOpen = false;
 
-    setTitle(QStringLiteral("Untitled"));
+    m_window->setWindowTitle(QStringLiteral("Untitled[*]"));
     qApp->installEventFilter(new ShortcutWatcher(this));
     enableMenuItems();
 }
@@ -146,6 +143,11 @@ QAction *App::menuItem(const QString &name) const
 CommandRouter &App::router() const
 {
     return *m_router;
+}
+
+DocumentCommands &App::documentCommands() const
+{
+    return *m_commands;
 }
 
 void App::SetGumdrop(int n)
@@ -190,12 +192,40 @@ void App::registerHandlers()
         contain("App.MenuHandler", [&] { m_router->routeToApp(item); });
     });
     connect(m_menuBar, &MenuBar::enablingRequested, this, [this] { enableMenuItems(); });
-    m_window->setMenuRulesHook([this] { applyMenuRules(); });
-    m_window->setCloseHook([this] { return doQuit(); });
-    m_window->setHelpHook([this](const QString &page) { showHelpPage(page); });
-    m_window->setListMenuHooks([this] { importPupils(); }, [this] { FileExportNames_Action(); });
     connect(ExportNames::instance(), &ExportNames::helpRequested, this,
         [this](const QString &page) { showHelpPage(page); });
+}
+
+// The window tells; the application acts. The document state alone drives
+// the modified mark and the items that depend on it.
+void App::connectWindow()
+{
+    DocumentState &state = Globals::documentState();
+    state.attachUndoStack(&m_window->undoStack());
+    connect(&state, &DocumentState::modifiedChanged, this, [this](bool modified) {
+        SetGumdrop(modified ? 1 : 0);
+        enableMenuItems();
+    });
+    SetGumdrop(state.isModified() ? 1 : 0);
+    m_window->setMenuRulesHook([this] { applyMenuRules(); });
+    m_window->setCloseHook([this] { return doQuit(); });
+    connect(m_window, &InputWindow::helpRequested, this,
+        [this](const QString &page) { contain("App.Help", [&] { showHelpPage(page); }); });
+    connect(m_window, &InputWindow::importRequested, this,
+        [this] { contain("App.ImportPupils", [&] { importPupils(); }); });
+    connect(m_window, &InputWindow::exportRequested, this,
+        [this] { contain("App.ExportNames", [&] { FileExportNames_Action(); }); });
+    connect(m_window, &InputWindow::datesWindowOpened, this, [this] {
+        datesWindowOpen = true;
+        enableMenuItems();
+    });
+    connect(m_window, &InputWindow::datesWindowClosed, this, [this] {
+        datesWindowOpen = false;
+        enableMenuItems();
+        serveOpenRequestsLater();
+    });
+    // A modal window or a menu has closed: waiting requests may go on.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] { serveOpenRequestsLater(); });
 }
 
 // The last catcher's dialog: the teacher is told and the run goes on, so
@@ -233,89 +263,28 @@ void App::applyMenuRules()
         if (QAction *item = menuItem(QLatin1String(name)))
             item->setEnabled(on);
     };
-    if (Globals::gAppNeedsSaved)
-        enable("FileSave", true);
+    const bool modified = Globals::documentState().isModified();
+    enable("FileSave", modified);
     if (datesWindowOpen) {
         for (const char *name : { "FileQuit", "FileNew", "FileOpen", "FileSave", "FileSaveAs" })
             enable(name, false);
     }
-    enable("FileRevert", !Globals::gFilename.isEmpty() && Globals::gAppNeedsSaved);
+    enable("FileRevert", !Globals::gFilename.isEmpty() && modified);
     enable("HelpHelp", true);
-}
-
-bool App::doYouWantToSave(const QString &message)
-{
-    DialogService::Message m;
-    m.title = QString();
-    m.message = message;
-    m.explanation = QStringLiteral("If you don't save, your changes will be lost.");
-    m.icon = DialogService::Icon::Caution;
-    m.buttons
-        = { QStringLiteral("&Save"), QStringLiteral("&Don't Save"), QStringLiteral("&Cancel") };
-    m.defaultButton = 0;
-    m.cancelButton = 2;
-    const int pressed = DialogService::showMessage(m_window, m);
-    Globals::gAnswerToSave = pressed == 0 ? 1 : pressed == 1 ? 3 : 2;
-    return Globals::gAnswerToSave == 1;
-}
-
-// True when the command may go on. A save that fails stops it as a
-// cancelled one does: the changes are still only in the window.
-bool App::answerSaveQuestion(const QString &message)
-{
-    if (!Globals::gAppNeedsSaved)
-        return true;
-    doYouWantToSave(message);
-    switch (Globals::gAnswerToSave) {
-    case 1:
-        return saveDocument();
-    case 3:
-        return true;
-    default:
-        return false;
-    }
 }
 
 bool App::FileNew_Action()
 {
-    if (!answerSaveQuestion(NewQuestion))
-        return true;
-    Globals::theClass = aClass();
-    Globals::gFile.clear();
-    Globals::gFilename.clear();
-    Globals::gNumberOfPupils = 0;
-    m_window->clearForNewDocument();
-    setTitle(QStringLiteral("Untitled"));
-    Globals::gAppNeedsSaved = false;
-    Globals::gDocNeverSaved = true;
-    copyDefaultDates();
-    m_window->ResetUndo();
-    SetGumdrop(0);
+    m_commands->newDocument();
     return true;
-}
-
-// Entries 0 to 9 are the ones the windows show; entry 10 keeps the new
-// record's own.
-void App::copyDefaultDates()
-{
-    Globals::theClass.copyDatesFrom(Globals::thePrefs.pClass, 9);
 }
 
 bool App::FileOpen_Action()
 {
-    if (!answerSaveQuestion(OpenQuestion))
-        return true;
-    const QString path = DialogService::getOpenFileName(
-        m_window, QStringLiteral("Open"), FileTypes::pQuilloryDocument());
-    if (path.isEmpty())
-        return true;
-    if (doOpen(path))
-        setTitle(QFileInfo(path).fileName());
+    m_commands->open();
     return true;
 }
 
-// The title follows the file here too: a document opened from the command
-// line or the file manager is saved to that file, so it must say so.
 void App::OpenDocument(const QString &path)
 {
     contain("App.OpenDocument", [&] {
@@ -325,38 +294,55 @@ void App::OpenDocument(const QString &path)
         // A request to come forward only.
         if (path.isEmpty())
             return;
-        if (!answerSaveQuestion(OpenRequestQuestion))
-            return;
-        if (doOpen(path))
-            setTitle(QFileInfo(path).fileName());
+        m_openRequests.append(path);
+        serveOpenRequests();
     });
+}
+
+// A question, a file dialog, the dates window or a menu is up: a document
+// opened now would change under it.
+bool App::isBusy() const
+{
+    return m_serving || datesWindowOpen || QApplication::activeModalWidget()
+        || QApplication::activePopupWidget();
+}
+
+void App::serveOpenRequestsLater()
+{
+    if (!m_openRequests.isEmpty())
+        QTimer::singleShot(0, this, [this] {
+            contain("App.OpenDocument", [&] { serveOpenRequests(); });
+        });
+}
+
+void App::serveOpenRequests()
+{
+    if (isBusy() || m_openRequests.isEmpty())
+        return;
+    m_serving = true;
+    const QString path = m_openRequests.takeFirst();
+    const auto done = qScopeGuard([this] {
+        m_serving = false;
+        serveOpenRequestsLater();
+    });
+    m_commands->openRequested(path);
 }
 
 bool App::FileSave_Action()
 {
-    saveDocument();
+    m_commands->saveDocument();
     return true;
 }
 
 bool App::FileSaveAs_Action()
 {
-    saveAs();
+    m_commands->saveAs();
     return true;
 }
 
 bool App::FileRevert_Action()
 {
-    DialogService::Message m;
-    m.message = QStringLiteral("Really throw away all the changes you have made?");
-    m.explanation = QStringLiteral("This action will revert to the last saved version of the "
-                                   "current file and result in all changes made since it was "
-                                   "last saved being lost");
-    m.icon = DialogService::Icon::Caution;
-    m.buttons = { QStringLiteral("&Revert"), QStringLiteral("&Don't do it") };
-    m.defaultButton = 1;
-    m.cancelButton = 1;
-    if (DialogService::showMessage(m_window, m) == 0)
-        doOpen(Globals::gFile);
+    m_commands->revert();
     return true;
 }
 
@@ -368,119 +354,12 @@ bool App::FileQuit_Action()
 
 bool App::doQuit()
 {
-    return !answerSaveQuestion(QuitQuestion);
-}
-
-bool App::save()
-{
-    if (!writeDocument(Globals::gFile))
-        return false;
-    setTitle(QFileInfo(Globals::gFile).fileName());
-    return true;
-}
-
-// Save: a document without a file yet asks for one.
-bool App::saveDocument()
-{
-    return Globals::gDocNeverSaved ? saveAs() : save();
-}
-
-bool App::saveAs()
-{
-    const QString suggested = Globals::gDocNeverSaved
-        ? QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-              .filePath(QStringLiteral("Untitled"))
-        : Globals::gFile;
-    QString path = DialogService::getSaveFileName(
-        m_window, QStringLiteral("Save As"), suggested, FileTypes::pQuilloryDocument());
-    if (path.isEmpty())
-        return false;
-    const QString extension = FileTypes::pQuilloryDocument().extension;
-    if (!path.endsWith(extension, Qt::CaseInsensitive)) {
-        // The extension goes on before writing, so the question is about the
-        // file that will really be replaced.
-        path += extension;
-        if (QFileInfo::exists(path)
-            && !DialogService::confirmReplace(m_window, path, QStringLiteral("this document")))
-            return false;
-    }
-    if (!writeDocument(path))
-        return false;
-    Globals::gFile = path;
-    Globals::gFilename = QFileInfo(path).fileName();
-    setTitle(Globals::gFilename);
-    return true;
-}
-
-// The flags and the mark are cleared only once the new file is in place; a
-// failed write is reported and leaves the document marked as changed.
-bool App::writeDocument(const QString &path)
-{
-    QString error;
-    const bool written = SafeSave::save(
-        path, [this](QIODevice *device) { return saveTheFile(device); }, &error);
-    if (!written) {
-        reportFailure(QStringLiteral("Not saved"),
-            QStringLiteral("The document could not be saved as “%1”.")
-                .arg(QDir::toNativeSeparators(path)),
-            error + Globals::CR2()
-                + QStringLiteral("Your changes are still open in Quillory. Try saving "
-                                 "to another folder with Save As."));
-        SetGumdrop(1);
-        return false;
-    }
-    Globals::gAppNeedsSaved = false;
-    Globals::gDocNeverSaved = false;
-    m_window->SaveChanges();
-    SetGumdrop(0);
-    return true;
-}
-
-bool App::saveTheFile(QIODevice *device)
-{
-    m_window->fillTheClass();
-    return RegisterDocument::write(Globals::theClass, device);
-}
-
-bool App::doOpen(const QString &path)
-{
-    const ReadResult result = RegisterDocument::readFile(path, Globals::theClass);
-    if (!result.ok) {
-        reportFailure(QStringLiteral("Not opened"),
-            QStringLiteral("The document could not be opened."), result.error);
-        return false;
-    }
-    Globals::gNumberOfPupils = Globals::theClass.pupilCount();
-    m_window->fillListBox();
-    Globals::gFile = QFileInfo(path).absoluteFilePath();
-    Globals::gFilename = QFileInfo(path).fileName();
-    Globals::gAppNeedsSaved = false;
-    Globals::gDocNeverSaved = false;
-    // Edits of the document that was open before cannot be undone in this one.
-    m_window->ResetUndo();
-    SetGumdrop(0);
-    m_window->updateNumberOfStudents();
-    m_window->clearListBox->setText(QStringLiteral("Clear List"));
-    m_window->clearListBox->setEnabled(true);
-    if (result.unreadableDates > 0) {
-        DialogService::tell(m_window, DialogService::Icon::Note,
-            QStringLiteral("Some dates replaced"),
-            QStringLiteral("Some dates in “%1” could not be read.").arg(Globals::gFilename),
-            QStringLiteral("%1 date(s) took the date before them instead. Check the session, "
-                           "holiday and event dates with Options > Set Dates.")
-                .arg(result.unreadableDates));
-    }
-    return true;
+    return !m_commands->mayQuit();
 }
 
 void App::reportFailure(const QString &title, const QString &message, const QString &explanation)
 {
     DialogService::tell(m_window, DialogService::Icon::Caution, title, message, explanation);
-}
-
-void App::setTitle(const QString &title)
-{
-    m_window->setWindowTitle(title + QStringLiteral("[*]"));
 }
 
 bool App::OptionsTurnToolTipsOff_Action()
@@ -528,9 +407,11 @@ bool App::FileExportNames_Action()
     return ExportNames::FileExportNames_Action(m_window);
 }
 
+// The dates are the document's, so taking them marks it changed.
 bool App::FileImportdates_Action()
 {
-    DateImport::importDates(m_window);
+    if (DateImport::importDates(m_window))
+        Globals::documentState().markModified();
     return true;
 }
 

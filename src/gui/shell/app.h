@@ -3,9 +3,12 @@
 #include <QObject>
 #include <QString>
 
+#include <QStringList>
+
 #include <memory>
 
 class CommandRouter;
+class DocumentCommands;
 class InputWindow;
 class MenuBar;
 class QAction;
@@ -38,7 +41,8 @@ public:
 
     bool datesWindowOpen = false;
 
-    // Sets (1) or clears (0) the class window's modified mark.
+    // Sets (1) or clears (0) the class window's modified mark; the document
+    // state calls it whenever its answer changes.
     static void SetGumdrop(int n);
 
     // Brings every menu item's enabled state up to date.
@@ -61,22 +65,15 @@ public:
     bool FilePrintPreview_Action();
     bool FileExportPdf_Action();
 
-    // The operating system's request to open a document.
+    // The operating system's request to open a document. Requests wait
+    // while a modal window or a question is up, and are served one at a
+    // time once the class window is free again.
     void OpenDocument(const QString &path);
+    int pendingOpenRequests() const { return int(m_openRequests.size()); }
 
-    bool doYouWantToSave(const QString &message);
-    // Each is true when the document is now safely in its file.
-    bool save();
-    bool saveAs();
-    // save, or saveAs while the document has no file.
-    bool saveDocument();
+    DocumentCommands &documentCommands() const;
     // True refuses the close.
     bool doQuit();
-
-    bool saveTheFile(QIODevice *device);
-    // False when the file could not be read; the open document is then as
-    // it was.
-    bool doOpen(const QString &path);
 
     void showHelpPage(const QString &page);
     void toggleToolTips();
@@ -88,14 +85,17 @@ private:
     void installReporter();
     void applyMenuRules();
     void updateShortcutStates();
-    bool answerSaveQuestion(const QString &message);
-    bool writeDocument(const QString &path);
+    void connectWindow();
     void reportFailure(const QString &title, const QString &message, const QString &explanation);
-    void setTitle(const QString &title);
-    void copyDefaultDates();
     void reportImport(const QString &file, int added, const PupilImportResult &result);
+    bool isBusy() const;
+    void serveOpenRequests();
+    void serveOpenRequestsLater();
 
     std::unique_ptr<CommandRouter> m_router;
+    std::unique_ptr<DocumentCommands> m_commands;
+    QStringList m_openRequests;
+    bool m_serving = false;
     InputWindow *m_window = nullptr;
     MenuBar *m_menuBar = nullptr;
     QString m_startUpProblem;

@@ -1,3 +1,4 @@
+#include "core/documents/documentstate.h"
 #include "core/model/globals.h"
 #include "core/model/nametables.h"
 
@@ -14,15 +15,15 @@ private Q_SLOTS:
 
 void TestGlobals::resetGivesStartUpState()
 {
-    Globals::gAppNeedsSaved = true;
-    Globals::gDocNeverSaved = false;
+    Globals::documentState().markWritten();
+    Globals::documentState().markModified();
     Globals::gFilename = QStringLiteral("x.qld");
     Globals::theClass.setClassName(QStringLiteral("Maths"));
     Globals::thePrefs.pFormUpdatePosition = 3;
     Printing::daysSeen[2] = 4;
     Globals::reset();
-    QVERIFY(!Globals::gAppNeedsSaved);
-    QVERIFY(Globals::gDocNeverSaved);
+    QVERIFY(!Globals::gAppNeedsSaved());
+    QVERIFY(Globals::gDocNeverSaved());
     QVERIFY(Globals::gFilename.isEmpty());
     QVERIFY(Globals::gPrintSettings.isEmpty());
     QCOMPARE(Globals::theClass, aClass());

@@ -175,7 +175,7 @@ void TestExportNames::exportsTheCheckedFields()
     QCOMPARE(DialogService::shownFileDialogs(), QStringList { QStringLiteral("Export Names") });
     QVERIFY(DialogService::shownMessages().isEmpty());
     QCOMPARE(contents(path(QStringLiteral("names.txt"))), expected);
-    QVERIFY(!Globals::gAppNeedsSaved);
+    QVERIFY(!Globals::gAppNeedsSaved());
 }
 
 void TestExportNames::nextExportStartsWithNoBoxChecked()

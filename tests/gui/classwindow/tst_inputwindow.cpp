@@ -1,4 +1,5 @@
 #include "support/modaldriver.h"
+#include "core/documents/documentstate.h"
 #include "core/undo/undostack.h"
 #include "gui/dates/inputbox.h"
 #include "support/appfixture.h"
@@ -98,11 +99,11 @@ void TestInputWindow::listMenuFromTheKeyboard()
     QCOMPARE(f.surnames(), QStringList { QStringLiteral("Adams") });
 
     list->addRow({ QStringLiteral("Zoe"), QStringLiteral("Able"), QString() });
-    Globals::gAppNeedsSaved = false;
+    Globals::documentState().markWritten();
     list->setFocus();
     choose(4);
     QCOMPARE(f.surnames(), (QStringList { "Able", "Adams" }));
-    QVERIFY(Globals::gAppNeedsSaved);
+    QVERIFY(Globals::gAppNeedsSaved());
 }
 
 void TestInputWindow::hoverFollowsThePointer()
@@ -131,7 +132,7 @@ void TestInputWindow::showGridTogglesGridLines()
     QVERIFY(f.window->ListBox1->gridLinesVisible());
     QTest::mouseClick(f.window->CheckBox1, Qt::LeftButton);
     QVERIFY(!f.window->ListBox1->gridLinesVisible());
-    QVERIFY(!Globals::gAppNeedsSaved);
+    QVERIFY(!Globals::gAppNeedsSaved());
 }
 
 // The Edit items go to the field with the focus, as its own commands, so
@@ -220,7 +221,7 @@ void TestInputWindow::addsTypedNames()
     QCOMPARE(f.window->nameEditField->text(), QString());
     QCOMPARE(f.window->regClass->text(), QString());
     QCOMPARE(count(), 1);
-    QVERIFY(Globals::gAppNeedsSaved);
+    QVERIFY(Globals::gAppNeedsSaved());
     QVERIFY(f.window->isWindowModified());
     QVERIFY(f.window->clearListBox->isEnabled());
     QVERIFY(!canUndo());
@@ -274,7 +275,9 @@ void TestInputWindow::refusals()
     QCOMPARE(f.window->ListBox1->rowCount(), 0);
     QCOMPARE(f.window->nameEditField->text(), fieldAfter);
     QCOMPARE(f.window->regClass->text(), QStringLiteral("3B"));
-    QVERIFY(!Globals::gAppNeedsSaved);
+    // What was typed stays in the fields, unsaved work that the mark shows.
+    QVERIFY(Globals::gAppNeedsSaved());
+    QVERIFY(f.window->isWindowModified());
     QVERIFY(f.window->nameEditField->hasFocus());
 }
 
@@ -333,7 +336,7 @@ void TestInputWindow::headingSortsBySurnameThenForenamesWithoutCase()
     // Equal in both keys keeps the order they had.
     QCOMPARE(forenames, (QStringList { "Zoe", "Amy", "Ann", "ann", "Bob" }));
     QVERIFY(!header->isSortIndicatorShown());
-    QVERIFY(Globals::gAppNeedsSaved);
+    QVERIFY(Globals::gAppNeedsSaved());
 }
 
 void TestInputWindow::deleteKeyRemovesSelectedRowsAndUndoBringsThemBack()
@@ -575,7 +578,7 @@ void TestInputWindow::contextMenuCutCopyPaste()
     choose("Copy");
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("ABCDEF"));
     QCOMPARE(f.window->undoStack().actionCount(), recorded);
-    QVERIFY(!Globals::gAppNeedsSaved);
+    QCOMPARE(f.window->isWindowModified(), Globals::gAppNeedsSaved());
 }
 
 void TestInputWindow::formYearUpAndDown_data()
@@ -635,7 +638,7 @@ void TestInputWindow::formYearUpAndDown()
     // A digit at the position counts as a change even when it stayed.
     const bool hasDigit
         = raised != before || (before.size() >= position && before.at(position - 1).isDigit());
-    QCOMPARE(Globals::gAppNeedsSaved, hasDigit);
+    QCOMPARE(Globals::gAppNeedsSaved(), hasDigit);
 
     f.window->ListBox1->setCell(0, 2, before);
     f.app->menuItem(QStringLiteral("OptionsDecreaseFormYear"))->trigger();
@@ -660,7 +663,7 @@ void TestInputWindow::weekdayWritesRecordAndMarksModified()
 {
     QTest::mouseClick(f.window->daySeen[2], Qt::LeftButton);
     QVERIFY(Globals::theClass.daysClassIsSeen(2));
-    QVERIFY(Globals::gAppNeedsSaved);
+    QVERIFY(Globals::gAppNeedsSaved());
     QVERIFY(f.window->isWindowModified());
     QVERIFY(!canUndo());
     f.window->daySeen[2]->setFocus();
@@ -672,7 +675,7 @@ void TestInputWindow::classNameEditMarksDocumentChanged()
 {
     f.window->className->setFocus();
     QTest::keyClicks(f.window->className, QStringLiteral("Maths 3"));
-    QVERIFY(Globals::gAppNeedsSaved);
+    QVERIFY(Globals::gAppNeedsSaved());
     QVERIFY(canUndo());
     QCOMPARE(f.app->menuItem(QStringLiteral("EditUndo"))->text(),
         QStringLiteral("Undo Class Name Field Text"));
@@ -706,7 +709,8 @@ void TestInputWindow::toolTipsFollowTheMenuItem()
 void TestInputWindow::helpKeyOpensPageOfTheField()
 {
     QStringList pages;
-    f.window->setHelpHook([&](const QString &page) { pages << page; });
+    connect(f.window, &InputWindow::helpRequested, this,
+        [&](const QString &page) { pages << page; });
     f.window->nameEditField->setFocus();
     QTest::keyClick(f.window->nameEditField, Qt::Key_F1);
     f.window->regClass->setFocus();

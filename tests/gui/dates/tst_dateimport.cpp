@@ -127,7 +127,7 @@ void TestDateImport::takesTheDatesOnly()
         expected.setDaysClassIsSeen(i, mine.daysClassIsSeen(i));
     QVERIFY(Globals::theClass == expected);
     QCOMPARE(Globals::theClass.holidayName(10), QStringLiteral("Break 10"));
-    QVERIFY(!Globals::gAppNeedsSaved);
+    QVERIFY(!Globals::gAppNeedsSaved());
     QVERIFY(DialogService::shownMessages().isEmpty());
     QCOMPARE(DialogService::shownFileDialogs(), QStringList { QStringLiteral("Import dates") });
 }
@@ -163,7 +163,7 @@ void TestDateImport::refusals()
     QCOMPARE(DialogService::shownMessages().size(), 1);
     const DialogService::Message m = DialogService::shownMessages().first();
     QVERIFY2(m.explanation.contains(QFileInfo(path).fileName()), qPrintable(m.explanation));
-    QVERIFY(!Globals::gAppNeedsSaved);
+    QVERIFY(!Globals::gAppNeedsSaved());
 }
 
 void TestDateImport::unreadableDatesAreToldOnce()
@@ -187,8 +187,9 @@ void TestDateImport::unreadableDatesAreToldOnce()
 }
 
 // File > Import dates in the running application: the class window keeps
-// its pupils, days and class name and is not marked modified; closing asks
-// nothing, and Save As writes the imported dates under the window's name.
+// its pupils, days and class name but is marked modified, since the dates
+// are the document's; Save As writes the imported dates under the window's
+// name, and closing then asks nothing.
 void TestDateImport::fromTheMenuKeepsTheClassWindowAsItWas()
 {
     const QString mine = m_dir->filePath(QStringLiteral("mine.qld"));
@@ -213,8 +214,9 @@ void TestDateImport::fromTheMenuKeepsTheClassWindowAsItWas()
     QCOMPARE(f.window->ListBox1->rowCount(), 5);
     QVERIFY(f.window->daySeen[2]->isChecked());
     QVERIFY(!f.window->daySeen[0]->isChecked());
-    QVERIFY(!f.window->isWindowModified());
-    QVERIFY(!Globals::gAppNeedsSaved);
+    // The dates are the document's: taking them marks it changed.
+    QVERIFY(f.window->isWindowModified());
+    QVERIFY(Globals::gAppNeedsSaved());
     QCOMPARE(Globals::theClass.className(), QStringLiteral("Other 4Y"));
     QCOMPARE(Globals::theClass.sessionStopDate(), other.sessionStopDate());
     QCOMPARE(Globals::theClass.eventName(10), QStringLiteral("Trip 10"));

@@ -200,7 +200,7 @@ void TestDatesWindow::opensOnTheSessionTab()
     QCOMPARE(Globals::backUp.holidayDateEnabled(2), false);
     QCOMPARE(Globals::theClass.holidayName(10), QStringLiteral("never shown"));
     QCOMPARE(m_modified->count(), 0);
-    QVERIFY(!Globals::gAppNeedsSaved);
+    QVERIFY(!Globals::gAppNeedsSaved());
 }
 
 void TestDatesWindow::tabsSetTheButtons_data()
@@ -292,7 +292,7 @@ void TestDatesWindow::flagsEnableTheirRow()
     QVERIFY(Globals::theClass.holidayDateEnabled(2));
     QVERIFY(child<QLineEdit>(QStringLiteral("HolStopDate2"))->isEnabled());
     QVERIFY(child<QLineEdit>(QStringLiteral("HolStartDate2"))->isEnabled());
-    QVERIFY(Globals::gAppNeedsSaved);
+    QVERIFY(Globals::gAppNeedsSaved());
     QCOMPARE(m_modified->count(), 1);
     QTest::keyClick(box, Qt::Key_Space);
     QVERIFY(!Globals::theClass.holidayDateEnabled(2));
@@ -308,7 +308,7 @@ void TestDatesWindow::allOnAllOff()
         QVERIFY(!child<QLineEdit>(QStringLiteral("HolStopDate%1").arg(i))->isEnabled());
         QCOMPARE(Globals::theClass.eventDateEnabled(i), i != 5);
     }
-    QVERIFY(Globals::gAppNeedsSaved);
+    QVERIFY(Globals::gAppNeedsSaved());
     goToTab(2);
     const int before = m_modified->count();
     QTest::mouseClick(button("AllOn"), Qt::LeftButton);
@@ -364,7 +364,7 @@ void TestDatesWindow::sortRows()
         QCOMPARE(holidays ? c.holidayDateEnabled(i) : c.eventDateEnabled(i), i < 3);
     }
     QCOMPARE(holidays ? c.HolidayStopDate(0) : c.eventDate(0), QDate(2007, 1, 1));
-    QVERIFY(Globals::gAppNeedsSaved);
+    QVERIFY(Globals::gAppNeedsSaved());
 }
 
 void TestDatesWindow::renaming_data()
@@ -428,7 +428,7 @@ void TestDatesWindow::renaming()
     QCOMPARE(label.startsWith(QLatin1String("Holiday")) ? Globals::theClass.holidayName(row)
                                                         : Globals::theClass.eventName(row),
         result);
-    QCOMPARE(Globals::gAppNeedsSaved, modified);
+    QCOMPARE(Globals::gAppNeedsSaved(), modified);
     QCOMPARE(Globals::gLastClickX, 5);
     QCOMPARE(Globals::gLastClickY, 6);
 }
@@ -454,7 +454,7 @@ void TestDatesWindow::quickClicksOnTwoLabelsRenameTheSecond()
     QCOMPARE(child<QLabel>(QStringLiteral("HolidayName2"))->text(), QStringLiteral("Easter"));
     QCOMPARE(Globals::theClass.holidayName(2), QStringLiteral("Easter"));
     QCOMPARE(Globals::theClass.holidayName(1), QStringLiteral("Holiday 2"));
-    QVERIFY(Globals::gAppNeedsSaved);
+    QVERIFY(Globals::gAppNeedsSaved());
 }
 
 // A name of 240 characters is shown cut short; the window stays no wider
@@ -544,7 +544,7 @@ void TestDatesWindow::choosingADate()
     else
         expected.setEventDate(7, chosen);
     QVERIFY(Globals::theClass == expected);
-    QVERIFY(Globals::gAppNeedsSaved);
+    QVERIFY(Globals::gAppNeedsSaved());
     QCOMPARE(m_modified->count(), 1);
 }
 
@@ -611,7 +611,7 @@ void TestDatesWindow::cancelledCalendarStillMarksModified()
     QTest::mouseClick(start, Qt::LeftButton);
     QCOMPARE(Globals::theClass.sessionStartDate(), QDate(2006, 9, 4));
     QCOMPARE(start->text(), shown);
-    QVERIFY(Globals::gAppNeedsSaved);
+    QVERIFY(Globals::gAppNeedsSaved());
     QCOMPARE(m_modified->count(), 1);
 }
 
@@ -626,7 +626,7 @@ void TestDatesWindow::disabledRowOpensNoCalendar()
     QTest::mouseClick(child<QLineEdit>(QStringLiteral("HolStopDate2")), Qt::LeftButton);
     QTest::qWait(30);
     QVERIFY(!opened);
-    QVERIFY(!Globals::gAppNeedsSaved);
+    QVERIFY(!Globals::gAppNeedsSaved());
     child<QCheckBox>(QStringLiteral("holidayDateEnabled2"))->click();
     // Cancelled: the date stays, but the document is marked modified.
     QTest::mouseClick(child<QLineEdit>(QStringLiteral("HolStopDate2")), Qt::LeftButton);
@@ -779,7 +779,7 @@ void TestDatesWindow::defaultsSurviveARestart()
     QTest::mouseClick(button("makeDefaults"), Qt::LeftButton);
     QVERIFY(QFile::exists(PrefsStore::path()));
     QVERIFY(DialogService::shownMessages().isEmpty());
-    QVERIFY(!Globals::gAppNeedsSaved);
+    QVERIFY(!Globals::gAppNeedsSaved());
 
     // A later change of the document leaves the defaults alone.
     child<QTabWidget>(QStringLiteral("TabPanel1"))->setCurrentIndex(0);
@@ -876,7 +876,7 @@ void TestDatesWindow::returnClosesFromAnyControl()
     QCOMPARE(opened, QStringList());
     QVERIFY(!m_window->isVisible());
     QCOMPARE(m_window->result(), int(QDialog::Accepted));
-    QVERIFY(!Globals::gAppNeedsSaved);
+    QVERIFY(!Globals::gAppNeedsSaved());
 }
 
 QTEST_MAIN(TestDatesWindow)

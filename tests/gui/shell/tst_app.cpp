@@ -233,8 +233,8 @@ void TestApp::startsWithDefaults()
         QStringLiteral("Turn Tool Tips Off"));
     QCOMPARE(Globals::theClass.pupilCount(), 0);
     QCOMPARE(title(), QStringLiteral("Untitled"));
-    QVERIFY(Globals::gDocNeverSaved);
-    QVERIFY(!Globals::gAppNeedsSaved);
+    QVERIFY(Globals::gDocNeverSaved());
+    QVERIFY(!Globals::gAppNeedsSaved());
     QVERIFY(!f.window->isWindowModified());
     QCOMPARE(f.window->menuBar()->objectName(), QStringLiteral("MenuBar1"));
     f.app->reportStartUpProblems();
@@ -426,8 +426,8 @@ void TestApp::saveAsAddsExtension()
     QCOMPARE(entries(), QStringList { written });
     QCOMPARE(title(), written);
     QCOMPARE(Globals::gFilename, written);
-    QVERIFY(!Globals::gAppNeedsSaved);
-    QVERIFY(!Globals::gDocNeverSaved);
+    QVERIFY(!Globals::gAppNeedsSaved());
+    QVERIFY(!Globals::gDocNeverSaved());
     QVERIFY(!f.window->isWindowModified());
     aClass back;
     QVERIFY(RegisterDocument::readFile(path(written), back).ok);
@@ -449,7 +449,7 @@ void TestApp::saveAsAsksBeforeReplacingTheRealFile()
     aClass back;
     QVERIFY(RegisterDocument::readFile(path(QStringLiteral("Maths.qld")), back).ok);
     QCOMPARE(back.className(), QStringLiteral("Old"));
-    QVERIFY(Globals::gAppNeedsSaved);
+    QVERIFY(Globals::gAppNeedsSaved());
 
     DialogService::queueFileName(path(QStringLiteral("Maths")));
     DialogService::queueButton(0);
@@ -467,7 +467,7 @@ void TestApp::saveOnNeverSavedDocumentIsSaveAs()
     QTest::keyClick(f.window->nameEditField, Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(DialogService::shownFileDialogs().size(), 1);
     QCOMPARE(entries(), QStringList { QStringLiteral("Form.qld") });
-    QVERIFY(!Globals::gAppNeedsSaved);
+    QVERIFY(!Globals::gAppNeedsSaved());
 }
 
 void TestApp::saveWritesInPlaceWithoutTemporaryFiles()
@@ -515,7 +515,7 @@ void TestApp::failedSaveKeepsEverything()
     QCOMPARE(shown.icon, DialogService::Icon::Caution);
     QVERIFY2(shown.message.contains(QStringLiteral("Art.qld")), qPrintable(shown.message));
     QVERIFY(!shown.explanation.isEmpty());
-    QVERIFY(Globals::gAppNeedsSaved);
+    QVERIFY(Globals::gAppNeedsSaved());
     QVERIFY(f.window->isWindowModified());
     QVERIFY(enabled(QStringLiteral("FileSave")));
     QCOMPARE(entries(), entriesBefore);
@@ -563,10 +563,10 @@ void TestApp::newWithEachAnswer()
     QCOMPARE(question.buttons, (QStringList { "&Save", "&Don't Save", "&Cancel" }));
     QCOMPARE(f.window->ListBox1->rowCount(), rowsAfter);
     QCOMPARE(f.window->daySeen[1]->isChecked(), rowsAfter == 1);
-    QCOMPARE(Globals::gAppNeedsSaved, rowsAfter == 1);
+    QCOMPARE(Globals::gAppNeedsSaved(), rowsAfter == 1);
     if (rowsAfter == 0) {
         QCOMPARE(title(), QStringLiteral("Untitled"));
-        QVERIFY(Globals::gDocNeverSaved);
+        QVERIFY(Globals::gDocNeverSaved());
         QCOMPARE(f.window->numberOfStudentsinTheList->text(), QStringLiteral("0"));
         QVERIFY(!Globals::theClass.daysClassIsSeen(1));
     }
@@ -585,6 +585,8 @@ void TestApp::newTakesDefaultDates()
     QTest::keyClicks(f.window->regClass, QStringLiteral("7Q"));
     QTest::mouseClick(f.window->formAllSameBtn, Qt::LeftButton);
 
+    // The typed form class is unsaved work, so New asks first.
+    DialogService::queueButton(1);
     command("FileNew");
 
     QCOMPARE(Globals::theClass.holidayName(3), QStringLiteral("Half term"));
@@ -611,7 +613,7 @@ void TestApp::openShowsDocument()
     QCOMPARE(f.window->className->text(), QStringLiteral("History 2"));
     QVERIFY(f.window->daySeen[1]->isChecked());
     QCOMPARE(title(), QStringLiteral("History.qld"));
-    QVERIFY(!Globals::gAppNeedsSaved);
+    QVERIFY(!Globals::gAppNeedsSaved());
     QVERIFY(!f.window->isWindowModified());
     QVERIFY(f.window->clearListBox->isEnabled());
     QVERIFY(!enabled(QStringLiteral("EditUndo")));
@@ -639,7 +641,7 @@ void TestApp::openDamagedDocumentKeepsTheOpenOne()
     QCOMPARE(Globals::theClass, before);
     QCOMPARE(f.window->ListBox1->rowCount(), 1);
     QCOMPARE(title(), QStringLiteral("Untitled"));
-    QVERIFY(Globals::gAppNeedsSaved);
+    QVERIFY(Globals::gAppNeedsSaved());
 
     // A cancelled dialog changes nothing either.
     DialogService::clearScript();
@@ -668,7 +670,7 @@ void TestApp::revertAsksAndReadsAgain()
     DialogService::queueButton(0);
     command("FileRevert");
     QCOMPARE(f.window->ListBox1->rowCount(), 1);
-    QVERIFY(!Globals::gAppNeedsSaved);
+    QVERIFY(!Globals::gAppNeedsSaved());
     QCOMPARE(title(), QStringLiteral("Geo.qld"));
 }
 

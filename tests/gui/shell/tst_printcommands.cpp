@@ -372,7 +372,7 @@ void TestPrintCommands::pageSetupConfirmedKeepsTheLastSetup()
     QCOMPARE(kept->pageSize().id(), QPageSize::Letter);
     QCOMPARE(kept->orientation(), QPageLayout::Portrait);
     QCOMPARE(PrintSetup::printer()->pageLayout().pageSize().id(), QPageSize::Letter);
-    QVERIFY(!Globals::gAppNeedsSaved);
+    QVERIFY(!Globals::gAppNeedsSaved());
     QVERIFY(Globals::theClass == before);
 }
 

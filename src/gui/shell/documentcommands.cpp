@@ -1,0 +1,232 @@
+#include "gui/shell/documentcommands.h"
+
+#include "core/documents/documentstate.h"
+#include "core/documents/registerdocument.h"
+#include "core/documents/safesave.h"
+#include "core/model/filetypes.h"
+#include "core/model/globals.h"
+#include "gui/classwindow/inputwindow.h"
+#include "gui/platform/dialogservice.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace {
+
+const QString NewQuestion
+    = QStringLiteral("Do you want to save changes to this document before creating a new one?");
+const QString OpenQuestion
+    = QStringLiteral("Do you want to save changes to this document before opening another one?");
+const QString QuitQuestion
+    = QStringLiteral("Do you want to save changes to this document before quitting?");
+const QString OpenRequestQuestion = QStringLiteral(
+    "Do you want to save the changes to the current document before opening another one?");
+
+DocumentState &state()
+{
+    return Globals::documentState();
+}
+
+} // namespace
+
+DocumentCommands::DocumentCommands(InputWindow *window)
+    : m_window(window)
+{
+}
+
+DocumentCommands::SaveAnswer DocumentCommands::askToSave(const QString &message) const
+{
+    DialogService::Message m;
+    m.message = message;
+    m.explanation = QStringLiteral("If you don't save, your changes will be lost.");
+    m.icon = DialogService::Icon::Caution;
+    m.buttons
+        = { QStringLiteral("&Save"), QStringLiteral("&Don't Save"), QStringLiteral("&Cancel") };
+    m.defaultButton = 0;
+    m.cancelButton = 2;
+    switch (DialogService::showMessage(m_window, m)) {
+    case 0:
+        return SaveAnswer::Save;
+    case 1:
+        return SaveAnswer::DontSave;
+    default:
+        return SaveAnswer::Cancel;
+    }
+}
+
+// True when the command may go on. A save that fails stops it as a
+// cancelled one does: the changes are still only in the window.
+bool DocumentCommands::answerSaveQuestion(const QString &message)
+{
+    if (!state().isModified())
+        return true;
+    switch (askToSave(message)) {
+    case SaveAnswer::Save:
+        return saveDocument();
+    case SaveAnswer::DontSave:
+        return true;
+    case SaveAnswer::Cancel:
+        break;
+    }
+    return false;
+}
+
+void DocumentCommands::newDocument()
+{
+    if (!answerSaveQuestion(NewQuestion))
+        return;
+    Globals::theClass = aClass();
+    // Entries 0 to 9 are the ones the windows show; entry 10 keeps the new
+    // record's own.
+    Globals::theClass.copyDatesFrom(Globals::thePrefs.pClass, 9);
+    Globals::gFile.clear();
+    Globals::gFilename.clear();
+    Globals::gNumberOfPupils = 0;
+    m_window->showNewDocument();
+    state().markNew();
+    showTitle();
+}
+
+void DocumentCommands::open()
+{
+    if (!answerSaveQuestion(OpenQuestion))
+        return;
+    const QString path = DialogService::getOpenFileName(
+        m_window, QStringLiteral("Open"), FileTypes::pQuilloryDocument());
+    if (!path.isEmpty())
+        readDocument(path);
+}
+
+void DocumentCommands::openRequested(const QString &path)
+{
+    if (answerSaveQuestion(OpenRequestQuestion))
+        readDocument(path);
+}
+
+void DocumentCommands::revert()
+{
+    DialogService::Message m;
+    m.message = QStringLiteral("Really throw away all the changes you have made?");
+    m.explanation = QStringLiteral("This action will revert to the last saved version of the "
+                                   "current file and result in all changes made since it was "
+                                   "last saved being lost");
+    m.icon = DialogService::Icon::Caution;
+    m.buttons = { QStringLiteral("&Revert"), QStringLiteral("&Don't do it") };
+    m.defaultButton = 1;
+    m.cancelButton = 1;
+    if (DialogService::showMessage(m_window, m) == 0)
+        readDocument(Globals::gFile);
+}
+
+bool DocumentCommands::mayQuit()
+{
+    return answerSaveQuestion(QuitQuestion);
+}
+
+bool DocumentCommands::save()
+{
+    return writeDocument(Globals::gFile);
+}
+
+bool DocumentCommands::saveDocument()
+{
+    return state().isNeverSaved() ? saveAs() : save();
+}
+
+bool DocumentCommands::saveAs()
+{
+    const QString suggested = state().isNeverSaved()
+        ? QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+              .filePath(QStringLiteral("Untitled"))
+        : Globals::gFile;
+    QString path = DialogService::getSaveFileName(
+        m_window, QStringLiteral("Save As"), suggested, FileTypes::pQuilloryDocument());
+    if (path.isEmpty())
+        return false;
+    const QString extension = FileTypes::pQuilloryDocument().extension;
+    if (!path.endsWith(extension, Qt::CaseInsensitive)) {
+        // The extension goes on before writing, so the question is about the
+        // file that will really be replaced.
+        path += extension;
+        if (QFileInfo::exists(path)
+            && !DialogService::confirmReplace(m_window, path, QStringLiteral("this document")))
+            return false;
+    }
+    return writeDocument(path);
+}
+
+// The saved point moves only once the new file is in place; a failed write
+// is reported and leaves the document marked as changed.
+bool DocumentCommands::writeDocument(const QString &path)
+{
+    QString error;
+    const bool written
+        = SafeSave::save(path, [this](QIODevice *device) { return writeTo(device); }, &error);
+    if (!written) {
+        reportFailure(QStringLiteral("Not saved"),
+            QStringLiteral("The document could not be saved as “%1”.")
+                .arg(QDir::toNativeSeparators(path)),
+            error + Globals::CR2()
+                + QStringLiteral("Your changes are still open in Quillory. Try saving "
+                                 "to another folder with Save As."));
+        return false;
+    }
+    Globals::gFile = QFileInfo(path).absoluteFilePath();
+    Globals::gFilename = QFileInfo(path).fileName();
+    state().markWritten();
+    showTitle();
+    return true;
+}
+
+bool DocumentCommands::writeTo(QIODevice *device)
+{
+    m_window->fillTheClass();
+    return RegisterDocument::write(Globals::theClass, device);
+}
+
+// The title follows the file: a document opened from the command line or
+// the file manager is saved to that file, so it must say so.
+bool DocumentCommands::readDocument(const QString &path)
+{
+    aClass read;
+    const ReadResult result = RegisterDocument::readFile(path, read);
+    if (!result.ok) {
+        reportFailure(QStringLiteral("Not opened"),
+            QStringLiteral("The document could not be opened."), result.error);
+        return false;
+    }
+    Globals::theClass = read;
+    Globals::gNumberOfPupils = Globals::theClass.pupilCount();
+    Globals::gFile = QFileInfo(path).absoluteFilePath();
+    Globals::gFilename = QFileInfo(path).fileName();
+    m_window->showDocument();
+    state().markRead();
+    showTitle();
+    tellUnreadableDates(result);
+    return true;
+}
+
+void DocumentCommands::tellUnreadableDates(const ReadResult &result) const
+{
+    if (result.unreadableDates == 0)
+        return;
+    DialogService::tell(m_window, DialogService::Icon::Note, QStringLiteral("Some dates replaced"),
+        QStringLiteral("Some dates in “%1” could not be read.").arg(Globals::gFilename),
+        QStringLiteral("%1 date(s) took the date before them instead. Check the session, "
+                       "holiday and event dates with Options > Set Dates.")
+            .arg(result.unreadableDates));
+}
+
+void DocumentCommands::reportFailure(
+    const QString &title, const QString &message, const QString &explanation) const
+{
+    DialogService::tell(m_window, DialogService::Icon::Caution, title, message, explanation);
+}
+
+void DocumentCommands::showTitle() const
+{
+    const QString name
+        = Globals::gFilename.isEmpty() ? QStringLiteral("Untitled") : Globals::gFilename;
+    m_window->setWindowTitle(name + QStringLiteral("[*]"));
+}

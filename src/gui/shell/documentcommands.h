@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+
+class InputWindow;
+class QIODevice;
+struct ReadResult;
+
+// The commands that create, open, save and drop documents, and the save
+// question they share. The document's changed state lives in the document
+// state object; these commands are the only ones that move its saved point,
+// and only once a file is really written or read.
+class DocumentCommands {
+public:
+    enum class SaveAnswer { Save, DontSave, Cancel };
+
+    explicit DocumentCommands(InputWindow *window);
+
+    void newDocument();
+    void open();
+    // The desktop's request to open path, already in its turn.
+    void openRequested(const QString &path);
+    void revert();
+    // Each is true when the document is now safely in its file.
+    bool save();
+    bool saveAs();
+    // save, or saveAs while the document has no file.
+    bool saveDocument();
+    // True when the window may close: nothing unsaved, or the teacher chose.
+    bool mayQuit();
+
+    SaveAnswer askToSave(const QString &message) const;
+    // False when the file could not be read; the open document is then as
+    // it was.
+    bool readDocument(const QString &path);
+
+private:
+    bool answerSaveQuestion(const QString &message);
+    bool writeDocument(const QString &path);
+    bool writeTo(QIODevice *device);
+    void tellUnreadableDates(const ReadResult &result) const;
+    void reportFailure(const QString &title, const QString &message,
+        const QString &explanation) const;
+    void showTitle() const;
+
+    InputWindow *m_window;
+};
