@@ -586,10 +586,14 @@ void UndoableEditField::mouseMoveEvent(QMouseEvent *event)
     }
 }
 
+// A release of the middle button pastes the desktop's primary selection
+// (on X11): like every other change of the text, it is recorded.
 void UndoableEditField::mouseReleaseEvent(QMouseEvent *event)
 {
     if (!m_pressOnSelection) {
+        const QString before = text();
         StyledEditField::mouseReleaseEvent(event);
+        shield("UndoableEditField.MouseUp", [&] { recordUnexpectedChange(before); });
         return;
     }
     // A click on the selection: the caret goes where the click was.
