@@ -429,10 +429,18 @@ void InputWindow::updateNumberOfStudents()
 }
 
 // Every heading sorts the same way: by surname, then forenames, without
-// regard to case, keeping the order of pupils equal in both. The record is
-// sorted and the list shows it again; its rows are moved rather than made
-// anew, which keeps a list of thousands quick to sort.
+// regard to case, keeping the order of pupils equal in both. A new order is
+// a change of the document that no Undo takes back.
 void InputWindow::sortTheList()
+{
+    if (sortRows())
+        markModified();
+}
+
+// The record is sorted and the list shows it again; its rows are moved
+// rather than made anew, which keeps a list of thousands quick to sort.
+// True when the order changed.
+bool InputWindow::sortRows()
 {
     fillTheClass();
     const int n = ListBox1->rowCount();
@@ -453,12 +461,12 @@ void InputWindow::sortTheList()
     for (int i = 0; i < n; ++i)
         Globals::theClass.setThePupil(i, pupils.at(order.at(i)));
     Globals::gNumberOfPupils = n;
-    if (!std::is_sorted(order.begin(), order.end())) {
-        ListBox1->reorderRows(order);
-        markModified();
-    }
     setDaysFromTheClass();
     className->setText(Globals::theClass.className());
+    if (std::is_sorted(order.begin(), order.end()))
+        return false;
+    ListBox1->reorderRows(order);
+    return true;
 }
 
 bool InputWindow::handleKeyDown(const QString &key)
@@ -718,6 +726,10 @@ void InputWindow::addImportedPupils(const QList<pupil> &pupils)
 {
     if (pupils.isEmpty())
         return;
+    // Pupils already in the list that were out of order are put in order
+    // first, a change of its own; the import itself is then one step that
+    // Undo takes back whole.
+    sortTheList();
     QStringList rows;
     rows.reserve(pupils.size());
     for (const pupil &p : pupils)
@@ -751,7 +763,7 @@ void InputWindow::removeRows(const QStringList &rows)
 void InputWindow::listChangedAsAWhole()
 {
     Globals::gNumberOfPupils = ListBox1->rowCount();
-    sortTheList();
+    sortRows();
     updateNumberOfStudents();
     clearListBox->setText(ClearCaption);
     clearListBox->setEnabled(ListBox1->rowCount() > 0);

@@ -58,6 +58,7 @@ public:
     void fillTheClass();
     void updateNumberOfStudents();
     void sortTheList();
+    bool sortRows();
     bool handleKeyDown(const QString &key);
     void tryToAddNameToList();
 
