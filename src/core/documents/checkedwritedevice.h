@@ -10,8 +10,7 @@ class QFileDevice;
 // its size limit or on a full disk takes part of a write without reporting
 // an error, and some writers (QPdfWriter) never look at what write()
 // returns, so the save cannot rely on the writer to notice.
-class CheckedWriteDevice : public QIODevice
-{
+class CheckedWriteDevice : public QIODevice {
 public:
     // file must be open unbuffered, so that its errors come back from the
     // write that meets them rather than from a later flush.

@@ -52,7 +52,7 @@ bool SafeSave::replace(
         why = syncToDisk(file);
     if (!written || !why.isEmpty()) {
         file.cancelWriting();
-        *reason = !why.isEmpty() ? why
+        *reason = !why.isEmpty()  ? why
             : !fallback.isEmpty() ? fallback
                                   : QStringLiteral("its contents could not be written");
         return false;
@@ -69,7 +69,6 @@ bool SafeSave::save(const QString &path, const Writer &writer, QString *error)
     QString reason;
     if (replace(path, writer, &reason))
         return true;
-    *error = QStringLiteral("“%1” could not be saved: %2.")
-                 .arg(QFileInfo(path).fileName(), reason);
+    *error = QStringLiteral("“%1” could not be saved: %2.").arg(QFileInfo(path).fileName(), reason);
     return false;
 }

@@ -11,8 +11,7 @@ class QIODevice;
 // file beside it, which is renamed over the old one only when every byte of
 // it is known to be on the disk. Every writer of a file the user keeps
 // (documents, preferences, exported names, PDFs) goes through here.
-class SafeSave
-{
+class SafeSave {
 public:
     using Writer = std::function<bool(QIODevice *)>;
 

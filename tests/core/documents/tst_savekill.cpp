@@ -52,38 +52,55 @@ bool save(const QString &path, const aClass &c)
 }
 
 // A child process that saves the two documents in turn over path, for
-// ever, beginning with documents[first]. It writes one byte to ready as its
-// first save begins.
-pid_t startSaving(const QString &path, const aClass (&documents)[2], int first)
+// ever, beginning with documents[first]. It writes one byte to the pipe
+// whose reading end is returned in *saves as each save ends.
+pid_t startSaving(const QString &path, const aClass (&documents)[2], int first, int *saves)
 {
-    int ready[2];
-    if (pipe(ready) != 0)
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0)
         return -1;
     const pid_t pid = fork();
     if (pid == 0) {
-        close(ready[0]);
-        const char go = 1;
-        if (write(ready[1], &go, 1) != 1)
-            _exit(2);
+        close(pipeEnds[0]);
         for (int i = first;; i = 1 - i) {
-            if (!save(path, documents[i]))
+            const char saved = 1;
+            if (!save(path, documents[i]) || write(pipeEnds[1], &saved, 1) != 1)
                 _exit(1);
         }
     }
-    close(ready[1]);
-    char go = 0;
-    if (pid < 0 || read(ready[0], &go, 1) != 1) {
-        close(ready[0]);
-        return -1;
-    }
-    close(ready[0]);
+    close(pipeEnds[1]);
+    *saves = pipeEnds[0];
     return pid;
+}
+
+// Waits until the child has ended count saves.
+bool waitForSaves(int saves, int count)
+{
+    char saved = 0;
+    for (int i = 0; i < count; ++i) {
+        if (read(saves, &saved, 1) != 1)
+            return false;
+    }
+    return true;
 }
 
 } // namespace
 
-class TestSaveKill : public QObject
-{
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QUILLORY_UNDER_ASAN
+#endif
+#endif
+
+// The sanitizers make every save and every start of a child several times
+// slower.
+#ifdef QUILLORY_UNDER_ASAN
+constexpr int Rounds = 100;
+#else
+constexpr int Rounds = 300;
+#endif
+
+class TestSaveKill : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -91,7 +108,7 @@ private Q_SLOTS:
 };
 
 // A child process saves a small and a large document in turn over one path
-// and is killed at a random moment within its first few saves; whatever the
+// and is killed at a random moment of its first, second or third save; whatever the
 // moment, the path reads as one of the two whole documents. The old
 // contents are replaced by a rename, never overwritten, so no moment can
 // show a torn file.
@@ -101,16 +118,16 @@ void TestSaveKill::killedSaveLeavesAWholeDocument()
     // to a disk would make a few hundred saves take long; the rename that
     // makes a save whole or nothing is the same there.
     const QString shm = QStringLiteral("/dev/shm");
-    QTemporaryDir dir(QFileInfo(shm).isWritable() ? shm + QStringLiteral("/tst_savekill-XXXXXX")
-                                                  : QString());
+    QTemporaryDir dir(
+        QFileInfo(shm).isWritable() ? shm + QStringLiteral("/tst_savekill-XXXXXX") : QString());
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("class.qld"));
-    const aClass documents[2] = { withPupils(QStringLiteral("Small"), 3),
-        withPupils(QStringLiteral("Large"), 300) };
+    const aClass documents[2]
+        = { withPupils(QStringLiteral("Small"), 3), withPupils(QStringLiteral("Large"), 300) };
     const QByteArray small = bytesOf(documents[0]);
     const QByteArray large = bytesOf(documents[1]);
 
-    // The kills are spread over about three saves, however fast they run here.
+    // The kills are spread over a save, however fast saves run here.
     QVERIFY(save(path, documents[0]));
     QElapsedTimer clock;
     clock.start();
@@ -121,19 +138,24 @@ void TestSaveKill::killedSaveLeavesAWholeDocument()
     QRandomGenerator random(15);
     int sawSmall = 0;
     int sawLarge = 0;
-    for (int round = 0; round < 300; ++round) {
-        const pid_t child = startSaving(path, documents, round % 2);
+    for (int round = 0; round < Rounds; ++round) {
+        // Killed within its first save, or after one or two whole ones.
+        int saves = -1;
+        const pid_t child = startSaving(path, documents, round % 2, &saves);
         QVERIFY2(child > 0, "the saving child did not start");
-        std::this_thread::sleep_for(
-            std::chrono::microseconds(random.bounded(3 * oneSaveMicroseconds)));
+        const bool waited = waitForSaves(saves, int(random.bounded(3)));
+        std::this_thread::sleep_for(std::chrono::microseconds(random.bounded(oneSaveMicroseconds)));
         kill(child, SIGKILL);
+        close(saves);
         int status = 0;
         QCOMPARE(waitpid(child, &status, 0), child);
-        QVERIFY2(WIFSIGNALED(status), "the saving child stopped by itself: a save failed");
+        QVERIFY2(
+            waited && WIFSIGNALED(status), "the saving child stopped by itself: a save failed");
 
         aClass read;
         const ReadResult result = RegisterDocument::readFile(path, read);
-        QVERIFY2(result.ok, qPrintable(QStringLiteral("round %1: %2").arg(round).arg(result.error)));
+        QVERIFY2(
+            result.ok, qPrintable(QStringLiteral("round %1: %2").arg(round).arg(result.error)));
         const QByteArray found = bytesOf(read);
         QVERIFY2(found == small || found == large,
             qPrintable(QStringLiteral("round %1: a document of neither kind").arg(round)));

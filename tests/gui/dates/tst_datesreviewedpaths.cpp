@@ -3,8 +3,8 @@
 #include "core/model/globals.h"
 #include "core/model/prefs.h"
 #include "gui/dates/calendarpu.h"
-#include "gui/dates/daycell.h"
 #include "gui/dates/dateswindow.h"
+#include "gui/dates/daycell.h"
 #include "gui/dates/inputbox.h"
 #include "gui/platform/clock.h"
 #include "gui/platform/dialogservice.h"
@@ -40,8 +40,7 @@ constexpr int EventsTab = 2;
 
 // The event tab's defaults and reset, and the calendar's month menu, as a
 // teacher reaches them.
-class TestDatesReviewedPaths : public QObject
-{
+class TestDatesReviewedPaths : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -176,8 +175,8 @@ void TestDatesReviewedPaths::eventTabSetAsDefaultThenReset()
     QCOMPARE(stored.pClass.holidayName(0), before.pClass.holidayName(0));
 
     DialogService::queueButton(0);
-    QTest::mouseClick(child<QPushButton>(m_window.get(), QStringLiteral("ResetButton")),
-        Qt::LeftButton);
+    QTest::mouseClick(
+        child<QPushButton>(m_window.get(), QStringLiteral("ResetButton")), Qt::LeftButton);
     QCOMPARE(DialogService::shownMessages().size(), 1);
     QCOMPARE(DialogService::shownMessages().first().title, QStringLiteral("Throw away changes?"));
     const aClass &c = Globals::theClass;
@@ -203,14 +202,14 @@ void TestDatesReviewedPaths::monthMenuMovesTheCalendar_data()
 
     QTest::newRow("July back to March") << QDate(2006, 7, 27) << int(Qt::Key_Up) << 4
                                         << QStringLiteral("Monday, 27 March 2006") << 27 << 31;
-    QTest::newRow("31 January on to February") << QDate(2007, 1, 31) << int(Qt::Key_Down) << 1
-                                                << QStringLiteral("Wednesday, 28 February 2007")
-                                                << 28 << 28;
+    QTest::newRow("31 January on to February")
+        << QDate(2007, 1, 31) << int(Qt::Key_Down) << 1
+        << QStringLiteral("Wednesday, 28 February 2007") << 28 << 28;
     QTest::newRow("leap February") << QDate(2008, 3, 30) << int(Qt::Key_Up) << 1
                                    << QStringLiteral("Friday, 29 February 2008") << 29 << 29;
-    QTest::newRow("to December with End") << QDate(2006, 7, 27) << int(Qt::Key_End) << 1
-                                          << QStringLiteral("Wednesday, 27 December 2006") << 27
-                                          << 31;
+    QTest::newRow("to December with End")
+        << QDate(2006, 7, 27) << int(Qt::Key_End) << 1
+        << QStringLiteral("Wednesday, 27 December 2006") << 27 << 31;
 }
 
 // Choosing a month in the month menu shows that month of the same year with

@@ -1,7 +1,7 @@
+#include "core/documents/datetext.h"
 #include "core/documents/prefsfile.h"
 #include "core/documents/prefsstore.h"
 #include "core/documents/registerdocument.h"
-#include "core/documents/datetext.h"
 #include "core/model/aclass.h"
 #include "core/model/globals.h"
 #include "core/model/prefs.h"
@@ -93,8 +93,7 @@ QStringList titles(const QList<DialogService::Message> &messages)
 
 } // namespace
 
-class TestReviewedPaths : public QObject
-{
+class TestReviewedPaths : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -283,14 +282,16 @@ void TestReviewedPaths::pastedTabsAndLineBreaksBecomeSpaces()
     f.window->nameEditField->setFocus();
     QTest::keyClick(f.window->nameEditField, Qt::Key_V, Qt::ControlModifier);
     QTest::keyClick(f.window->nameEditField, Qt::Key_Return);
-    QCOMPARE(f.row(0), (QStringList { QStringLiteral("Mary Ann"), QStringLiteral("Baker"), QString() }));
+    QCOMPARE(
+        f.row(0), (QStringList { QStringLiteral("Mary Ann"), QStringLiteral("Baker"), QString() }));
 
     const QStringList before = f.window->rowTexts();
     QTest::mouseClick(f.window->clearListBox, Qt::LeftButton);
     QCOMPARE(f.window->ListBox1->rowCount(), 0);
     QTest::mouseClick(f.window->clearListBox, Qt::LeftButton);
     QCOMPARE(f.window->rowTexts(), before);
-    QCOMPARE(f.row(1), (QStringList { QStringLiteral("Tom"), QStringLiteral("Cole"), QStringLiteral("4C") }));
+    QCOMPARE(f.row(1),
+        (QStringList { QStringLiteral("Tom"), QStringLiteral("Cole"), QStringLiteral("4C") }));
 }
 
 void TestReviewedPaths::openingADocumentWithUnreadableDatesTellsIt()
@@ -310,7 +311,8 @@ void TestReviewedPaths::openingADocumentWithUnreadableDatesTellsIt()
     QCOMPARE(titles(f.dialogs()), QStringList { QStringLiteral("Some dates replaced") });
     const DialogService::Message told = f.dialogs().first();
     QVERIFY2(told.message.contains(QStringLiteral("dates.qld")), qPrintable(told.message));
-    QVERIFY2(told.explanation.startsWith(QStringLiteral("2 date(s)")), qPrintable(told.explanation));
+    QVERIFY2(
+        told.explanation.startsWith(QStringLiteral("2 date(s)")), qPrintable(told.explanation));
     QVERIFY(!f.window->isWindowModified());
 }
 

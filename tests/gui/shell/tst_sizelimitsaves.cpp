@@ -16,8 +16,7 @@ namespace {
 
 enum class Writer { Document, PdfFromMenu, Names, Preferences, PrintPdfCommand };
 
-struct Run
-{
+struct Run {
     int exitCode = -1;
     QString output;
 };
@@ -83,8 +82,7 @@ QStringList filesBelow(const QString &dir)
 
 // One writer's scene in a folder: the document to start from, the file the
 // save replaces (with its old contents in place) and the command that saves.
-struct Scene
-{
+struct Scene {
     QString dir;
     QString target;
     QString program;
@@ -163,8 +161,7 @@ struct Scene
 
 } // namespace
 
-class TestSizeLimitSaves : public QObject
-{
+class TestSizeLimitSaves : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -178,10 +175,12 @@ void TestSizeLimitSaves::failedWriteKeepsOldFile_data()
     QTest::addColumn<QString>("told");
 
     QTest::newRow("File > Save") << Writer::Document << QStringLiteral("Not saved | ");
-    QTest::newRow("File > Export as PDF") << Writer::PdfFromMenu << QStringLiteral("Export as PDF | ");
+    QTest::newRow("File > Export as PDF")
+        << Writer::PdfFromMenu << QStringLiteral("Export as PDF | ");
     QTest::newRow("exported names") << Writer::Names << QStringLiteral("Export Names | ");
     QTest::newRow("preferences") << Writer::Preferences << QString();
-    QTest::newRow("quillory --print-pdf") << Writer::PrintPdfCommand << QStringLiteral("quillory: ");
+    QTest::newRow("quillory --print-pdf")
+        << Writer::PrintPdfCommand << QStringLiteral("quillory: ");
 }
 
 // The new file is measured by saving it once without a limit; then the same
