@@ -61,6 +61,15 @@ PrefsStore::LoadResult PrefsStore::loadThePrefs()
     return result;
 }
 
+QString PrefsStore::unreadableDatesExplanation(int count)
+{
+    return QStringLiteral("%1 date(s) in “%2” took the date before them instead. New "
+                          "documents get these dates: check them in Options > Set Dates and "
+                          "use Set as default on each tab.")
+        .arg(count)
+        .arg(QString::fromLatin1(FileName));
+}
+
 bool PrefsStore::saveThePrefs(QString *error)
 {
     if (!QDir().mkpath(folder())) {

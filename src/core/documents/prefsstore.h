@@ -25,6 +25,10 @@ public:
     // run; a damaged one leaves every record at its defaults.
     static LoadResult loadThePrefs();
 
+    // What the user is told when the default dates read at start-up held
+    // count dates that could not be read.
+    static QString unreadableDatesExplanation(int count);
+
     // Writes Globals::thePrefs, replacing the file safely.
     static bool saveThePrefs(QString *error);
 

@@ -3,6 +3,7 @@
 #include "core/documents/fieldreader.h"
 #include "core/documents/fieldwriter.h"
 #include "core/model/aclass.h"
+#include "core/names/namerules.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -43,6 +44,27 @@ void writeDatesAndName(FieldWriter &out, const aClass &c)
     out.writeDate(c.sessionStopDate());
 }
 
+// A file written elsewhere may put a tab or a line break into a name, which
+// would shift the columns of the pupil's row in the list; such a name is
+// read as the rules would have taken it when typed. It is first cut as a
+// save would cut it (unreadable bytes grow when replaced), so that saving
+// what was read writes it back unchanged.
+QString readNameField(FieldReader &in, const QString &number, const QString &what)
+{
+    const QString text = in.readPString(pupilField.arg(number, what));
+    return NameRules::tidy(QString::fromUtf8(FieldWriter::pstringBytes(text)));
+}
+
+pupil readPupil(FieldReader &in, const QString &number)
+{
+    pupil p;
+    p.setForename(readNameField(in, number, QStringLiteral("forename")));
+    p.setSurname(readNameField(in, number, QStringLiteral("surname")));
+    p.setFullname(readNameField(in, number, QStringLiteral("full name")));
+    p.setRegClass(readNameField(in, number, QStringLiteral("form class")));
+    return p;
+}
+
 void readPupils(FieldReader &in, aClass &c)
 {
     const qint32 n = in.readLong(QStringLiteral("the pupil count"));
@@ -58,15 +80,8 @@ void readPupils(FieldReader &in, aClass &c)
         return;
     }
     c.redimPupils(0);
-    for (qint32 i = 0; i < n && in.ok(); ++i) {
-        const QString number = QString::number(i + 1);
-        pupil p;
-        p.setForename(in.readPString(pupilField.arg(number, QStringLiteral("forename"))));
-        p.setSurname(in.readPString(pupilField.arg(number, QStringLiteral("surname"))));
-        p.setFullname(in.readPString(pupilField.arg(number, QStringLiteral("full name"))));
-        p.setRegClass(in.readPString(pupilField.arg(number, QStringLiteral("form class"))));
-        c.appendPupil(p);
-    }
+    for (qint32 i = 0; i < n && in.ok(); ++i)
+        c.appendPupil(readPupil(in, QString::number(i + 1)));
 }
 
 void readDatesAndName(FieldReader &in, aClass &c)

@@ -7,6 +7,18 @@ const QChar Hyphen = QLatin1Char('-');
 const QChar Apostrophe = QLatin1Char('\'');
 const QChar RightQuote = QChar(0x2019);
 
+bool isControl(QChar c)
+{
+    switch (c.category()) {
+    case QChar::Other_Control:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool startsWord(QChar previous)
 {
     return previous.isSpace() || previous == Hyphen;
@@ -42,16 +54,26 @@ bool beginsWithO(const QString &surname)
 
 namespace NameRules {
 
+QString spacedControls(const QString &text)
+{
+    QString out = text;
+    for (QChar &c : out) {
+        if (isControl(c))
+            c = Space;
+    }
+    return out;
+}
+
 QString trimmed(const QString &text)
 {
-    return text.trimmed();
+    return spacedControls(text).trimmed();
 }
 
 QString removedDoubleSpaces(const QString &text)
 {
     QString out;
     out.reserve(text.size());
-    for (const QChar c : text) {
+    for (const QChar c : spacedControls(text)) {
         if (c == Space && out.endsWith(Space))
             continue;
         out += c;

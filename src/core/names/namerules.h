@@ -8,11 +8,19 @@
 // texts, the rows and the dialogs, and a file import can share them.
 namespace NameRules {
 
-// Removes the white space at both ends: spaces, tabs, line breaks and the
-// other Unicode spaces (QChar::isSpace), since a pasted name may carry them.
+// Turns every tab, line break and other control character into a space, so
+// that a name, however it arrived, never holds one: a row of the list is
+// written as tab-separated fields on one line, and a tab or line break in a
+// name would shift its columns. Line and paragraph separators count too.
+QString spacedControls(const QString &text);
+
+// Spaces the control characters, then removes the white space at both ends:
+// spaces and the other Unicode spaces (QChar::isSpace), since a pasted name
+// may carry them.
 QString trimmed(const QString &text);
 
-// Collapses every run of spaces (U+0020 only) to a single space.
+// Spaces the control characters, then collapses every run of spaces
+// (U+0020) to a single space.
 QString removedDoubleSpaces(const QString &text);
 
 // trimmed, then removedDoubleSpaces: the entry as the name field shows it

@@ -172,7 +172,7 @@ QString PupilImport::whyRefused(
         if (!NameRules::separateNames(full, forenames, surname))
             return QStringLiteral("Only one name");
     }
-    const QString formClass = field(fields, columns, Column::FormClass);
+    const QString formClass = NameRules::tidy(field(fields, columns, Column::FormClass));
     if (formClass.size() > FormClassLimit)
         return QStringLiteral("Form class longer than %1 characters").arg(FormClassLimit);
 

@@ -38,8 +38,9 @@ struct CsvRecord;
 //
 // Where a line gives forenames and surname as fields of their own they are
 // kept apart as given (a surname of two words stays so); a full name alone
-// is split at its last space. Every run of white space in a field becomes
-// one space and the ends are trimmed, the form class included. Blank lines,
+// is split at its last space. Every run of white space and control
+// characters in a field becomes one space and the ends are trimmed, the form
+// class included. Blank lines,
 // and lines whose fields are all empty, are skipped without a word.
 class PupilImport {
 public:

@@ -71,11 +71,11 @@ void ExportNames::write(QWidget *parent, const QString &path)
 {
     const QByteArray contents = NameExport::contents(Globals::theClass, NameExport::chosenFields());
     QString error;
-    const bool saved = SafeSave::save(
+    const bool saved = SafeSave::replace(
         path, [&contents](QIODevice *d) { return d->write(contents) == contents.size(); }, &error);
     if (saved)
         return;
     DialogService::tell(parent, DialogService::Icon::Note, QStringLiteral("Export Names"),
         QStringLiteral("The names could not be exported"),
-        QStringLiteral("“%1” could not be written: %2").arg(QDir::toNativeSeparators(path), error));
+        QStringLiteral("“%1” could not be written: %2.").arg(QDir::toNativeSeparators(path), error));
 }

@@ -504,7 +504,7 @@ void InputWindow::tryToAddNameToList()
     NameRules::capitaliseNames(forenames, surname);
     if (!(QGuiApplication::keyboardModifiers() & Qt::AltModifier))
         NameRules::mcMacONames(surname);
-    addPupilRow(forenames, surname, regClass->text());
+    addPupilRow(forenames, surname, NameRules::tidy(regClass->text()));
 
     Globals::gNumberOfPupils = ListBox1->rowCount();
     sortTheList();

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QQueue>
@@ -52,9 +53,15 @@ int runMessageBox(QWidget *parent, const DialogService::Message &m)
 {
     QMessageBox box(parent);
     box.setWindowTitle(m.title);
+    // Messages carry file names and names from documents, which may hold
+    // anything: as rich text "<b>x</b>.qld" would lose its brackets.
+    box.setTextFormat(Qt::PlainText);
     box.setText(m.message);
     QString explanation = m.explanation;
     box.setInformativeText(explanation.replace(QChar(13), QChar('\n')));
+    // The explanation's label has no setter of its own for the format.
+    if (auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel")))
+        label->setTextFormat(Qt::PlainText);
     box.setIcon(
         m.icon == DialogService::Icon::Caution ? QMessageBox::Warning : QMessageBox::Information);
     box.setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);

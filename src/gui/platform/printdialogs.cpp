@@ -15,6 +15,7 @@ struct Script {
     QQueue<PrintDialogs::PrintAnswer> prints;
     QStringList shown;
     int previewPages = 0;
+    int previewPrints = 0;
 };
 
 Script &script()
@@ -67,6 +68,11 @@ void scriptedPreview(QPrinter *printer, const PrintDialogs::Paint &paint)
     QObject::connect(&preview, &QPrintPreviewWidget::paintRequested, paint);
     preview.updatePreview();
     s.previewPages = preview.pageCount();
+    if (s.previewPrints > 0) {
+        --s.previewPrints;
+        if (answerPrint(printer))
+            paint(printer);
+    }
 }
 
 } // namespace
@@ -128,6 +134,11 @@ void PrintDialogs::queuePrint(const PrintAnswer &answer)
     script().prints.enqueue(answer);
 }
 
+void PrintDialogs::queuePreviewPrint()
+{
+    ++script().previewPrints;
+}
+
 QStringList PrintDialogs::shown()
 {
     return script().shown;
@@ -145,4 +156,5 @@ void PrintDialogs::clearScript()
     s.prints.clear();
     s.shown.clear();
     s.previewPages = 0;
+    s.previewPrints = 0;
 }

@@ -45,6 +45,10 @@ public:
     static bool isScripted();
     static void queuePageSetup(const PageSetupAnswer &answer);
     static void queuePrint(const PrintAnswer &answer);
+    // The next scripted preview has its Print button pressed: its print
+    // dialog is answered from the print queue and, when confirmed, the
+    // pages are painted on the printer itself, as the real preview does.
+    static void queuePreviewPrint();
     // "Page Setup", "Print" and "Print Preview" in the order shown.
     static QStringList shown();
     // The pages of the last scripted preview.

@@ -1,5 +1,6 @@
 #include "gui/platform/sheetoutput.h"
 
+#include "core/documents/safesave.h"
 #include "core/model/aclass.h"
 #include "core/printing/registersheet.h"
 #include "gui/platform/paintersurface.h"
@@ -7,7 +8,6 @@
 #include <QPageLayout>
 #include <QPdfWriter>
 #include <QRect>
-#include <QSaveFile>
 
 namespace SheetOutput {
 
@@ -35,25 +35,16 @@ bool draw(QPagedPaintDevice *device, const SheetInputs &inputs, aClass &theClass
 bool writePdf(const QString &path, const QPageLayout &layout, const SheetInputs &inputs,
     aClass &theClass, QString *error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *error = file.errorString();
-        return false;
-    }
-    QPdfWriter writer(&file);
-    writer.setPageLayout(layout);
-    writer.setCreator(QStringLiteral("Quillory"));
-    writer.setTitle(theClass.className());
-    if (!draw(&writer, inputs, theClass)) {
-        file.cancelWriting();
-        *error = QStringLiteral("the PDF could not be drawn");
-        return false;
-    }
-    if (!file.commit()) {
-        *error = file.errorString();
-        return false;
-    }
-    return true;
+    return SafeSave::replace(
+        path,
+        [&](QIODevice *device) {
+            QPdfWriter writer(device);
+            writer.setPageLayout(layout);
+            writer.setCreator(QStringLiteral("Quillory"));
+            writer.setTitle(theClass.className());
+            return draw(&writer, inputs, theClass);
+        },
+        error, QStringLiteral("the PDF could not be drawn"));
 }
 
 } // namespace SheetOutput

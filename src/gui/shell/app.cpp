@@ -93,6 +93,7 @@ void App::startUp()
     const PrefsStore::LoadResult prefs = PrefsStore::loadThePrefs();
     if (prefs.outcome == PrefsStore::LoadOutcome::Damaged)
         m_startUpProblem = prefs.message;
+    m_unreadablePrefsDates = prefs.unreadableDates;
     datesWindowOpen = false;
     PrintSetup::applyStoredDefault();
 
@@ -116,6 +117,13 @@ void App::startUp()
 
 void App::reportStartUpProblems()
 {
+    if (m_unreadablePrefsDates > 0) {
+        DialogService::tell(m_window, DialogService::Icon::Note,
+            QStringLiteral("Some dates replaced"),
+            QStringLiteral("Some default dates in your preferences could not be read."),
+            PrefsStore::unreadableDatesExplanation(m_unreadablePrefsDates));
+        m_unreadablePrefsDates = 0;
+    }
     if (m_startUpProblem.isEmpty())
         return;
     reportFailure(QStringLiteral("Preferences not read"),

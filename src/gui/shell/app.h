@@ -99,5 +99,6 @@ private:
     InputWindow *m_window = nullptr;
     MenuBar *m_menuBar = nullptr;
     QString m_startUpProblem;
+    int m_unreadablePrefsDates = 0;
     bool m_reporting = false;
 };

@@ -86,6 +86,7 @@ void DocumentCommands::newDocument()
     m_window->showNewDocument();
     state().markNew();
     showTitle();
+    m_window->EnableMenuItems();
 }
 
 void DocumentCommands::open()
@@ -176,6 +177,7 @@ bool DocumentCommands::writeDocument(const QString &path)
     Globals::gFilename = QFileInfo(path).fileName();
     state().markWritten();
     showTitle();
+    m_window->EnableMenuItems();
     return true;
 }
 
@@ -203,6 +205,9 @@ bool DocumentCommands::readDocument(const QString &path)
     m_window->showDocument();
     state().markRead();
     showTitle();
+    // Items that follow the list, Export Names among them, and the emptied
+    // history's Undo and Redo.
+    m_window->EnableMenuItems();
     tellUnreadableDates(result);
     return true;
 }

@@ -11,6 +11,7 @@
 #include "gui/platform/sheetoutput.h"
 #include "gui/shell/pdfprintcommand.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPrinter>
@@ -88,14 +89,18 @@ void PrintCommands::printTheJob(QWidget *parent)
         = withPrinterRange(sheetInputs(theClass, printer->pageLayout()), *printer);
     if (!hasPages(inputs))
         return;
-    if (!printOn(printer, inputs, theClass)) {
-        const QString where = printer->outputFileName().isEmpty()
-            ? QStringLiteral("the printer “%1”").arg(printer->printerName())
-            : QStringLiteral("“%1”").arg(printer->outputFileName());
-        DialogService::tell(parent, DialogService::Icon::Note, QStringLiteral("Print"),
-            QStringLiteral("The register sheets were not printed"),
-            QStringLiteral("The print system did not accept the job for %1.").arg(where));
-    }
+    if (!printOn(printer, inputs, theClass))
+        tellNotPrinted(parent, *printer);
+}
+
+void PrintCommands::tellNotPrinted(QWidget *parent, const QPrinter &printer)
+{
+    const QString where = printer.outputFileName().isEmpty()
+        ? QStringLiteral("the printer “%1”").arg(printer.printerName())
+        : QStringLiteral("“%1”").arg(QDir::toNativeSeparators(printer.outputFileName()));
+    DialogService::tell(parent, DialogService::Icon::Note, QStringLiteral("Print"),
+        QStringLiteral("The register sheets were not printed"),
+        QStringLiteral("The print system did not accept the job for %1.").arg(where));
 }
 
 bool PrintCommands::printPreview(QWidget *parent)
@@ -110,11 +115,18 @@ bool PrintCommands::printPreview(QWidget *parent)
     printer->setPrintRange(QPrinter::AllPages);
     printer->setFromTo(0, 0);
     printer->setCopyCount(1);
-    PrintDialogs::preview(parent, printer, [](QPrinter *device) {
+    // The same call paints the preview's pages and, from its Print button,
+    // the printer: a job the print system refuses there is told as Print
+    // tells it, over the preview that is still open.
+    PrintDialogs::preview(parent, printer, [parent](QPrinter *device) {
         ExceptionReporter::contain("PrintCommands.printPreview", [&] {
             aClass &theClass = Globals::theClass;
-            printOn(device, withPrinterRange(sheetInputs(theClass, device->pageLayout()), *device),
-                theClass);
+            if (!printOn(device,
+                    withPrinterRange(sheetInputs(theClass, device->pageLayout()), *device),
+                    theClass)) {
+                QWidget *over = QApplication::activeModalWidget();
+                tellNotPrinted(over ? over : parent, *device);
+            }
         });
     });
     return true;

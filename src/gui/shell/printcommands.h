@@ -4,6 +4,7 @@
 
 class QPageLayout;
 class QPagedPaintDevice;
+class QPrinter;
 class QWidget;
 class aClass;
 struct SheetInputs;
@@ -41,5 +42,6 @@ private:
     static bool explainsEmptySheet(QWidget *parent, const SheetInputs &inputs);
     static QString nothingToPrintReason(const SheetInputs &inputs);
     static void printTheJob(QWidget *parent);
+    static void tellNotPrinted(QWidget *parent, const QPrinter &printer);
     static QString choosePdfPath(QWidget *parent);
 };

@@ -101,6 +101,7 @@ private Q_SLOTS:
     void roundTrips();
     void longTextIsCutAtACharacterBoundary_data();
     void longTextIsCutAtACharacterBoundary();
+    void controlCharactersInNamesReadAsSpaces();
     void refusesEveryTruncation();
     void refusesMalformedFiles_data();
     void refusesMalformedFiles();
@@ -196,6 +197,35 @@ void TestRegisterDocument::longTextIsCutAtACharacterBoundary()
     QVERIFY(readInto(written(c), back).ok);
     QCOMPARE(back.thePupil(0).forename(), expected);
     QVERIFY(FieldWriter::pstringBytes(forename).size() <= 255);
+}
+
+// A document written by another program may hold a tab or a line break in
+// a name; read, it must not shift the columns of the pupil's row.
+void TestRegisterDocument::controlCharactersInNamesReadAsSpaces()
+{
+    aClass c;
+    pupil p;
+    p.setForename(QStringLiteral("Ann\tLee"));
+    p.setSurname(QStringLiteral("Smith\r\n"));
+    p.setFullname(QStringLiteral("Ann\tLee Smith\r\n"));
+    p.setRegClass(QStringLiteral("3\x01" "B"));
+    c.appendPupil(p);
+    c.appendPupil(makePupil(QStringLiteral("Bo"), QStringLiteral("Jones") + QChar(0x2028),
+        QStringLiteral("4C")));
+
+    aClass back;
+    const ReadResult r = readInto(written(c), back);
+    QVERIFY2(r.ok, qPrintable(r.error));
+    QCOMPARE(back.thePupil(0).forename(), QStringLiteral("Ann Lee"));
+    QCOMPARE(back.thePupil(0).surname(), QStringLiteral("Smith"));
+    QCOMPARE(back.thePupil(0).fullname(), QStringLiteral("Ann Lee Smith"));
+    QCOMPARE(back.thePupil(0).regClass(), QStringLiteral("3 B"));
+    QCOMPARE(back.thePupil(1).surname(), QStringLiteral("Jones"));
+
+    // What was read saves and reads back unchanged.
+    aClass again;
+    QVERIFY(readInto(written(back), again).ok);
+    QCOMPARE(again, back);
 }
 
 void TestRegisterDocument::refusesEveryTruncation()

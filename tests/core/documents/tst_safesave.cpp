@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -28,6 +30,31 @@ SafeSave::Writer writing(const QByteArray &bytes)
     return [bytes](QIODevice *d) { return d->write(bytes) == bytes.size(); };
 }
 
+// Lowers this process's file-size limit while it lives. Only the soft limit
+// moves, so it can be put back; SIGXFSZ is ignored so that a write past the
+// limit fails with EFBIG instead of ending the test.
+class SizeLimit
+{
+public:
+    explicit SizeLimit(qint64 bytes)
+    {
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        rlimit lowered = m_old;
+        lowered.rlim_cur = rlim_t(bytes);
+        setrlimit(RLIMIT_FSIZE, &lowered);
+    }
+    ~SizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+
+private:
+    rlimit m_old {};
+    void (*m_oldHandler)(int) = nullptr;
+};
+
 } // namespace
 
 class TestSafeSave : public QObject
@@ -39,6 +66,8 @@ private Q_SLOTS:
     void failedWriterLeavesOldFileAndNoTemporary();
     void unwritablePlaceReportsTheReason();
     void readOnlyFolderReportsTheReason();
+    void writeCutShortBySizeLimitFails_data();
+    void writeCutShortBySizeLimitFails();
 };
 
 void TestSafeSave::replacesWholeFile()
@@ -96,6 +125,47 @@ void TestSafeSave::readOnlyFolderReportsTheReason()
     QVERIFY(!saved);
     QVERIFY(!error.isEmpty());
     QCOMPARE(contents(path), QByteArray("old"));
+}
+
+void TestSafeSave::writeCutShortBySizeLimitFails_data()
+{
+    QTest::addColumn<int>("chunk");
+    QTest::addColumn<bool>("checksWrites");
+    // A file at its limit takes part of a write and reports no error; a
+    // writer such as QPdfWriter never looks at what write() returns.
+    QTest::newRow("one write, checked") << 100000 << true;
+    QTest::newRow("one write, ignored") << 100000 << false;
+    QTest::newRow("small writes, ignored") << 10 << false;
+    QTest::newRow("writes of 64 KiB, ignored") << 65536 << false;
+}
+
+void TestSafeSave::writeCutShortBySizeLimitFails()
+{
+    QFETCH(int, chunk);
+    QFETCH(bool, checksWrites);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("class.qld"));
+    putFile(path, "old");
+    const QByteArray whole(100000, 'n');
+    QString error;
+    bool saved = false;
+    {
+        const SizeLimit limit(whole.size() - 1);
+        saved = SafeSave::save(path, [&](QIODevice *d) {
+            for (qsizetype at = 0; at < whole.size(); at += chunk) {
+                const QByteArray part = whole.mid(at, chunk);
+                if (d->write(part) != part.size() && checksWrites)
+                    return false;
+            }
+            return true;
+        }, &error);
+    }
+    QVERIFY(!saved);
+    QVERIFY2(error.contains(QStringLiteral("“class.qld”")), qPrintable(error));
+    QVERIFY2(error.contains(QStringLiteral("File too large")), qPrintable(error));
+    QCOMPARE(contents(path), QByteArray("old"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("class.qld")});
 }
 
 QTEST_GUILESS_MAIN(TestSafeSave)

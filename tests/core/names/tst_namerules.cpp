@@ -65,6 +65,28 @@ void TestNameRules::typedEntryBecomesRow_data()
                                              << false << "john smith"
                                              << "John"
                                              << "Smith";
+    QTest::newRow("tab between the names") << "john\tsmith" << false << "john smith"
+                                           << "John"
+                                           << "Smith";
+    QTest::newRow("pasted line break") << "mary\r\nann smith" << false << "mary ann smith"
+                                       << "Mary Ann"
+                                       << "Smith";
+    QTest::newRow("tab beside the space") << "jo \t smith" << false << "jo smith"
+                                          << "Jo"
+                                          << "Smith";
+    QTest::newRow("other control characters") << QString("ann\x01lee\x7fsmith\x1b") << false
+                                              << "ann lee smith"
+                                              << "Ann Lee"
+                                              << "Smith";
+    QTest::newRow("line and paragraph separators")
+        << QString("ann") + QChar(0x2028) + "lee" + QChar(0x2029) + "smith" << false
+        << "ann lee smith"
+        << "Ann Lee"
+        << "Smith";
+    QTest::newRow("C1 control from old encodings") << QString("ann") + QChar(0x85) + "smith"
+                                                   << false << "ann smith"
+                                                   << "Ann"
+                                                   << "Smith";
     QTest::newRow("hyphenated surname") << "jo smith-jones" << false << "jo smith-jones"
                                         << "Jo"
                                         << "Smith-Jones";
@@ -114,8 +136,10 @@ void TestNameRules::removedDoubleSpaces_data()
                                       << " a ";
     QTest::newRow("spaces only") << "    "
                                  << " ";
-    QTest::newRow("tabs are not spaces") << "a\t\tb"
-                                         << "a\t\tb";
+    QTest::newRow("tabs become one space") << "a\t\tb"
+                                           << "a b";
+    QTest::newRow("line break beside spaces") << "a \r\n b"
+                                              << "a b";
     QTest::newRow("empty") << ""
                            << "";
 }
@@ -136,8 +160,12 @@ void TestNameRules::trimmedTakesAllWhiteSpace_data()
     QTest::newRow("tab, CR, LF") << "\t\r\na b\r\n"
                                  << "a b";
     QTest::newRow("no-break space") << QString(QChar(0xA0)) + "a b" + QChar(0xA0) << "a b";
-    QTest::newRow("inner white space stays") << "a \t b"
-                                             << "a \t b";
+    QTest::newRow("inner no-break space stays") << QString("a") + QChar(0xA0) + "b"
+                                                << QString("a") + QChar(0xA0) + "b";
+    QTest::newRow("inner tab becomes a space") << "a \t b"
+                                               << "a   b";
+    QTest::newRow("control characters at the ends") << QString("\x01\x1b") + "a b" + QChar(0x7f)
+                                                    << "a b";
 }
 
 void TestNameRules::trimmedTakesAllWhiteSpace()

@@ -122,6 +122,13 @@ void TestPupilImport::importsFile_data()
     QTest::newRow("unclosed quote is a plain character")
         << QByteArray("\"john smith\nann brown\n") << none
         << QStringList { "\"John|Smith|", "Ann|Brown|" } << none;
+    QTest::newRow("tabs, form feeds and line breaks inside quoted fields")
+        << QByteArray("Forename,Surname,Class\n\"ann\tlee\",\"smith\r\n\",\"3\tB\"\n"
+                      "\"bo\",\"\x0cjones\",\"4C\x0c\"\n")
+        << none << QStringList { "Ann Lee|Smith|3 B", "Bo|Jones|4C" } << none;
+    QTest::newRow("form feed and line separator between names")
+        << QByteArray("ann\x0csmith\nbo\xe2\x80\xa8jones\n") << none
+        << QStringList { "Ann|Smith|", "Bo|Jones|" } << none;
     QTest::newRow("header only") << QByteArray("Forenames,Surname\r\n") << none << QStringList()
                                  << none;
     QTest::newRow("empty file") << QByteArray() << none << QStringList() << none;

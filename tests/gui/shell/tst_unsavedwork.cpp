@@ -84,6 +84,9 @@ void TestUnsavedWork::openClass(const QString &file)
     keys(f.window->nameEditField, Qt::Key_O, Qt::ControlModifier);
     QCOMPARE(Globals::gFile, QFileInfo(file).absoluteFilePath());
     QVERIFY(!f.window->isWindowModified());
+    // The items that follow the list are brought up to date with it.
+    QCOMPARE(f.app->menuItem(QStringLiteral("FileExportNames"))->isEnabled(),
+        f.window->ListBox1->rowCount() > 0);
 }
 
 void TestUnsavedWork::keys(QWidget *to, Qt::Key key, Qt::KeyboardModifiers modifiers)

@@ -1,0 +1,219 @@
+#include "core/documents/registerdocument.h"
+#include "core/model/aclass.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+enum class Writer { Document, PdfFromMenu, Names, Preferences, PrintPdfCommand };
+
+struct Run {
+    int exitCode = -1;
+    QString output;
+};
+
+aClass sessionClass()
+{
+    aClass c;
+    c.setClassName(QStringLiteral("Maths 3X"));
+    for (int i = 0; i < 5; ++i)
+        c.setDaysClassIsSeen(i, i % 2 == 0);
+    c.setSessionStartDate(QDate(2006, 9, 4));
+    c.setSessionStopDate(QDate(2006, 12, 8));
+    for (const QString &name : { QStringLiteral("Anna Smith"), QStringLiteral("Ben Jones") }) {
+        pupil p;
+        p.setForename(name.section(QLatin1Char(' '), 0, 0));
+        p.setSurname(name.section(QLatin1Char(' '), 1));
+        p.setFullname(name);
+        p.setRegClass(QStringLiteral("3X"));
+        c.appendPupil(p);
+    }
+    return c;
+}
+
+void putFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+QByteArray documentBytes()
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    RegisterDocument::write(sessionClass(), &buffer);
+    return bytes;
+}
+
+QByteArray fixture(const QString &name)
+{
+    return contents(QStringLiteral(QUILLORY_FIXTURES "/") + name);
+}
+
+// Every file below dir, hidden ones included, so that a temporary file left
+// beside the target shows.
+QStringList filesBelow(const QString &dir)
+{
+    QStringList found;
+    QDirIterator it(dir, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        found << QDir(dir).relativeFilePath(it.next());
+    found.sort();
+    return found;
+}
+
+// One writer's scene in a folder: the document to start from, the file the
+// save replaces (with its old contents in place) and the command that saves.
+struct Scene {
+    QString dir;
+    QString target;
+    QString program;
+    QStringList arguments;
+
+    Scene(Writer writer, const QString &folder)
+        : dir(folder)
+    {
+        const QString doc = QDir(dir).filePath(QStringLiteral("class.qld"));
+        putFile(doc, documentBytes());
+        const QString child = QStringLiteral(QUILLORY_SAVE_CHILD);
+        switch (writer) {
+        case Writer::Document:
+            target = doc;
+            program = child;
+            arguments = { QStringLiteral("document"), doc };
+            break;
+        case Writer::PdfFromMenu:
+            target = QDir(dir).filePath(QStringLiteral("sheets.pdf"));
+            putFile(target, "%PDF-1.4 the old sheets");
+            program = child;
+            arguments = { QStringLiteral("pdf"), doc, target };
+            break;
+        case Writer::Names:
+            target = QDir(dir).filePath(QStringLiteral("names.txt"));
+            putFile(target, "Old\tNames\n");
+            program = child;
+            arguments = { QStringLiteral("names"), doc, target };
+            break;
+        case Writer::Preferences:
+            target = QDir(dir).filePath(QStringLiteral("config/Quillory/qulPrefs.qlp"));
+            putFile(target, fixture(QStringLiteral("small.qlp")));
+            program = child;
+            arguments = { QStringLiteral("prefs") };
+            break;
+        case Writer::PrintPdfCommand:
+            target = QDir(dir).filePath(QStringLiteral("sheets.pdf"));
+            putFile(target, "%PDF-1.4 the old sheets");
+            program = QStringLiteral(QUILLORY_EXECUTABLE);
+            arguments = { QStringLiteral("--print-pdf"), target, doc };
+            break;
+        }
+    }
+
+    // Runs the save with files limited to limit bytes (none when negative).
+    // SIGXFSZ is ignored, so that a write past the limit fails with EFBIG
+    // instead of ending the process.
+    Run run(qint64 limit) const
+    {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), QDir(dir).filePath(QStringLiteral("config")));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        p.setProcessEnvironment(env);
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.setChildProcessModifier([limit] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            if (limit >= 0) {
+                const rlimit r { rlim_t(limit), rlim_t(limit) };
+                setrlimit(RLIMIT_FSIZE, &r);
+            }
+        });
+        p.start(program, arguments);
+        Run result;
+        if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit) {
+            p.kill();
+            p.waitForFinished();
+            result.output = QStringLiteral("<the save did not finish>");
+            return result;
+        }
+        result.exitCode = p.exitCode();
+        result.output = QString::fromUtf8(p.readAll());
+        return result;
+    }
+};
+
+} // namespace
+
+class TestSizeLimitSaves : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void failedWriteKeepsOldFile_data();
+    void failedWriteKeepsOldFile();
+};
+
+void TestSizeLimitSaves::failedWriteKeepsOldFile_data()
+{
+    QTest::addColumn<Writer>("writer");
+    QTest::addColumn<QString>("told");
+
+    QTest::newRow("File > Save") << Writer::Document << QStringLiteral("Not saved | ");
+    QTest::newRow("File > Export as PDF")
+        << Writer::PdfFromMenu << QStringLiteral("Export as PDF | ");
+    QTest::newRow("exported names") << Writer::Names << QStringLiteral("Export Names | ");
+    QTest::newRow("preferences") << Writer::Preferences << QString();
+    QTest::newRow("quillory --print-pdf")
+        << Writer::PrintPdfCommand << QStringLiteral("quillory: ");
+}
+
+// The new file is measured by saving it once without a limit; then the same
+// save runs with files limited to one byte less, so that it fails on its
+// very last write.
+void TestSizeLimitSaves::failedWriteKeepsOldFile()
+{
+    QFETCH(Writer, writer);
+    QFETCH(QString, told);
+
+    QTemporaryDir measureDir;
+    const Scene measure(writer, measureDir.path());
+    const Run whole = measure.run(-1);
+    QVERIFY2(whole.exitCode == 0, qPrintable(whole.output));
+    const qint64 newSize = QFileInfo(measure.target).size();
+
+    QTemporaryDir dir;
+    const Scene scene(writer, dir.path());
+    const QByteArray old = contents(scene.target);
+    QVERIFY2(newSize > old.size(), "the new file must outgrow the old one for the limit to bite");
+    const QStringList filesBefore = filesBelow(dir.path());
+
+    const Run cut = scene.run(newSize - 1);
+
+    QVERIFY2(cut.exitCode != 0, qPrintable(cut.output));
+    QVERIFY2(cut.output.contains(told), qPrintable(cut.output));
+    QVERIFY2(cut.output.contains(QFileInfo(scene.target).fileName()), qPrintable(cut.output));
+    QVERIFY2(cut.output.contains(QStringLiteral("File too large")), qPrintable(cut.output));
+    if (writer == Writer::Document)
+        QVERIFY2(cut.output.contains(QStringLiteral("modified: 1")), qPrintable(cut.output));
+    QCOMPARE(contents(scene.target), old);
+    QCOMPARE(filesBelow(dir.path()), filesBefore);
+}
+
+QTEST_GUILESS_MAIN(TestSizeLimitSaves)
+#include "tst_sizelimitsaves.moc"
