@@ -3,6 +3,7 @@
 #include "core/model/globals.h"
 #include "core/undo/exceptionreporter.h"
 #include "gui/platform/dialogservice.h"
+#include "gui/shell/helpkey.h"
 #include "gui/shell/tooltipswitch.h"
 
 #include <QCheckBox>
@@ -27,6 +28,9 @@ exportWindow::exportWindow(QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("exportWindow"));
+    HelpKey::install(
+        this, [] { return QStringLiteral("export_names.htm"); },
+        [this](const QString &page) { Q_EMIT helpRequested(page); });
     setWindowTitle(QStringLiteral("Export Names"));
     setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
 
@@ -129,14 +133,3 @@ void exportWindow::PushButton2_Action()
     contain("exportWindow.PushButton2_Action", [&] { reject(); });
 }
 
-void exportWindow::keyPressEvent(QKeyEvent *event)
-{
-    contain("exportWindow.keyPressEvent", [&] {
-        if (event->key() == Qt::Key_F1 || event->key() == Qt::Key_Help) {
-            event->accept();
-            Q_EMIT helpRequested(QStringLiteral("export_names.htm"));
-            return;
-        }
-        QDialog::keyPressEvent(event);
-    });
-}

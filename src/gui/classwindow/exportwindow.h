@@ -20,9 +20,6 @@ public:
 Q_SIGNALS:
     void helpRequested(const QString &page);
 
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
-
 private:
     QCheckBox *makeCheckBox(const QString &name, const QString &caption, const QString &tip);
     QPushButton *makeButton(const QString &name, const QString &caption, const QString &tip);

@@ -6,6 +6,7 @@
 #include "core/undo/exceptionreporter.h"
 #include "gui/dates/daycell.h"
 #include "gui/platform/clock.h"
+#include "gui/shell/helpkey.h"
 #include "gui/shell/tooltipswitch.h"
 
 #include <QComboBox>
@@ -55,6 +56,8 @@ calendarPU::calendarPU(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("calendarPU"));
+    HelpKey::install(
+        this, [] { return HelpPage; }, [this](const QString &page) { Q_EMIT helpRequested(page); });
     setAccessibleName(tr("Calendar"));
     setWindowModality(Qt::ApplicationModal);
     setAutoFillBackground(true);
@@ -374,19 +377,6 @@ void calendarPU::confirm()
 {
     Globals::gTheDate = shownDate();
     accept();
-}
-
-void calendarPU::keyPressEvent(QKeyEvent *event)
-{
-    const bool handled = ExceptionReporter::contain("calendarPU.KeyDown", [&] {
-        if (event->key() == Qt::Key_F1 || event->key() == Qt::Key_Help) {
-            Q_EMIT helpRequested(HelpPage);
-            return true;
-        }
-        return false;
-    });
-    if (!handled)
-        QDialog::keyPressEvent(event);
 }
 
 bool calendarPU::eventFilter(QObject *watched, QEvent *event)

@@ -38,7 +38,6 @@ Q_SIGNALS:
     void helpRequested(const QString &page);
 
 protected:
-    void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

@@ -63,10 +63,6 @@ bool DateField::opensCalendar(const QKeyEvent *event)
 void DateField::keyPressEvent(QKeyEvent *event)
 {
     const bool handled = ExceptionReporter::contain("DateField.KeyDown", [&] {
-        if (event->key() == Qt::Key_F1 || event->key() == Qt::Key_Help) {
-            Q_EMIT helpRequested();
-            return true;
-        }
         if (opensCalendar(event)) {
             Q_EMIT calendarRequested();
             return true;

@@ -16,7 +16,6 @@ public:
 
 Q_SIGNALS:
     void calendarRequested();
-    void helpRequested();
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;

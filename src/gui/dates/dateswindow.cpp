@@ -12,6 +12,7 @@
 #include "gui/dates/namelabel.h"
 #include "gui/platform/clock.h"
 #include "gui/platform/dialogservice.h"
+#include "gui/shell/helpkey.h"
 #include "gui/shell/tooltipswitch.h"
 
 #include <QCheckBox>
@@ -69,6 +70,9 @@ DatesWindow::DatesWindow(QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("DatesWindow"));
+    HelpKey::install(
+        this, [this] { return helpPageOfTab(); },
+        [this](const QString &page) { Q_EMIT helpRequested(page); });
     setWindowTitle(tr("Untitled"));
     setWindowModality(Qt::WindowModal);
     m_tabs = named(new QTabWidget(this), QStringLiteral("TabPanel1"), tr("Dates"));
@@ -303,7 +307,8 @@ void DatesWindow::connectDateField(
         ExceptionReporter::contain(
             "DatesWindow.DateField_MouseUp", [&] { chooseDate(field, place, offset); });
     });
-    connect(field, &DateField::helpRequested, this, [this, help] { Q_EMIT helpRequested(help); });
+    HelpKey::install(
+        field, [help] { return help; }, [this](const QString &page) { Q_EMIT helpRequested(page); });
 }
 
 void DatesWindow::Open()
@@ -664,16 +669,3 @@ QString DatesWindow::helpPageOfTab() const
     }
 }
 
-void DatesWindow::keyPressEvent(QKeyEvent *event)
-{
-    const bool handled = ExceptionReporter::contain("DatesWindow.KeyDown", [&] {
-        if (event->key() != Qt::Key_F1 && event->key() != Qt::Key_Help)
-            return false;
-        Q_EMIT helpRequested(helpPageOfTab());
-        return true;
-    });
-    if (handled)
-        event->accept();
-    else
-        QDialog::keyPressEvent(event);
-}

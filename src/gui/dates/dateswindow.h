@@ -37,9 +37,6 @@ Q_SIGNALS:
     void documentModified();
     void helpRequested(const QString &page);
 
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
-
 private:
     struct HolidayRow {
         NameLabel *name = nullptr;

@@ -7,6 +7,7 @@
 #include "gui/platform/dialogservice.h"
 #include "gui/platform/printdialogs.h"
 #include "gui/platform/printsetup.h"
+#include "gui/shell/helpkey.h"
 #include "gui/shell/tooltipswitch.h"
 #include "gui/undo/undoablecheckbox.h"
 
@@ -83,6 +84,9 @@ prefsWindow::prefsWindow(QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("prefsWindow"));
+    HelpKey::install(
+        this, [] { return QStringLiteral("preferences.htm"); },
+        [this](const QString &page) { Q_EMIT helpRequested(page); });
     setWindowTitle(QStringLiteral("Preferences"));
     setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
 
@@ -362,14 +366,3 @@ void prefsWindow::FileClose_Action()
     contain("prefsWindow.FileClose_Action", [&] { reject(); });
 }
 
-void prefsWindow::keyPressEvent(QKeyEvent *event)
-{
-    contain("prefsWindow.keyPressEvent", [&] {
-        if (event->key() == Qt::Key_F1 || event->key() == Qt::Key_Help) {
-            event->accept();
-            Q_EMIT helpRequested(QStringLiteral("preferences.htm"));
-            return;
-        }
-        QDialog::keyPressEvent(event);
-    });
-}

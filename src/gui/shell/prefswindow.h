@@ -25,9 +25,6 @@ public:
 Q_SIGNALS:
     void helpRequested(const QString &page);
 
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
-
 private:
     QWidget *makePrintingTab();
     QWidget *makeFormTab();

@@ -1,0 +1,246 @@
+#include "gui/classwindow/inputwindow.h"
+
+#include "core/model/globals.h"
+#include "gui/classwindow/hoverlistbox.h"
+#include "gui/classwindow/inputwindowtexts.h"
+#include "gui/classwindow/selectallfield.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+// Building, naming and explaining the class window's controls: the list in
+// the left column, the class and pupil details in the right one.
+
+using namespace InputWindowTexts;
+
+void InputWindow::buildControls()
+{
+    auto *central = new QWidget(this);
+    auto *layout = new QHBoxLayout(central);
+    layout->addWidget(buildListColumn(), 1);
+    layout->addWidget(buildDetailsColumn(), 0);
+    setCentralWidget(central);
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(100);
+
+    FormClassEditFieldContextMenu = new QMenu(this);
+    for (const QString &row : QStringLiteral("Undo,-,Cut,Copy,Paste").split(QLatin1Char(','))) {
+        if (row == QLatin1String("-"))
+            FormClassEditFieldContextMenu->addSeparator();
+        else
+            FormClassEditFieldContextMenu->addAction(row)->setObjectName(row);
+    }
+
+    // Besides Import and Export, the menu gives the keyboard what the mouse
+    // does with a double click on a row and a click on a heading.
+    ListBox1ContextMenu = new QMenu(this);
+    for (const QString &row : { QStringLiteral("Import"), QStringLiteral("Export") })
+        ListBox1ContextMenu->addAction(row)->setObjectName(row);
+    ListBox1ContextMenu->addSeparator();
+    ListBox1ContextMenu->addAction(QStringLiteral("Edit Pupil"))
+        ->setObjectName(QStringLiteral("EditPupil"));
+    ListBox1ContextMenu->addAction(QStringLiteral("Sort"))->setObjectName(QStringLiteral("Sort"));
+}
+
+QWidget *InputWindow::buildListColumn()
+{
+    auto *column = new QWidget(this);
+    auto *layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    ListBox1 = new HoverListbox(column);
+    ListBox1->setColumnCount(3);
+    ListBox1->setHeaderLabels(
+        { QStringLiteral("Forenames"), QStringLiteral("Surname"), QStringLiteral("Class") });
+    ListBox1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    ListBox1->setSortingEnabled(false);
+    ListBox1->header()->setSortIndicatorShown(false);
+    ListBox1->header()->setSectionsClickable(true);
+    ListBox1->header()->setSectionResizeMode(QHeaderView::Stretch);
+    ListBox1->setContextMenuPolicy(Qt::CustomContextMenu);
+    ListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ListBox1->setMinimumWidth(ListBox1->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 18);
+    layout->addWidget(ListBox1, 1);
+
+    auto *bottom = new QHBoxLayout;
+    CheckBox1 = new QCheckBox(QStringLiteral("Show Grid"), column);
+    clearListBox = new QPushButton(ClearCaption, column);
+    clearListBox->setEnabled(false);
+    clearListBox->setAutoDefault(false);
+    bottom->addWidget(CheckBox1);
+    bottom->addStretch(1);
+    bottom->addWidget(clearListBox);
+    layout->addLayout(bottom);
+    return column;
+}
+
+QWidget *InputWindow::buildDetailsColumn()
+{
+    auto *column = new QWidget(this);
+    auto *layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(buildClassDetails());
+    layout->addWidget(buildDays());
+    layout->addWidget(buildStudentDetails());
+    layout->addStretch(1);
+
+    auto *count = new QHBoxLayout;
+    StaticText4 = new QLabel(QStringLiteral("Number of students in the list = "), column);
+    numberOfStudentsinTheList = new QLabel(QStringLiteral("0"), column);
+    count->addWidget(StaticText4);
+    count->addWidget(numberOfStudentsinTheList);
+    count->addStretch(1);
+    layout->addLayout(count);
+    // Keeps the count level with the Clear button under the list.
+    layout->addSpacing(clearListBox->sizeHint().height());
+    return column;
+}
+
+QGroupBox *InputWindow::buildClassDetails()
+{
+    GroupBox3 = new QGroupBox(QStringLiteral("Class details"), this);
+    auto *layout = new QVBoxLayout(GroupBox3);
+    StaticText3 = new QLabel(QStringLiteral("Class name"), GroupBox3);
+    className = new SelectAllField(GroupBox3);
+    StaticText3->setBuddy(className);
+    layout->addWidget(StaticText3);
+    auto *row = new QHBoxLayout;
+    row->addWidget(className, 4);
+    row->addStretch(1);
+    layout->addLayout(row);
+    return GroupBox3;
+}
+
+// Monday to Wednesday on the first line; Thursday and Friday between them on
+// the second.
+QGroupBox *InputWindow::buildDays()
+{
+    GroupBox1 = new QGroupBox(QStringLiteral("Days that you see this class"), this);
+    auto *grid = new QGridLayout(GroupBox1);
+    const QStringList names = { QStringLiteral("Monday"), QStringLiteral("Tuesday"),
+        QStringLiteral("Wednesday"), QStringLiteral("Thursday"), QStringLiteral("Friday") };
+    const int rows[] = { 0, 0, 0, 1, 1 };
+    const int columns[] = { 0, 2, 4, 1, 3 };
+    for (int i = 0; i < 5; ++i) {
+        daySeen[i] = new QCheckBox(names.at(i), GroupBox1);
+        grid->addWidget(daySeen[i], rows[i], columns[i], 1, 2);
+    }
+    return GroupBox1;
+}
+
+QGroupBox *InputWindow::buildStudentDetails()
+{
+    GroupBox2 = new QGroupBox(QStringLiteral("Student details"), this);
+    auto *grid = new QGridLayout(GroupBox2);
+    StaticText1 = new QLabel(QStringLiteral("Student name"), GroupBox2);
+    nameEditField = new SelectAllField(GroupBox2);
+    StaticText1->setBuddy(nameEditField);
+    StaticText2 = new QLabel(QStringLiteral("Form class"), GroupBox2);
+    regClass = new SelectAllField(GroupBox2);
+    regClass->setMaxLength(FormClassLength);
+    QFont bold = regClass->font();
+    bold.setBold(true);
+    regClass->setFont(bold);
+    regClass->setMinimumWidth(regClass->fontMetrics().horizontalAdvance(QStringLiteral("WWWWWW")));
+    StaticText2->setBuddy(regClass);
+    formAllSameBtn
+        = new QCheckBox(QStringLiteral("All students have the same form class"), GroupBox2);
+    grid->addWidget(StaticText1, 0, 0);
+    grid->addWidget(StaticText2, 0, 1);
+    grid->addWidget(nameEditField, 1, 0);
+    grid->addWidget(regClass, 1, 1);
+    grid->addWidget(formAllSameBtn, 2, 0, 1, 2, Qt::AlignRight);
+    grid->setColumnStretch(0, 5);
+    grid->setColumnStretch(1, 2);
+    return GroupBox2;
+}
+
+void InputWindow::nameControls()
+{
+    const QList<std::pair<QWidget *, QString>> controls = {
+        { ListBox1, QStringLiteral("ListBox1") },
+        { GroupBox3, QStringLiteral("GroupBox3") },
+        { StaticText3, QStringLiteral("StaticText3") },
+        { className, QStringLiteral("className") },
+        { GroupBox1, QStringLiteral("GroupBox1") },
+        { GroupBox2, QStringLiteral("GroupBox2") },
+        { StaticText1, QStringLiteral("StaticText1") },
+        { nameEditField, QStringLiteral("nameEditField") },
+        { StaticText2, QStringLiteral("StaticText2") },
+        { regClass, QStringLiteral("regClass") },
+        { formAllSameBtn, QStringLiteral("formAllSameBtn") },
+        { StaticText4, QStringLiteral("StaticText4") },
+        { numberOfStudentsinTheList, QStringLiteral("numberOfStudentsinTheList") },
+        { clearListBox, QStringLiteral("clearListBox") },
+        { CheckBox1, QStringLiteral("CheckBox1") },
+    };
+    for (const auto &[widget, name] : controls)
+        widget->setObjectName(name);
+    for (int i = 0; i < 5; ++i) {
+        daySeen[i]->setObjectName(QStringLiteral("daySeen%1").arg(i));
+        daySeen[i]->setAccessibleName(daySeen[i]->text());
+    }
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    FormClassEditFieldContextMenu->setObjectName(QStringLiteral("FormClassEditFieldContextMenu"));
+    ListBox1ContextMenu->setObjectName(QStringLiteral("ListBox1ContextMenu"));
+
+    ListBox1->setAccessibleName(QStringLiteral("Pupils"));
+    className->setAccessibleName(QStringLiteral("Class name"));
+    nameEditField->setAccessibleName(QStringLiteral("Student name"));
+    regClass->setAccessibleName(QStringLiteral("Form class"));
+    formAllSameBtn->setAccessibleName(formAllSameBtn->text());
+    numberOfStudentsinTheList->setAccessibleName(QStringLiteral("Number of students in the list"));
+    StaticText4->setAccessibleName(StaticText4->text().trimmed());
+    clearListBox->setAccessibleName(QStringLiteral("Clear List"));
+    CheckBox1->setAccessibleName(CheckBox1->text());
+
+    setTabOrder(ListBox1, className);
+    setTabOrder(className, daySeen[0]);
+    for (int i = 0; i < 4; ++i)
+        setTabOrder(daySeen[i], daySeen[i + 1]);
+    setTabOrder(daySeen[4], nameEditField);
+    setTabOrder(nameEditField, regClass);
+    setTabOrder(regClass, formAllSameBtn);
+    setTabOrder(formAllSameBtn, clearListBox);
+    setTabOrder(clearListBox, CheckBox1);
+}
+
+void InputWindow::applyToolTips(bool on)
+{
+    const QString cr = Globals::CR();
+    auto tip = [on](QWidget *w, const QString &text) { w->setToolTip(on ? text : QString()); };
+    tip(ListBox1,
+        QStringLiteral("The list of students.") + Globals::CR2()
+            + QStringLiteral("Double click on a name to edit it."));
+    tip(className,
+        QStringLiteral("Type the class name here.") + cr
+            + QStringLiteral("e.g. Physics 5, Maths 3 etc."));
+    const QStringList days = { QStringLiteral("Monday"), QStringLiteral("Tuesday"),
+        QStringLiteral("Wednesday"), QStringLiteral("Thursday"), QStringLiteral("Friday") };
+    for (int i = 0; i < 5; ++i)
+        tip(daySeen[i],
+            QStringLiteral("Click here to select %1 as").arg(days.at(i)) + cr
+                + QStringLiteral("a day that you see this class."));
+    tip(nameEditField, QStringLiteral("Type in the student's full name"));
+    tip(regClass, QStringLiteral("Type in the student's form class"));
+    tip(formAllSameBtn, QStringLiteral("All students have the same form class"));
+    const QString total = QStringLiteral("Shows the total number") + cr
+        + QStringLiteral("of students in the list.");
+    tip(StaticText4, total);
+    tip(numberOfStudentsinTheList, total);
+    tip(clearListBox,
+        QStringLiteral("Click this to delete, or undelete,") + cr
+            + QStringLiteral("all the names in the list"));
+    tip(CheckBox1,
+        QStringLiteral("When checked, a grid will") + cr
+            + QStringLiteral("be displayed in the list box."));
+}
