@@ -17,6 +17,7 @@ struct Script {
     QQueue<QString> fileNames;
     QList<DialogService::Message> shown;
     QStringList fileDialogs;
+    QStringList fileFilters;
 };
 
 Script &script()
@@ -29,7 +30,7 @@ Script &script()
 // extension be chosen too.
 QString filterFor(const FileType &type)
 {
-    return QStringLiteral("%1 (*%2);;Any File (*)").arg(type.name, type.extension);
+    return DialogService::fileFilter({ type });
 }
 
 // The default suffix goes on before the dialog asks whether to replace an
@@ -113,15 +114,35 @@ bool DialogService::confirmReplace(QWidget *parent, const QString &path, const Q
     return showMessage(parent, m) == 0;
 }
 
+QString DialogService::fileFilter(const QList<FileType> &types)
+{
+    QStringList filters;
+    for (const FileType &type : types) {
+        QStringList patterns;
+        for (const QString &extension : type.extension.split(u' ', Qt::SkipEmptyParts))
+            patterns << u'*' + extension;
+        filters << QStringLiteral("%1 (%2)").arg(type.name, patterns.join(u' '));
+    }
+    filters << QStringLiteral("Any File (*)");
+    return filters.join(QStringLiteral(";;"));
+}
+
 QString DialogService::getOpenFileName(
     QWidget *parent, const QString &caption, const FileType &type)
+{
+    return getOpenFileName(parent, caption, QList<FileType> { type });
+}
+
+QString DialogService::getOpenFileName(
+    QWidget *parent, const QString &caption, const QList<FileType> &types)
 {
     Script &s = script();
     if (s.on) {
         s.fileDialogs << caption;
+        s.fileFilters << fileFilter(types);
         return s.fileNames.isEmpty() ? QString() : s.fileNames.dequeue();
     }
-    return QFileDialog::getOpenFileName(parent, caption, QString(), filterFor(type));
+    return QFileDialog::getOpenFileName(parent, caption, QString(), fileFilter(types));
 }
 
 QString DialogService::getSaveFileName(
@@ -130,6 +151,7 @@ QString DialogService::getSaveFileName(
     Script &s = script();
     if (s.on) {
         s.fileDialogs << caption;
+        s.fileFilters << filterFor(type);
         return s.fileNames.isEmpty() ? QString() : s.fileNames.dequeue();
     }
     return runSaveDialog(parent, caption, suggestedPath, type);
@@ -165,6 +187,11 @@ QStringList DialogService::shownFileDialogs()
     return script().fileDialogs;
 }
 
+QStringList DialogService::shownFileFilters()
+{
+    return script().fileFilters;
+}
+
 void DialogService::clearScript()
 {
     Script &s = script();
@@ -172,4 +199,5 @@ void DialogService::clearScript()
     s.fileNames.clear();
     s.shown.clear();
     s.fileDialogs.clear();
+    s.fileFilters.clear();
 }
