@@ -123,8 +123,9 @@ std::optional<CalendarEntry::Kind> exportedKind(icalcomponent *event)
 }
 
 // Occurrences of a repeating entry moved or cancelled by a separate
-// component with the same UID and a RECURRENCE-ID.
-using Overrides = QHash<QString, std::set<QDateTime>>;
+// component with the same UID and a RECURRENCE-ID, as that component gives
+// them (perhaps in another zone than the repeating entry's).
+using Overrides = QHash<QString, QList<icaltimetype>>;
 
 class Expansion {
 public:
@@ -269,7 +270,7 @@ private:
                 continue;
             icalproperty *id = icalcomponent_get_first_property(e, ICAL_RECURRENCEID_PROPERTY);
             const icaltimetype t = icalproperty_get_datetime_with_component(id, e);
-            m_overrides[propertyText(e, ICAL_UID_PROPERTY)].insert(wallClock(t));
+            m_overrides[propertyText(e, ICAL_UID_PROPERTY)].append(t);
         }
     }
 
@@ -304,8 +305,9 @@ private:
         const auto moved = m_overrides.constFind(propertyText(event, ICAL_UID_PROPERTY));
         if (moved == m_overrides.cend())
             return;
-        for (const QDateTime &at : *moved) {
-            if (start.is_date)
+        for (const icaltimetype &id : *moved) {
+            const QDateTime at = wallClock(inZoneOf(id, start));
+            if (start.is_date || id.is_date)
                 std::erase_if(starts, [&at](const QDateTime &s) { return s.date() == at.date(); });
             else
                 starts.erase(at);
