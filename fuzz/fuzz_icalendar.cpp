@@ -36,12 +36,14 @@ void checkEntries(const QList<CalendarEntry> &entries)
 // import of their own export, as teachers rely on.
 void checkRoundTrip(const aClass &imported)
 {
-    const QByteArray bytes = ICalendarWriter::contents(imported, QDateTime(SessionStart, QTime(8, 0), Qt::UTC));
+    const QByteArray bytes
+        = ICalendarWriter::contents(imported, QDateTime(SessionStart, QTime(8, 0), Qt::UTC));
     const CalendarRead again
         = ICalendarReader::read(bytes, QStringLiteral("fuzz"), SessionStart, SessionStop);
+    // A class without holidays exports an empty calendar, which is refused.
+    require(again.ok || !imported.holidayDateEnabled(0));
     aClass back;
-    if (again.ok)
-        CalendarImport::apply(again.entries, back);
+    CalendarImport::apply(again.entries, back);
     for (int i = 0; i < CalendarImport::Rows; ++i) {
         require(back.holidayDateEnabled(i) == imported.holidayDateEnabled(i));
         if (!imported.holidayDateEnabled(i))
@@ -59,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     const CalendarRead read
         = ICalendarReader::read(bytes, QStringLiteral("fuzz"), SessionStart, SessionStop);
-    require(read.ok != read.error.isEmpty());
+    require(read.ok == read.error.isEmpty());
     if (!read.ok)
         return 0;
     checkEntries(read.entries);
