@@ -34,8 +34,8 @@ struct IteratorFree {
 using IteratorPtr = std::unique_ptr<icalrecur_iterator, IteratorFree>;
 
 constexpr qint64 SecondsPerDay = 86400;
-// No school entry lasts ten years; longer spans are cut so that date
-// arithmetic stays far from its limits.
+// No school entry lasts ten years: a longer one is a mistake in the file,
+// and refusing it keeps date arithmetic far from its limits.
 constexpr qint64 LongestSpan = 3660 * SecondsPerDay;
 // Steps of all recurrence rules of one file, before and within the session.
 constexpr int IterationBudget = 200000;
@@ -86,7 +86,9 @@ qint64 entryLength(icalcomponent *event, const icaltimetype &start)
     }
     if (start.is_date && length < SecondsPerDay)
         length = SecondsPerDay;
-    return std::clamp<qint64>(length, 0, LongestSpan);
+    if (length > LongestSpan)
+        throw Refusal { tr("an entry lasts longer than ten years") };
+    return std::max<qint64>(length, 0);
 }
 
 // The days an occurrence covers; an end at midnight ends the day before.

@@ -197,6 +197,11 @@ void TestICalendarReader::refusals_data()
         << QByteArray("BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nUID:a\r\nDTSTART:20260901T000000\r\n"
                       "RRULE:FREQ=MINUTELY\r\nSUMMARY:Tick\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n")
         << QStringLiteral("repeats too often");
+    QTest::newRow("an entry lasting four centuries")
+        << QByteArray("BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nUID:a\r\nDTSTART;VALUE=DATE:20260921\r\n"
+                      "DTEND;VALUE=DATE:24260922\r\nSUMMARY:Closure\r\nEND:VEVENT\r\n"
+                      "END:VCALENDAR\r\n")
+        << QStringLiteral("lasts longer than ten years");
 }
 
 void TestICalendarReader::refusals()
