@@ -37,15 +37,17 @@ QByteArray calendar()
     for (int i = 0; i < Entries; ++i) {
         const QDate day = SessionStart.addDays(i % 300);
         const QByteArray d = day.toString(QStringLiteral("yyyyMMdd")).toLatin1();
-        text += "BEGIN:VEVENT\r\nUID:bench-" + QByteArray::number(i) + "\r\n"
-                "DTSTAMP:20260801T000000Z\r\n";
+        text += "BEGIN:VEVENT\r\nUID:bench-" + QByteArray::number(i)
+            + "\r\n"
+              "DTSTAMP:20260801T000000Z\r\n";
         if (i % 2 == 0)
             text += "DTSTART;VALUE=DATE:" + d + "\r\nDTEND;VALUE=DATE:"
                 + day.addDays(1 + i % 9).toString(QStringLiteral("yyyyMMdd")).toLatin1() + "\r\n";
         else
             text += "DTSTART;TZID=Bench Time:" + d + "T154500\r\nDURATION:PT1H30M\r\n";
-        text += "SUMMARY:Entry number " + QByteArray::number(i) + "\\, with a name\r\n"
-                "END:VEVENT\r\n";
+        text += "SUMMARY:Entry number " + QByteArray::number(i)
+            + "\\, with a name\r\n"
+              "END:VEVENT\r\n";
     }
     return text + "END:VCALENDAR\r\n";
 }
@@ -78,7 +80,8 @@ int main(int argc, char **argv)
         clock.restart();
         const CalendarRead again
             = ICalendarReader::read(bytes, QStringLiteral("bench.ics"), SessionStart, SessionStop);
-        ICalendarPreview preview(again.entries, QStringLiteral("bench.ics"), SessionStart, SessionStop);
+        ICalendarPreview preview(
+            again.entries, QStringLiteral("bench.ics"), SessionStart, SessionStop);
         preview.show();
         preview.repaint();
         withWindow << clock.nsecsElapsed() / 1e6;

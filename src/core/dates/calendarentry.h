@@ -5,8 +5,7 @@
 
 // One day span read from a calendar file: a single occurrence of an entry,
 // with the kind it is proposed to become in the class.
-struct CalendarEntry
-{
+struct CalendarEntry {
     enum class Kind { Holiday, Event };
 
     Kind kind = Kind::Holiday;

@@ -7,8 +7,7 @@
 
 // What the calendar reader tells its caller: the entries within the session
 // in date order, or why there are none.
-struct CalendarRead
-{
+struct CalendarRead {
     bool ok = false;
     QString error;
     QList<CalendarEntry> entries;

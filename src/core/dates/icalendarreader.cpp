@@ -9,9 +9,8 @@
 #include <QHash>
 #include <QLocale>
 
-#include <libical/ical.h>
-
 #include <algorithm>
+#include <libical/ical.h>
 #include <memory>
 #include <optional>
 #include <set>
@@ -241,12 +240,13 @@ public:
         for (icalcomponent *calendar : calendars)
             collectOverrides(calendar);
         for (icalcomponent *calendar : calendars) {
-            for (icalcomponent *e = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT);
+            for (icalcomponent *e
+                 = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT);
                  e; e = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT))
                 addEvent(e);
         }
-        std::stable_sort(m_entries.begin(), m_entries.end(),
-            [](const CalendarEntry &a, const CalendarEntry &b) {
+        std::stable_sort(
+            m_entries.begin(), m_entries.end(), [](const CalendarEntry &a, const CalendarEntry &b) {
                 return std::pair(a.firstDay, a.lastDay) < std::pair(b.firstDay, b.lastDay);
             });
         return m_entries;
@@ -286,9 +286,8 @@ private:
         if (icaltime_is_null_time(start) || !wallClock(start).isValid())
             throw Refusal { tr("an entry has a start date that cannot be read") };
         const qint64 length = entryLength(event, start);
-        std::set<QDateTime> starts = isOverride(event)
-            ? std::set<QDateTime> { wallClock(start) }
-            : m_expansion.starts(event, start, length);
+        std::set<QDateTime> starts = isOverride(event) ? std::set<QDateTime> { wallClock(start) }
+                                                       : m_expansion.starts(event, start, length);
         removeOverridden(event, start, starts);
 
         CalendarEntry::Kind kind
@@ -300,7 +299,8 @@ private:
             addOccurrence(at, length, kind, name);
     }
 
-    void removeOverridden(icalcomponent *event, const icaltimetype &start, std::set<QDateTime> &starts)
+    void removeOverridden(
+        icalcomponent *event, const icaltimetype &start, std::set<QDateTime> &starts)
     {
         if (isOverride(event))
             return;
@@ -316,7 +316,8 @@ private:
         }
     }
 
-    void addOccurrence(const QDateTime &at, qint64 length, CalendarEntry::Kind kind, const QString &name)
+    void addOccurrence(
+        const QDateTime &at, qint64 length, CalendarEntry::Kind kind, const QString &name)
     {
         const auto [first, last] = daysOf(at, length);
         if (last < m_sessionStart || first > m_sessionStop)

@@ -11,8 +11,7 @@
 // day from sessionStart to sessionStop. Parsing is libical's; this class
 // only turns its components into day spans. A file that is not a calendar,
 // is damaged or has nothing within the session is refused with a reason.
-class ICalendarReader
-{
+class ICalendarReader {
 public:
     // Larger files are refused unread: term dates take a few kilobytes.
     static constexpr qint64 MaximumBytes = 4 * 1024 * 1024;
@@ -21,8 +20,8 @@ public:
     static constexpr int MaximumOccurrences = 2000;
 
     // fileName names the file in error messages.
-    static CalendarRead read(const QByteArray &bytes, const QString &fileName, QDate sessionStart,
-        QDate sessionStop);
+    static CalendarRead read(
+        const QByteArray &bytes, const QString &fileName, QDate sessionStart, QDate sessionStop);
     static CalendarRead readFile(const QString &path, QDate sessionStart, QDate sessionStop);
 
     // A summary as a name the document can hold: control characters become

@@ -53,18 +53,18 @@ void TestCalendarImport::holidayDates_data()
     QTest::addColumn<QDate>("start");
 
     // 2026-10-26 is a Monday.
-    QTest::newRow("Monday to Friday") << QDate(2026, 10, 26) << QDate(2026, 10, 30)
-                                      << QDate(2026, 10, 23) << QDate(2026, 11, 2);
-    QTest::newRow("Saturday to Sunday") << QDate(2026, 10, 24) << QDate(2026, 11, 1)
-                                        << QDate(2026, 10, 23) << QDate(2026, 11, 2);
+    QTest::newRow("Monday to Friday")
+        << QDate(2026, 10, 26) << QDate(2026, 10, 30) << QDate(2026, 10, 23) << QDate(2026, 11, 2);
+    QTest::newRow("Saturday to Sunday")
+        << QDate(2026, 10, 24) << QDate(2026, 11, 1) << QDate(2026, 10, 23) << QDate(2026, 11, 2);
     QTest::newRow("one Monday") << QDate(2027, 5, 3) << QDate(2027, 5, 3) << QDate(2027, 4, 30)
                                 << QDate(2027, 5, 4);
-    QTest::newRow("one Wednesday") << QDate(2026, 10, 28) << QDate(2026, 10, 28)
-                                   << QDate(2026, 10, 27) << QDate(2026, 10, 29);
-    QTest::newRow("Friday to Monday") << QDate(2026, 10, 30) << QDate(2026, 11, 2)
-                                      << QDate(2026, 10, 29) << QDate(2026, 11, 3);
-    QTest::newRow("over the new year") << QDate(2026, 12, 21) << QDate(2027, 1, 3)
-                                       << QDate(2026, 12, 18) << QDate(2027, 1, 4);
+    QTest::newRow("one Wednesday")
+        << QDate(2026, 10, 28) << QDate(2026, 10, 28) << QDate(2026, 10, 27) << QDate(2026, 10, 29);
+    QTest::newRow("Friday to Monday")
+        << QDate(2026, 10, 30) << QDate(2026, 11, 2) << QDate(2026, 10, 29) << QDate(2026, 11, 3);
+    QTest::newRow("over the new year")
+        << QDate(2026, 12, 21) << QDate(2027, 1, 3) << QDate(2026, 12, 18) << QDate(2027, 1, 4);
 }
 
 // The sheet shades the weekdays strictly between the two dates: exactly

@@ -16,16 +16,17 @@ QStringList described(const QList<CalendarEntry> &entries)
     QStringList lines;
     for (const CalendarEntry &e : entries)
         lines << QStringLiteral("%1 %2 %3 %4")
-                     .arg(e.kind == CalendarEntry::Kind::Holiday ? QStringLiteral("H") : QStringLiteral("E"))
-                     .arg(e.firstDay.toString(Qt::ISODate), e.lastDay.toString(Qt::ISODate),
-                         e.name);
+                     .arg(e.kind == CalendarEntry::Kind::Holiday ? QStringLiteral("H")
+                                                                 : QStringLiteral("E"))
+                     .arg(
+                         e.firstDay.toString(Qt::ISODate), e.lastDay.toString(Qt::ISODate), e.name);
     return lines;
 }
 
 CalendarRead readFixture(const QString &name)
 {
-    return ICalendarReader::read(fixture(QStringLiteral("icalendar/") + name), name, SessionStart,
-        SessionStop);
+    return ICalendarReader::read(
+        fixture(QStringLiteral("icalendar/") + name), name, SessionStart, SessionStop);
 }
 
 // A calendar around the given lines of one or more VEVENTs.
@@ -113,54 +114,45 @@ void TestICalendarReader::entries_data()
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<QStringList>("expected");
 
-    QTest::newRow("a whole day without DTEND is one day")
-        << QStringList { "BEGIN:VEVENT", "UID:a", "DTSTART;VALUE=DATE:20261102", "SUMMARY:Inset",
-               "END:VEVENT" }
-        << QStringList { "H 2026-11-02 2026-11-02 Inset" };
-    QTest::newRow("an end at midnight ends the day before")
-        << QStringList { "BEGIN:VEVENT", "UID:a", "DTSTART:20261102T190000",
-               "DTEND:20261104T000000", "SUMMARY:Concert", "END:VEVENT" }
-        << QStringList { "E 2026-11-02 2026-11-03 Concert" };
-    QTest::newRow("a time in UTC is on its UTC day")
-        << QStringList { "BEGIN:VEVENT", "UID:a", "DTSTART:20261102T233000Z", "SUMMARY:Late",
-               "END:VEVENT" }
-        << QStringList { "E 2026-11-02 2026-11-02 Late" };
-    QTest::newRow("last day on the session's first day")
-        << QStringList { "BEGIN:VEVENT", "UID:a", "DTSTART;VALUE=DATE:20260825",
-               "DTEND;VALUE=DATE:20260902", "SUMMARY:Summer", "END:VEVENT" }
-        << QStringList { "H 2026-08-25 2026-09-01 Summer" };
-    QTest::newRow("first day on the session's last day")
-        << QStringList { "BEGIN:VEVENT", "UID:a", "DTSTART;VALUE=DATE:20270716",
-               "DTEND;VALUE=DATE:20270901", "SUMMARY:Summer", "END:VEVENT" }
-        << QStringList { "H 2027-07-16 2027-08-31 Summer" };
+    QTest::newRow("a whole day without DTEND is one day") << QStringList {
+        "BEGIN:VEVENT", "UID:a", "DTSTART;VALUE=DATE:20261102", "SUMMARY:Inset", "END:VEVENT"
+    } << QStringList { "H 2026-11-02 2026-11-02 Inset" };
+    QTest::newRow("an end at midnight ends the day before") << QStringList { "BEGIN:VEVENT",
+        "UID:a", "DTSTART:20261102T190000", "DTEND:20261104T000000", "SUMMARY:Concert",
+        "END:VEVENT" } << QStringList { "E 2026-11-02 2026-11-03 Concert" };
+    QTest::newRow("a time in UTC is on its UTC day") << QStringList {
+        "BEGIN:VEVENT", "UID:a", "DTSTART:20261102T233000Z", "SUMMARY:Late", "END:VEVENT"
+    } << QStringList { "E 2026-11-02 2026-11-02 Late" };
+    QTest::newRow("last day on the session's first day") << QStringList { "BEGIN:VEVENT", "UID:a",
+        "DTSTART;VALUE=DATE:20260825", "DTEND;VALUE=DATE:20260902", "SUMMARY:Summer",
+        "END:VEVENT" } << QStringList { "H 2026-08-25 2026-09-01 Summer" };
+    QTest::newRow("first day on the session's last day") << QStringList { "BEGIN:VEVENT", "UID:a",
+        "DTSTART;VALUE=DATE:20270716", "DTEND;VALUE=DATE:20270901", "SUMMARY:Summer",
+        "END:VEVENT" } << QStringList { "H 2027-07-16 2027-08-31 Summer" };
     QTest::newRow("a yearly entry begun long ago, only its session occurrence")
         << QStringList { "BEGIN:VEVENT", "UID:a", "DTSTART;VALUE=DATE:19901225",
                "RRULE:FREQ=YEARLY", "SUMMARY:Christmas Day", "END:VEVENT" }
         << QStringList { "H 2026-12-25 2026-12-25 Christmas Day" };
-    QTest::newRow("a daily rule with a whole-day exception")
-        << QStringList { "BEGIN:VEVENT", "UID:a", "DTSTART:20261102T090000",
-               "RRULE:FREQ=DAILY;COUNT=3", "EXDATE;VALUE=DATE:20261103", "SUMMARY:Exams",
-               "END:VEVENT" }
-        << QStringList { "E 2026-11-02 2026-11-02 Exams", "E 2026-11-04 2026-11-04 Exams" };
-    QTest::newRow("a moved occurrence replaces the repeated one")
-        << QStringList { "BEGIN:VEVENT", "UID:club", "DTSTART:20261102T153000",
-               "RRULE:FREQ=WEEKLY;COUNT=2", "SUMMARY:Club", "END:VEVENT", "BEGIN:VEVENT",
-               "UID:club", "RECURRENCE-ID:20261109T153000", "DTSTART:20261111T153000",
-               "SUMMARY:Club (moved)", "END:VEVENT" }
-        << QStringList { "E 2026-11-02 2026-11-02 Club", "E 2026-11-11 2026-11-11 Club (moved)" };
-    QTest::newRow("a cancelled occurrence is left out")
-        << QStringList { "BEGIN:VEVENT", "UID:club", "DTSTART:20261102T153000",
-               "RRULE:FREQ=WEEKLY;COUNT=2", "SUMMARY:Club", "END:VEVENT", "BEGIN:VEVENT",
-               "UID:club", "RECURRENCE-ID:20261109T153000", "DTSTART:20261109T153000",
-               "STATUS:CANCELLED", "SUMMARY:Club", "END:VEVENT" }
-        << QStringList { "E 2026-11-02 2026-11-02 Club" };
-    QTest::newRow("an exported event keeps its kind")
-        << QStringList { "BEGIN:VEVENT", "UID:a", "DTSTART;VALUE=DATE:20261102",
-               "X-QUILLORY-KIND:EVENT", "SUMMARY:Photos", "END:VEVENT" }
-        << QStringList { "E 2026-11-02 2026-11-02 Photos" };
+    QTest::newRow("a daily rule with a whole-day exception") << QStringList {
+        "BEGIN:VEVENT", "UID:a", "DTSTART:20261102T090000", "RRULE:FREQ=DAILY;COUNT=3",
+        "EXDATE;VALUE=DATE:20261103", "SUMMARY:Exams", "END:VEVENT"
+    } << QStringList { "E 2026-11-02 2026-11-02 Exams", "E 2026-11-04 2026-11-04 Exams" };
+    QTest::newRow("a moved occurrence replaces the repeated one") << QStringList {
+        "BEGIN:VEVENT", "UID:club", "DTSTART:20261102T153000", "RRULE:FREQ=WEEKLY;COUNT=2",
+        "SUMMARY:Club", "END:VEVENT", "BEGIN:VEVENT", "UID:club", "RECURRENCE-ID:20261109T153000",
+        "DTSTART:20261111T153000", "SUMMARY:Club (moved)", "END:VEVENT"
+    } << QStringList { "E 2026-11-02 2026-11-02 Club", "E 2026-11-11 2026-11-11 Club (moved)" };
+    QTest::newRow("a cancelled occurrence is left out") << QStringList { "BEGIN:VEVENT", "UID:club",
+        "DTSTART:20261102T153000", "RRULE:FREQ=WEEKLY;COUNT=2", "SUMMARY:Club", "END:VEVENT",
+        "BEGIN:VEVENT", "UID:club", "RECURRENCE-ID:20261109T153000", "DTSTART:20261109T153000",
+        "STATUS:CANCELLED", "SUMMARY:Club",
+        "END:VEVENT" } << QStringList { "E 2026-11-02 2026-11-02 Club" };
+    QTest::newRow("an exported event keeps its kind") << QStringList { "BEGIN:VEVENT", "UID:a",
+        "DTSTART;VALUE=DATE:20261102", "X-QUILLORY-KIND:EVENT", "SUMMARY:Photos",
+        "END:VEVENT" } << QStringList { "E 2026-11-02 2026-11-02 Photos" };
     QTest::newRow("an unknown property is an extension, not damage")
-        << QStringList { "BEGIN:VEVENT", "UID:a", "DTSTART;VALUE=DATE:20261102",
-               "SHOE-SIZE:12", "SUMMARY:Inset", "END:VEVENT" }
+        << QStringList { "BEGIN:VEVENT", "UID:a", "DTSTART;VALUE=DATE:20261102", "SHOE-SIZE:12",
+               "SUMMARY:Inset", "END:VEVENT" }
         << QStringList { "H 2026-11-02 2026-11-02 Inset" };
 }
 
@@ -197,11 +189,10 @@ void TestICalendarReader::refusals_data()
         << QByteArray("BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nUID:a\r\nDTSTART:20260901T000000\r\n"
                       "RRULE:FREQ=MINUTELY\r\nSUMMARY:Tick\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n")
         << QStringLiteral("repeats too often");
-    QTest::newRow("an entry lasting four centuries")
-        << QByteArray("BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nUID:a\r\nDTSTART;VALUE=DATE:20260921\r\n"
-                      "DTEND;VALUE=DATE:24260922\r\nSUMMARY:Closure\r\nEND:VEVENT\r\n"
-                      "END:VCALENDAR\r\n")
-        << QStringLiteral("lasts longer than ten years");
+    QTest::newRow("an entry lasting four centuries") << QByteArray(
+        "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nUID:a\r\nDTSTART;VALUE=DATE:20260921\r\n"
+        "DTEND;VALUE=DATE:24260922\r\nSUMMARY:Closure\r\nEND:VEVENT\r\n"
+        "END:VCALENDAR\r\n") << QStringLiteral("lasts longer than ten years");
 }
 
 void TestICalendarReader::refusals()
@@ -262,8 +253,8 @@ void TestICalendarReader::names()
 {
     QFETCH(QString, summaryLine);
     QFETCH(QString, name);
-    const CalendarRead read = readEvents({ "BEGIN:VEVENT", "UID:a", "DTSTART;VALUE=DATE:20261102",
-        summaryLine, "END:VEVENT" });
+    const CalendarRead read = readEvents(
+        { "BEGIN:VEVENT", "UID:a", "DTSTART;VALUE=DATE:20261102", summaryLine, "END:VEVENT" });
     QVERIFY2(read.ok, qPrintable(read.error));
     QCOMPARE(read.entries.size(), 1);
     QCOMPARE(read.entries.first().name, name);
@@ -272,7 +263,8 @@ void TestICalendarReader::names()
 
 void TestICalendarReader::controlCharactersBecomeSpaces()
 {
-    QCOMPARE(ICalendarReader::nameFrom(QStringLiteral("\tSports\x01" "day\r\nfinal\u2028"),
+    QCOMPARE(ICalendarReader::nameFrom(QStringLiteral("\tSports\x01"
+                                                      "day\r\nfinal\u2028"),
                  CalendarEntry::Kind::Event),
         QStringLiteral("Sports day  final"));
     QCOMPARE(ICalendarReader::nameFrom(QStringLiteral("\x7f"), CalendarEntry::Kind::Event),

@@ -55,8 +55,8 @@ QStringList rows(const aClass &c)
     }
     for (int i = 0; i < CalendarImport::Rows; ++i) {
         if (c.eventDateEnabled(i))
-            lines << QStringLiteral("E %1 %2").arg(c.eventDate(i).toString(Qt::ISODate),
-                         c.eventName(i));
+            lines << QStringLiteral("E %1 %2").arg(
+                c.eventDate(i).toString(Qt::ISODate), c.eventName(i));
     }
     return lines;
 }

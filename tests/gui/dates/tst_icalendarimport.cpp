@@ -42,8 +42,8 @@ QStringList enabledRows(const aClass &c)
     }
     for (int i = 0; i < 10; ++i) {
         if (c.eventDateEnabled(i))
-            rows << QStringLiteral("E %1 %2").arg(c.eventDate(i).toString(Qt::ISODate),
-                        c.eventName(i));
+            rows << QStringLiteral("E %1 %2").arg(
+                c.eventDate(i).toString(Qt::ISODate), c.eventName(i));
     }
     return rows;
 }
