@@ -13,6 +13,7 @@ packages=(
     shared-mime-info                            # update-mime-database, for the installed .qld type
     clang libclang-rt-14-dev                    # the sanitizer build and libFuzzer
     ccache                                      # keeps rebuilds of the sanitizer tree short
+    libical-dev pkgconf                         # reads and writes iCalendar (.ics) term dates
 )
 
 missing=()

@@ -71,7 +71,7 @@ void TestInstall::installsEveryFile_data()
     QTest::newRow("stylesheet") << "share/quillory/help/help.css";
     for (const char *page : { "quilloryhelp.htm", "input_dialog_box.htm",
              "start_and_stop_dates.htm", "holiday_dates.htm", "event_dates.htm", "calendar.htm",
-             "preferences.htm", "export_names.htm" })
+             "preferences.htm", "export_names.htm", "school_calendar.htm" })
         QTest::newRow(page) << QStringLiteral("share/quillory/help/") + QLatin1String(page);
 }
 

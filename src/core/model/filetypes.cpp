@@ -23,4 +23,18 @@ const FileType &pApplicationText()
     return t;
 }
 
+const FileType &pICalendar()
+{
+    static const FileType t{QStringLiteral("iCalendar"), QStringLiteral(".ics"),
+                            QStringLiteral("iCal"), QStringLiteral("qUiL")};
+    return t;
+}
+
+const FileType &pDocumentsAndCalendars()
+{
+    static const FileType t{QStringLiteral("Register documents and calendars"),
+                            QStringLiteral(".qld .ics"), QString(), QString()};
+    return t;
+}
+
 } // namespace FileTypes

@@ -17,5 +17,10 @@ namespace FileTypes {
 const FileType &pQuilloryDocument();
 const FileType &pQuilloryPreferences();
 const FileType &pApplicationText();
+// Calendar files (RFC 5545), from which term dates are imported.
+const FileType &pICalendar();
+// Either of the files File > Import dates reads; extensions are separated
+// by spaces.
+const FileType &pDocumentsAndCalendars();
 
 } // namespace FileTypes

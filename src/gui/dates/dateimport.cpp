@@ -1,12 +1,17 @@
 #include "gui/dates/dateimport.h"
 
+#include "core/dates/calendarimport.h"
+#include "core/dates/icalendarreader.h"
 #include "core/documents/registerdocument.h"
 #include "core/model/aclass.h"
 #include "core/model/filetypes.h"
 #include "core/model/globals.h"
+#include "gui/dates/icalendarpreview.h"
 #include "gui/platform/dialogservice.h"
+#include "gui/shell/helppages.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -22,20 +27,44 @@ void copyDates(const aClass &from, aClass &to)
     to.setClassName(from.className());
 }
 
+void refuse(QWidget *parent, const QString &reason)
+{
+    DialogService::tell(parent, DialogService::Icon::Note, tr("Dates not imported"),
+        tr("The dates could not be imported."), reason);
+}
+
 } // namespace
 
-bool DateImport::importDates(QWidget *parent)
+DateImport::Result DateImport::importDates(QWidget *parent)
 {
-    const QString path = DialogService::getOpenFileName(
-        parent, tr("Import dates"), FileTypes::pQuilloryDocument());
+    const QString path = DialogService::getOpenFileName(parent, tr("Import dates"),
+        { FileTypes::pDocumentsAndCalendars(), FileTypes::pQuilloryDocument(),
+            FileTypes::pICalendar() });
     if (path.isEmpty())
-        return false;
+        return Result::Nothing;
+    return isCalendarFile(path) ? importCalendar(parent, path) : importDocument(parent, path);
+}
+
+bool DateImport::isCalendarFile(const QString &path)
+{
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly)) {
+        QByteArray start = file.read(64);
+        if (start.startsWith("\xEF\xBB\xBF"))
+            start.remove(0, 3);
+        if (start.trimmed().toUpper().startsWith("BEGIN:VCALENDAR"))
+            return true;
+    }
+    return path.endsWith(FileTypes::pICalendar().extension, Qt::CaseInsensitive);
+}
+
+DateImport::Result DateImport::importDocument(QWidget *parent, const QString &path)
+{
     aClass other;
     const ReadResult read = RegisterDocument::readFile(path, other);
     if (!read.ok) {
-        DialogService::tell(parent, DialogService::Icon::Note, tr("Dates not imported"),
-            tr("The dates could not be imported."), read.error);
-        return false;
+        refuse(parent, read.error);
+        return Result::Nothing;
     }
     copyDates(other, Globals::theClass);
     if (read.unreadableDates > 0) {
@@ -45,5 +74,25 @@ bool DateImport::importDates(QWidget *parent)
                "event dates with Options > Set Dates.")
                 .arg(read.unreadableDates));
     }
-    return true;
+    return Result::Document;
+}
+
+// The session says which entries matter; it is never changed, nor are the
+// pupils and the days.
+DateImport::Result DateImport::importCalendar(QWidget *parent, const QString &path)
+{
+    const QDate start = Globals::theClass.sessionStartDate();
+    const QDate stop = Globals::theClass.sessionStopDate();
+    const CalendarRead read = ICalendarReader::readFile(path, start, stop);
+    if (!read.ok) {
+        refuse(parent, read.error);
+        return Result::Nothing;
+    }
+    ICalendarPreview preview(read.entries, QFileInfo(path).fileName(), start, stop, parent);
+    QObject::connect(&preview, &ICalendarPreview::helpRequested, &preview,
+        [&preview](const QString &page) { HelpPages::showHelpPage(&preview, page); });
+    if (preview.exec() != QDialog::Accepted)
+        return Result::Nothing;
+    CalendarImport::apply(preview.chosen(), Globals::theClass);
+    return Result::Calendar;
 }

@@ -18,6 +18,7 @@ struct Script {
     QQueue<QString> fileNames;
     QList<DialogService::Message> shown;
     QStringList fileDialogs;
+    QStringList fileFilters;
 };
 
 Script &script()
@@ -30,7 +31,7 @@ Script &script()
 // extension be chosen too.
 QString filterFor(const FileType &type)
 {
-    return QStringLiteral("%1 (*%2);;Any File (*)").arg(type.name, type.extension);
+    return DialogService::fileFilter({ type });
 }
 
 // The default suffix goes on before the dialog asks whether to replace an
@@ -120,15 +121,35 @@ bool DialogService::confirmReplace(QWidget *parent, const QString &path, const Q
     return showMessage(parent, m) == 0;
 }
 
+QString DialogService::fileFilter(const QList<FileType> &types)
+{
+    QStringList filters;
+    for (const FileType &type : types) {
+        QStringList patterns;
+        for (const QString &extension : type.extension.split(u' ', Qt::SkipEmptyParts))
+            patterns << u'*' + extension;
+        filters << QStringLiteral("%1 (%2)").arg(type.name, patterns.join(u' '));
+    }
+    filters << QStringLiteral("Any File (*)");
+    return filters.join(QStringLiteral(";;"));
+}
+
 QString DialogService::getOpenFileName(
     QWidget *parent, const QString &caption, const FileType &type)
+{
+    return getOpenFileName(parent, caption, QList<FileType> { type });
+}
+
+QString DialogService::getOpenFileName(
+    QWidget *parent, const QString &caption, const QList<FileType> &types)
 {
     Script &s = script();
     if (s.on) {
         s.fileDialogs << caption;
+        s.fileFilters << fileFilter(types);
         return s.fileNames.isEmpty() ? QString() : s.fileNames.dequeue();
     }
-    return QFileDialog::getOpenFileName(parent, caption, QString(), filterFor(type));
+    return QFileDialog::getOpenFileName(parent, caption, QString(), fileFilter(types));
 }
 
 QString DialogService::getSaveFileName(
@@ -137,6 +158,7 @@ QString DialogService::getSaveFileName(
     Script &s = script();
     if (s.on) {
         s.fileDialogs << caption;
+        s.fileFilters << filterFor(type);
         return s.fileNames.isEmpty() ? QString() : s.fileNames.dequeue();
     }
     return runSaveDialog(parent, caption, suggestedPath, type);
@@ -172,6 +194,11 @@ QStringList DialogService::shownFileDialogs()
     return script().fileDialogs;
 }
 
+QStringList DialogService::shownFileFilters()
+{
+    return script().fileFilters;
+}
+
 void DialogService::clearScript()
 {
     Script &s = script();
@@ -179,4 +206,5 @@ void DialogService::clearScript()
     s.fileNames.clear();
     s.shown.clear();
     s.fileDialogs.clear();
+    s.fileFilters.clear();
 }

@@ -43,6 +43,11 @@ public:
 
     // Empty when the user cancels.
     static QString getOpenFileName(QWidget *parent, const QString &caption, const FileType &type);
+    // Offers each type in turn, the first chosen at first.
+    static QString getOpenFileName(
+        QWidget *parent, const QString &caption, const QList<FileType> &types);
+    // The file dialog's filter for types, then "Any File".
+    static QString fileFilter(const QList<FileType> &types);
     static QString getSaveFileName(QWidget *parent, const QString &caption,
         const QString &suggestedPath, const FileType &type);
 
@@ -55,5 +60,7 @@ public:
     static void queueFileName(const QString &path);
     static QList<Message> shownMessages();
     static QStringList shownFileDialogs();
+    // The filters the file dialogs offered, in the order shown.
+    static QStringList shownFileFilters();
     static void clearScript();
 };

@@ -11,6 +11,7 @@
 #include "gui/classwindow/hoverlistbox.h"
 #include "gui/classwindow/inputwindow.h"
 #include "gui/dates/dateimport.h"
+#include "gui/dates/datesexport.h"
 #include "gui/platform/dialogservice.h"
 #include "gui/platform/printsetup.h"
 #include "gui/shell/aboutwindow.h"
@@ -189,6 +190,7 @@ void App::registerHandlers()
     app("EditPreferences", &App::EditPreferences_Action);
     app("FileExportNames", &App::FileExportNames_Action);
     app("FileImportdates", &App::FileImportdates_Action);
+    app("FileExportDatesIcs", &App::FileExportDatesIcs_Action);
     app("FilePageSetup", &App::FilePageSetup_Action);
     app("FilePrint", &App::FilePrint_Action);
     app("FilePrintPreview", &App::FilePrintPreview_Action);
@@ -418,9 +420,14 @@ bool App::FileExportNames_Action()
 // The dates are the document's, so taking them marks it changed.
 bool App::FileImportdates_Action()
 {
-    if (DateImport::importDates(m_window))
+    if (DateImport::importDates(m_window) != DateImport::Result::Nothing)
         Globals::documentState().markModified();
     return true;
+}
+
+bool App::FileExportDatesIcs_Action()
+{
+    return DatesExport::FileExportDatesIcs_Action(m_window);
 }
 
 bool App::FilePageSetup_Action()

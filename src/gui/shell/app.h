@@ -60,6 +60,7 @@ public:
     bool EditPreferences_Action();
     bool FileExportNames_Action();
     bool FileImportdates_Action();
+    bool FileExportDatesIcs_Action();
     bool FilePageSetup_Action();
     bool FilePrint_Action();
     bool FilePrintPreview_Action();

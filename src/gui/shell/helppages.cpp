@@ -36,6 +36,7 @@ QStringList HelpPages::pageNames()
         QStringLiteral("calendar.htm"),
         QStringLiteral("preferences.htm"),
         QStringLiteral("export_names.htm"),
+        QStringLiteral("school_calendar.htm"),
     };
 }
 

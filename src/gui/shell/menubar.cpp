@@ -46,6 +46,9 @@ MenuBar::MenuBar(UndoWindow *window, const CommandRouter &router)
         { QStringLiteral("FileExportNames"), QStringLiteral("Export Names"), { ctrl(Qt::Key_E) },
             false });
     item(file, { QStringLiteral("FileImportdates"), QStringLiteral("Import dates"), {} });
+    item(file,
+        { QStringLiteral("FileExportDatesIcs"), QStringLiteral("Export dates as iCalendar..."),
+            {} });
     addSeparator(file, true);
     item(file,
         { QStringLiteral("FileRevert"), QStringLiteral("Revert"), { ctrl(Qt::Key_R) }, false });

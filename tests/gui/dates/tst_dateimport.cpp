@@ -115,7 +115,7 @@ void TestDateImport::takesTheDatesOnly()
 {
     const aClass other = otherClass();
     DialogService::queueFileName(writeFile(documentBytes(other)));
-    QVERIFY(DateImport::importDates(nullptr));
+    QCOMPARE(DateImport::importDates(nullptr), DateImport::Result::Document);
 
     aClass expected = other;
     const aClass mine = currentClass();
@@ -134,7 +134,7 @@ void TestDateImport::takesTheDatesOnly()
 
 void TestDateImport::cancelledChangesNothing()
 {
-    QVERIFY(!DateImport::importDates(nullptr));
+    QCOMPARE(DateImport::importDates(nullptr), DateImport::Result::Nothing);
     QVERIFY(Globals::theClass == currentClass());
     QVERIFY(DialogService::shownMessages().isEmpty());
 }
@@ -158,7 +158,7 @@ void TestDateImport::refusals()
     QFETCH(bool, exists);
     const QString path = exists ? writeFile(bytes) : m_dir->filePath(QStringLiteral("gone.qld"));
     DialogService::queueFileName(path);
-    QVERIFY(!DateImport::importDates(nullptr));
+    QCOMPARE(DateImport::importDates(nullptr), DateImport::Result::Nothing);
     QVERIFY(Globals::theClass == currentClass());
     QCOMPARE(DialogService::shownMessages().size(), 1);
     const DialogService::Message m = DialogService::shownMessages().first();
@@ -178,7 +178,7 @@ void TestDateImport::unreadableDatesAreToldOnce()
         bytes.replace(at, text.size(), QByteArray(text.size(), '?'));
     }
     DialogService::queueFileName(writeFile(bytes));
-    QVERIFY(DateImport::importDates(nullptr));
+    QCOMPARE(DateImport::importDates(nullptr), DateImport::Result::Document);
     QCOMPARE(DialogService::shownMessages().size(), 1);
     QVERIFY(DialogService::shownMessages().first().explanation.contains(QLatin1String("2 date")));
     QCOMPARE(Globals::theClass.holidayName(3), QStringLiteral("Break 3"));

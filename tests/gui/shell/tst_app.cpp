@@ -298,7 +298,9 @@ void TestApp::menuBarItems_data()
                                  "FileClose|&Close|Ctrl+W", "-", "FileSave|&Save|Ctrl+S",
                                  "FileSaveAs|Save &As...|Ctrl+Shift+S", "-",
                                  "FileExportNames|Export Names|Ctrl+E",
-                                 "FileImportdates|Import dates|", "-", "FileRevert|Revert|Ctrl+R",
+                                 "FileImportdates|Import dates|",
+                                 "FileExportDatesIcs|Export dates as iCalendar...|", "-",
+                                 "FileRevert|Revert|Ctrl+R",
                                  "-", "FilePageSetup|Page Set&up...|", "FilePrint|&Print...|Ctrl+P",
                                  "FilePrintPreview|Print Preview...|",
                                  "FileExportPdf|Export as PDF...|", "-", "FileQuit|Quit|Ctrl+Q" };

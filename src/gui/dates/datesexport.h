@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// File > Export dates as iCalendar: the class's enabled holidays and events
+// as a calendar file, for the school's calendar program or another class.
+class DatesExport {
+public:
+    // Always true: nothing else handles the command.
+    static bool FileExportDatesIcs_Action(QWidget *parent);
+
+    // "Term dates" beside the document, or in the home folder for a
+    // document never saved.
+    static QString suggestedPath();
+
+    static QString withCalendarExtension(const QString &path);
+
+private:
+    static QString choosePath(QWidget *parent);
+    static void write(QWidget *parent, const QString &path);
+};
