@@ -13,6 +13,8 @@ packages=(
     shared-mime-info                            # update-mime-database, for the installed .qld type
     clang libclang-rt-14-dev                    # the sanitizer build and libFuzzer
     ccache                                      # keeps rebuilds of the sanitizer tree short
+    dpkg-dev                                    # dpkg-shlibdeps, the Debian package's dependencies
+    lintian appstream                           # check the Debian package and its metainfo
 )
 
 missing=()
