@@ -11,6 +11,7 @@
 #include "gui/dates/dateswindow.h"
 #include "gui/dates/inputbox.h"
 #include "gui/platform/dialogservice.h"
+#include "gui/platform/valuelabelaccessible.h"
 #include "gui/shell/app.h"
 #include "gui/shell/tooltipswitch.h"
 
@@ -250,7 +251,8 @@ void InputWindow::nameControls()
     nameEditField->setAccessibleName(QStringLiteral("Student name"));
     regClass->setAccessibleName(QStringLiteral("Form class"));
     formAllSameBtn->setAccessibleName(formAllSameBtn->text());
-    numberOfStudentsinTheList->setAccessibleName(QStringLiteral("Number of students in the list"));
+    ValueLabelAccessible::describe(
+        numberOfStudentsinTheList, QStringLiteral("Number of students in the list"));
     StaticText4->setAccessibleName(StaticText4->text().trimmed());
     clearListBox->setAccessibleName(QStringLiteral("Clear List"));
     CheckBox1->setAccessibleName(CheckBox1->text());
@@ -357,7 +359,9 @@ void InputWindow::showEvent(QShowEvent *event)
 void InputWindow::applyToolTips(bool on)
 {
     const QString cr = Globals::CR();
-    auto tip = [on](QWidget *w, const QString &text) { w->setToolTip(on ? text : QString()); };
+    auto tip = [on](QWidget *w, const QString &text) {
+        w->setToolTip(on ? ToolTipSwitch::lines(text) : QString());
+    };
     tip(ListBox1,
         QStringLiteral("The list of students.") + Globals::CR2()
             + QStringLiteral("Double click on a name to edit it."));

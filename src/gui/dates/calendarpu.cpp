@@ -55,6 +55,9 @@ calendarPU::calendarPU(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("calendarPU"));
+    // No frame shows it, but a screen reader and the window list announce
+    // the title.
+    setWindowTitle(tr("Calendar"));
     setAccessibleName(tr("Calendar"));
     setWindowModality(Qt::ApplicationModal);
     setAutoFillBackground(true);
