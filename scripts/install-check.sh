@@ -33,6 +33,14 @@ fail() { echo "install check: $*" >&2; exit 1; }
 XDG_CONFIG_HOME="$work" /usr/bin/quillory --print-pdf "$work/small.pdf" tests/fixtures/small.qld 2> /dev/null \
     || fail "the installed program cannot print"
 [ -s "$work/small.pdf" ] || fail "the installed program printed no PDF"
+# The window comes from the module in the library folder: still open after
+# a few seconds means it started (a runtime folder of its own keeps it from
+# handing over to another Quillory).
+mkdir -m 700 "$work/runtime"
+code=0
+XDG_CONFIG_HOME="$work" XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=offscreen \
+    timeout 5 /usr/bin/quillory > "$work/window.log" 2>&1 || code=$?
+[ "$code" -eq 124 ] || fail "the installed program does not open its window: $(cat "$work/window.log")"
 [ "$(man -w quillory)" = /usr/share/man/man1/quillory.1.gz ] || fail "man does not find quillory(1)"
 [ -f /usr/share/mime/application/x-quillory-document.xml ] \
     || fail "the MIME database does not know .qld documents"
