@@ -597,7 +597,15 @@ void TestDatesWindow::cancelledCalendarStillMarksModified()
     QFETCH(int, how);
     auto *start = child<QLineEdit>(QStringLiteral("sessionStartDate"));
     const QString shown = start->text();
-    whenShown<calendarPU>([how](calendarPU *cal) {
+    bool active = true;
+    whenShown<calendarPU>([how, &active](calendarPU *cal) {
+        // The calendar's shortcuts work only in the active window; one that
+        // never becomes active is closed, and the test fails.
+        active = QTest::qWaitForWindowActive(cal);
+        if (!active) {
+            cal->close();
+            return;
+        }
         auto *grid = cal->findChild<QWidget *>(QStringLiteral("dayGrid"));
         QTest::keyClick(grid, Qt::Key_Right);
         if (how == 0)
@@ -609,6 +617,7 @@ void TestDatesWindow::cancelledCalendarStillMarksModified()
             QTest::keyClick(grid, Qt::Key_Period, Qt::ControlModifier);
     });
     QTest::mouseClick(start, Qt::LeftButton);
+    QVERIFY2(active, "the calendar never became the active window");
     QCOMPARE(Globals::theClass.sessionStartDate(), QDate(2006, 9, 4));
     QCOMPARE(start->text(), shown);
     QVERIFY(Globals::gAppNeedsSaved);
