@@ -1,17 +1,43 @@
-# Where `cmake --install` puts Quillory, and the help copied beside the
-# executable in the build tree, so that a build runs with its help as an
-# installation does. HelpPages looks in both places.
+# Where `cmake --install` and the Debian package put Quillory, and the help
+# copied beside the executable in the build tree, so that a build runs with
+# its help as an installation does. HelpPages looks in both places.
 include(GNUInstallDirs)
 
 install(TARGETS quillory RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# A module, loaded by the program, not run: no execute bit.
+install(TARGETS quillory_window LIBRARY DESTINATION ${QUILLORY_WINDOW_MODULE_INSTALL_DIR}
+    PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/share/help/
     DESTINATION ${CMAKE_INSTALL_DATADIR}/quillory/help)
-install(FILES ${PROJECT_SOURCE_DIR}/share/applications/quillory.desktop
+install(FILES ${PROJECT_SOURCE_DIR}/share/applications/${QUILLORY_APP_ID}.desktop
     DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${PROJECT_SOURCE_DIR}/share/metainfo/${QUILLORY_APP_ID}.metainfo.xml
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${PROJECT_SOURCE_DIR}/share/mime/quillory.xml
     DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/share/icons/hicolor
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
+
+# Debian wants manual pages and changelogs compressed, with no time stamp in
+# the compressed file so that two builds give the same package, and a
+# package's documents in a folder named after the package.
+find_program(QUILLORY_GZIP gzip REQUIRED)
+set(quillory_compressed ${CMAKE_CURRENT_BINARY_DIR}/compressed)
+set(quillory_compressed_files)
+foreach(source man/quillory.1 doc/changelog)
+    get_filename_component(name ${source} NAME)
+    set(output ${quillory_compressed}/${name}.gz)
+    add_custom_command(OUTPUT ${output}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${quillory_compressed}
+        COMMAND ${QUILLORY_GZIP} -9nc ${PROJECT_SOURCE_DIR}/share/${source} > ${output}
+        DEPENDS ${PROJECT_SOURCE_DIR}/share/${source}
+        COMMENT "Compressing ${name}")
+    list(APPEND quillory_compressed_files ${output})
+endforeach()
+add_custom_target(quillory_compressed ALL DEPENDS ${quillory_compressed_files})
+install(FILES ${quillory_compressed}/quillory.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${quillory_compressed}/changelog.gz ${PROJECT_SOURCE_DIR}/share/doc/copyright
+    DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/quillory)
 
 # A package's own scripts refresh the desktop's caches; a plain install into
 # a prefix does it here, so that .qld files open in Quillory at once. Staged

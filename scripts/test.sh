@@ -11,6 +11,12 @@ log=$(mktemp)
 sanitized=$(mktemp)
 trap 'rm -f "$log" "$sanitized"' EXIT
 (cd build && ctest --output-on-failure -j"$(nproc)") | tee "$log"
+# CI's fresh machine, where it runs as root, also installs the Debian
+# package, runs it and purges it again.
+if [ "${CI:-}" = true ] && [ "$(id -u)" -eq 0 ]; then
+    scripts/package.sh
+    scripts/install-check.sh
+fi
 echo "Running every test again under AddressSanitizer and UndefinedBehaviorSanitizer"
 scripts/sanitize.sh | tee "$sanitized"
 scripts/fuzz.sh "${QUILLORY_FUZZ_SECONDS:-20}"

@@ -598,6 +598,10 @@ void TestPrintPdf::badCommandLines_data()
                                  << QStringLiteral("one register document");
     QTest::newRow("two documents") << QStringList{print, pdf, doc, doc}
                                    << QStringLiteral("one register document");
+    QTest::newRow("unknown option") << QStringList{print, pdf, QStringLiteral("--colour"), doc}
+                                    << QStringLiteral("Unknown option 'colour'");
+    QTest::newRow("no file after --print-pdf") << QStringList{print}
+                                               << QStringLiteral("Missing value after '--print-pdf'");
     QTest::newRow("a print option without --print-pdf")
         << QStringList{QStringLiteral("--landscape"), doc} << QStringLiteral("go with --print-pdf");
 }

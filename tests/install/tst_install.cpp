@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLibrary>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -21,6 +22,9 @@ private Q_SLOTS:
     void installedFilesMatchTheSources_data();
     void installedFilesMatchTheSources();
     void installedProgramRuns();
+    void windowModuleIsWhereTheProgramLooks();
+    void programLoadsNoWidgets_data();
+    void programLoadsNoWidgets();
     void scalableIconIsValid();
     void iconsHaveTheirSizes_data();
     void iconsHaveTheirSizes();
@@ -65,8 +69,10 @@ void TestInstall::installsEveryFile_data()
 {
     QTest::addColumn<QString>("path");
     QTest::newRow("executable") << "bin/quillory";
-    QTest::newRow("desktop entry") << "share/applications/quillory.desktop";
+    QTest::newRow("desktop entry") << "share/applications/org.quillory.Quillory.desktop";
     QTest::newRow("MIME type") << "share/mime/packages/quillory.xml";
+    QTest::newRow("metainfo") << "share/metainfo/org.quillory.Quillory.metainfo.xml";
+    QTest::newRow("manual page") << "share/man/man1/quillory.1.gz";
     QTest::newRow("scalable icon") << "share/icons/hicolor/scalable/apps/quillory.svg";
     QTest::newRow("stylesheet") << "share/quillory/help/help.css";
     for (const char *page : { "quilloryhelp.htm", "input_dialog_box.htm",
@@ -139,6 +145,42 @@ void TestInstall::installedProgramRuns()
     QVERIFY2(output.contains(QLatin1String("Quillory")), qPrintable(output));
 }
 
+// The class window is a module that the program loads from its library
+// folder, found from the program's own.
+void TestInstall::windowModuleIsWhereTheProgramLooks()
+{
+    const QDir bin(installed(QStringLiteral("bin")));
+    const QString path = QDir::cleanPath(
+        bin.filePath(QStringLiteral(QUILLORY_WINDOW_MODULE_DIR "/quillory-window.so")));
+    QVERIFY2(QFileInfo(path).isFile(), qPrintable(path));
+    QLibrary module(path);
+    QVERIFY2(module.resolve("quilloryRunWindow"), qPrintable(module.errorString()));
+}
+
+void TestInstall::programLoadsNoWidgets_data()
+{
+    QTest::addColumn<QString>("library");
+    QTest::newRow("widgets") << "libQt6Widgets";
+    QTest::newRow("print dialogs") << "libQt6PrintSupport";
+    QTest::newRow("network") << "libQt6Network";
+}
+
+// --print-pdf, --help and --version start only Qt Core and Gui: the rest
+// comes with the window's module.
+void TestInstall::programLoadsNoWidgets()
+{
+    QFETCH(QString, library);
+    const QString readelf = QStandardPaths::findExecutable(QStringLiteral("readelf"));
+    if (readelf.isEmpty())
+        QSKIP("readelf is missing: run scripts/setup.sh");
+    QString output;
+    QCOMPARE(run(readelf, { QStringLiteral("-d"), installed(QStringLiteral("bin/quillory")) },
+                 &output),
+        0);
+    QVERIFY2(output.contains(QLatin1String("libQt6Gui")), qPrintable(output));
+    QVERIFY2(!output.contains(library), qPrintable(output));
+}
+
 void TestInstall::scalableIconIsValid()
 {
     const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
@@ -180,7 +222,7 @@ void TestInstall::desktopEntryIsValid()
         QSKIP("desktop-file-validate is missing: run scripts/setup.sh");
     QString output;
     const int code = run(
-        validator, { installed(QStringLiteral("share/applications/quillory.desktop")) }, &output);
+        validator, { installed(QStringLiteral("share/applications/org.quillory.Quillory.desktop")) }, &output);
     QCOMPARE(code, 0);
     // Hints and warnings are printed without failing; none are wanted.
     QVERIFY2(output.trimmed().isEmpty(), qPrintable(output));
@@ -188,7 +230,7 @@ void TestInstall::desktopEntryIsValid()
 
 void TestInstall::desktopEntryOpensDocuments()
 {
-    QFile entry(installed(QStringLiteral("share/applications/quillory.desktop")));
+    QFile entry(installed(QStringLiteral("share/applications/org.quillory.Quillory.desktop")));
     QVERIFY(entry.open(QIODevice::ReadOnly | QIODevice::Text));
     QStringList lines;
     while (!entry.atEnd())

@@ -4,6 +4,8 @@
 #include "gui/classwindow/hoverlistbox.h"
 #include "gui/classwindow/inputwindowtexts.h"
 #include "gui/classwindow/selectallfield.h"
+#include "gui/platform/valuelabelaccessible.h"
+#include "gui/shell/tooltipswitch.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -198,7 +200,8 @@ void InputWindow::nameControls()
     nameEditField->setAccessibleName(QStringLiteral("Student name"));
     regClass->setAccessibleName(QStringLiteral("Form class"));
     formAllSameBtn->setAccessibleName(formAllSameBtn->text());
-    numberOfStudentsinTheList->setAccessibleName(QStringLiteral("Number of students in the list"));
+    ValueLabelAccessible::describe(
+        numberOfStudentsinTheList, QStringLiteral("Number of students in the list"));
     StaticText4->setAccessibleName(StaticText4->text().trimmed());
     clearListBox->setAccessibleName(QStringLiteral("Clear List"));
     CheckBox1->setAccessibleName(CheckBox1->text());
@@ -217,7 +220,9 @@ void InputWindow::nameControls()
 void InputWindow::applyToolTips(bool on)
 {
     const QString cr = Globals::CR();
-    auto tip = [on](QWidget *w, const QString &text) { w->setToolTip(on ? text : QString()); };
+    auto tip = [on](QWidget *w, const QString &text) {
+        w->setToolTip(on ? ToolTipSwitch::lines(text) : QString());
+    };
     tip(ListBox1,
         QStringLiteral("The list of students.") + Globals::CR2()
             + QStringLiteral("Double click on a name to edit it."));

@@ -58,6 +58,9 @@ calendarPU::calendarPU(QWidget *parent)
     setObjectName(QStringLiteral("calendarPU"));
     HelpKey::install(
         this, [] { return HelpPage; }, [this](const QString &page) { Q_EMIT helpRequested(page); });
+    // No frame shows it, but a screen reader and the window list announce
+    // the title.
+    setWindowTitle(tr("Calendar"));
     setAccessibleName(tr("Calendar"));
     setWindowModality(Qt::ApplicationModal);
     setAutoFillBackground(true);

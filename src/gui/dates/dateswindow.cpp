@@ -12,6 +12,7 @@
 #include "gui/dates/namelabel.h"
 #include "gui/platform/clock.h"
 #include "gui/platform/dialogservice.h"
+#include "gui/platform/valuelabelaccessible.h"
 #include "gui/shell/helpkey.h"
 #include "gui/shell/tooltipswitch.h"
 
@@ -57,6 +58,15 @@ Widget *named(Widget *w, const QString &name, const QString &accessibleName, int
     return w;
 }
 
+// A name is the value the label shows: a screen reader reads what it is
+// and the name itself.
+NameLabel *nameLabel(QWidget *parent, const QString &objectName, const QString &what, int index)
+{
+    auto *label = named(new NameLabel(parent), objectName, QString(), index);
+    ValueLabelAccessible::describe(label, what);
+    return label;
+}
+
 QLabel *columnLabel(const QString &text, const QString &name, QWidget *parent)
 {
     auto *label = named(new QLabel(text, parent), name, text);
@@ -73,7 +83,7 @@ DatesWindow::DatesWindow(QWidget *parent)
     HelpKey::install(
         this, [this] { return helpPageOfTab(); },
         [this](const QString &page) { Q_EMIT helpRequested(page); });
-    setWindowTitle(tr("Untitled"));
+    setWindowTitle(tr("Set Dates"));
     setWindowModality(Qt::WindowModal);
     m_tabs = named(new QTabWidget(this), QStringLiteral("TabPanel1"), tr("Dates"));
     m_tabs->addTab(buildSessionTab(), tr("Session dates"));
@@ -121,8 +131,7 @@ QWidget *DatesWindow::buildHolidayTab()
     for (int i = 0; i < Rows; ++i) {
         HolidayRow &row = m_holidays[i];
         const QString n = QString::number(i + 1);
-        row.name = named(
-            new NameLabel(page), QStringLiteral("HolidayName"), tr("Name of holiday %1").arg(n), i);
+        row.name = nameLabel(page, QStringLiteral("HolidayName"), tr("Name of holiday %1").arg(n), i);
         row.stop = named(new DateField(page), QStringLiteral("HolStopDate"),
             tr("Stopping date of holiday %1").arg(n), i);
         row.start = named(new DateField(page), QStringLiteral("HolStartDate"),
@@ -146,8 +155,7 @@ QWidget *DatesWindow::buildEventTab()
     for (int i = 0; i < Rows; ++i) {
         EventRow &row = m_events[i];
         const QString n = QString::number(i + 1);
-        row.name = named(
-            new NameLabel(page), QStringLiteral("eventName"), tr("Name of event %1").arg(n), i);
+        row.name = nameLabel(page, QStringLiteral("eventName"), tr("Name of event %1").arg(n), i);
         row.date = named(
             new DateField(page), QStringLiteral("eventDate"), tr("Date of event %1").arg(n), i);
         row.enabled = named(

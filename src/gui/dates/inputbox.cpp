@@ -23,8 +23,8 @@ void inputBox::buildLayout()
 {
     m_prompt = new QLabel(this);
     m_prompt->setObjectName(QStringLiteral("StaticText1"));
+    // No accessible name of its own: a screen reader reads the prompt.
     m_prompt->setWordWrap(true);
-    m_prompt->setAccessibleName(tr("Prompt"));
 
     m_field = new QLineEdit(this);
     m_field->setObjectName(QStringLiteral("EditField1"));

@@ -6,6 +6,7 @@
 #include "core/model/globals.h"
 #include "core/printing/sheetgeometry.h"
 #include "gui/platform/pagesetuptext.h"
+#include "gui/platform/sheetfonts.h"
 #include "gui/platform/sheetoutput.h"
 
 #include <QCommandLineOption>
@@ -273,6 +274,8 @@ int PdfPrintCommand::runBatch()
     for (const QString &document : batch.batchDocuments) {
         m_options = batch;
         m_options.batchDocuments.clear();
+        // The fonts are found once for every document of the batch.
+        m_options.onlySheetFonts = false;
         m_options.documentPath = document;
         m_options.outputPath = batchOutputPath(batch.outputPath, document);
         if (runOne() != Printed)
@@ -293,6 +296,8 @@ int PdfPrintCommand::runOne()
     if (!readDocument(theClass) || refuses(theClass) || outputIsTheDocument())
         return Failed;
 
+    if (m_options.onlySheetFonts)
+        SheetFonts::useOnlySheetFonts(theClass);
     const QPageLayout layout = pageLayout();
     const SheetInputs inputs = sheetInputs(theClass, layout);
     if (!checkHasPages(Printing::calcSizes(inputs)))

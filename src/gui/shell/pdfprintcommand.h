@@ -42,6 +42,9 @@ public:
         int copies = 1;
         bool rightWorkingArea = false;
         bool bottomWorkingArea = false;
+        // Let fontconfig see the sheet's fonts only, when they can print
+        // the document: for a program that prints one document and ends.
+        bool onlySheetFonts = false;
     };
 
     static void addOptions(QCommandLineParser &parser);

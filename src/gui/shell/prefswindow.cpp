@@ -7,6 +7,7 @@
 #include "gui/platform/dialogservice.h"
 #include "gui/platform/printdialogs.h"
 #include "gui/platform/printsetup.h"
+#include "gui/platform/valuelabelaccessible.h"
 #include "gui/shell/helpkey.h"
 #include "gui/shell/tooltipswitch.h"
 #include "gui/undo/undoablecheckbox.h"
@@ -163,8 +164,9 @@ QWidget *prefsWindow::makePrintingTab()
     BevelButton1 = named(new QPushButton(QStringLiteral("Set the page orientation")),
         QStringLiteral("BevelButton1"), QStringLiteral("Set the page orientation"));
     BevelButton1->setAutoDefault(false);
-    printSettingsLabel = named(new QLabel(QStringLiteral("Label:")),
-        QStringLiteral("printSettingsLabel"), QStringLiteral("Page orientation"));
+    printSettingsLabel = named(
+        new QLabel(QStringLiteral("Label:")), QStringLiteral("printSettingsLabel"), QString());
+    ValueLabelAccessible::describe(printSettingsLabel, QStringLiteral("Page orientation"));
 
     auto *orientation = new QHBoxLayout;
     orientation->addWidget(BevelButton1);

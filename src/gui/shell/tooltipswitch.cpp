@@ -54,9 +54,14 @@ void toggle()
         registeredToggler()();
 }
 
+QString lines(QString text)
+{
+    return text.replace(QChar(13), QChar(u'\n'));
+}
+
 QString tip(const QString &text)
 {
-    return areOn() ? text : QString();
+    return areOn() ? lines(text) : QString();
 }
 
 } // namespace ToolTipSwitch

@@ -689,8 +689,7 @@ void TestInputWindow::toolTipsFollowTheMenuItem()
     QCOMPARE(item->text(), QStringLiteral("Turn Tool Tips Off"));
     QCOMPARE(f.window->nameEditField->toolTip(), QStringLiteral("Type in the student's full name"));
     QCOMPARE(f.window->daySeen[3]->toolTip(),
-        QStringLiteral("Click here to select Thursday as") + Globals::CR()
-            + QStringLiteral("a day that you see this class."));
+        QStringLiteral("Click here to select Thursday as\na day that you see this class."));
 
     item->trigger();
     QCOMPARE(item->text(), QStringLiteral("Turn Tool Tips On"));

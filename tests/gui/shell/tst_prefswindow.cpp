@@ -11,6 +11,7 @@
 #include "gui/shell/tooltipswitch.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -175,9 +176,10 @@ void TestPrefsWindow::everyControlIsNamedForUsers()
         "StaticText1", "digitPopUp", "StaticText2", "regClassMinValue", "StaticText3",
         "regClassMaxValue", "ShowToolTips" };
     for (const QString &name : names) {
-        const QWidget *w = m_window->findChild<QWidget *>(name);
+        QWidget *w = m_window->findChild<QWidget *>(name);
         QVERIFY2(w, qPrintable(name));
-        QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(name));
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(w);
+        QVERIFY2(accessible && !accessible->text(QAccessible::Name).isEmpty(), qPrintable(name));
     }
     auto *tabs = control<QTabWidget>("TabPanel1");
     QCOMPARE(tabs->count(), 3);

@@ -1,0 +1,29 @@
+#include "app/commandline.h"
+
+#include "gui/shell/pdfprintcommand.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+namespace CommandLine {
+
+void describeApplication()
+{
+    // No organisation name: the preferences live in ~/.config/Quillory.
+    QCoreApplication::setApplicationName(QStringLiteral("Quillory"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(QUILLORY_VERSION));
+}
+
+void define(QCommandLineParser &parser)
+{
+    parser.setApplicationDescription(QStringLiteral("Register sheets for school teachers."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("document"),
+        QStringLiteral("A register document (.qld) to open, or to "
+                       "print with --print-pdf."),
+        QStringLiteral("[document]"));
+    PdfPrintCommand::addOptions(parser);
+}
+
+} // namespace CommandLine
