@@ -14,16 +14,6 @@
 
 using ExceptionReporter::contain;
 
-namespace {
-
-QString shownTip(const QString &text)
-{
-    QString tip = ToolTipSwitch::tip(text);
-    return tip.replace(QChar(13), QChar(u'\n'));
-}
-
-} // namespace
-
 exportWindow::exportWindow(QWidget *parent)
     : QDialog(parent)
 {
@@ -86,7 +76,7 @@ QCheckBox *exportWindow::makeCheckBox(
     auto *box = new QCheckBox(caption);
     box->setObjectName(name);
     box->setAccessibleName(caption);
-    box->setToolTip(shownTip(tip));
+    ToolTipSwitch::setTip(box, tip);
     return box;
 }
 
@@ -96,7 +86,7 @@ QPushButton *exportWindow::makeButton(
     auto *button = new QPushButton(caption);
     button->setObjectName(name);
     button->setAccessibleName(caption);
-    button->setToolTip(shownTip(tip));
+    ToolTipSwitch::setTip(button, tip);
     button->setAutoDefault(false);
     return button;
 }

@@ -45,6 +45,7 @@ InputWindow::InputWindow(QWidget *parent)
 {
     buildControls();
     nameControls();
+    giveToolTips();
     connectControls();
     setMinimumSize(minimumSizeHint());
     // 635 by 485 when made, or larger where the fonts need it to show every
@@ -137,7 +138,6 @@ void InputWindow::showEvent(QShowEvent *event)
     contain("InputWindow.Open", [&] {
         nameEditField->setFocus();
         formClassTheSame = false;
-        applyToolTips(ToolTipSwitch::areOn());
         Timer1->stop();
     });
 }

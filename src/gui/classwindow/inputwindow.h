@@ -74,8 +74,8 @@ public:
     bool OptionsDecreaseFormYear_Action();
     bool OptionsSetDates_Action();
 
-    // Gives the controls their tool tips, or empty ones.
-    void applyToolTips(bool on);
+    // Gives the controls their tool tips.
+    void giveToolTips();
     // Shows Globals::theClass as the document just opened: its pupils, its
     // days and its name, with an empty clear buffer.
     void showDocument();

@@ -217,12 +217,11 @@ void InputWindow::nameControls()
     setTabOrder(clearListBox, CheckBox1);
 }
 
-void InputWindow::applyToolTips(bool on)
+// The switch shows or hides them with every other window's.
+void InputWindow::giveToolTips()
 {
     const QString cr = Globals::CR();
-    auto tip = [on](QWidget *w, const QString &text) {
-        w->setToolTip(on ? ToolTipSwitch::lines(text) : QString());
-    };
+    auto tip = [](QWidget *w, const QString &text) { ToolTipSwitch::setTip(w, text); };
     tip(ListBox1,
         QStringLiteral("The list of students.") + Globals::CR2()
             + QStringLiteral("Double click on a name to edit it."));

@@ -35,7 +35,7 @@ QToolButton *arrowButton(
     b->setObjectName(QLatin1String(name));
     b->setArrowType(arrow);
     b->setAccessibleName(accessibleName);
-    b->setToolTip(ToolTipSwitch::tip(accessibleName));
+    ToolTipSwitch::setTip(b, accessibleName);
     b->setAutoRaise(true);
     b->setFocusPolicy(Qt::StrongFocus);
     return b;

@@ -41,13 +41,6 @@ const QString HolidayPrompt
 const QString EventPrompt
     = QStringLiteral("Type in the new name for this event and then click on the 'OK' button.");
 
-// Tips keep the carriage returns of their texts as line breaks.
-QString tip(const QString &text)
-{
-    QString shown = ToolTipSwitch::tip(text);
-    return shown.replace(QChar(13), QChar(u'\n'));
-}
-
 template <typename Widget>
 Widget *named(Widget *w, const QString &name, const QString &accessibleName, int index = -1)
 {
@@ -330,8 +323,9 @@ void DatesWindow::Open()
     TabPanel1_Change(SessionTab);
     // On opening the tip is the one-line text; the tab handler's two-line
     // session tip comes only when the teacher comes back to the tab.
-    m_makeDefaults->setToolTip(tip(QStringLiteral(
-        "Click here to make the above dates the default dates for all new register sheets")));
+    ToolTipSwitch::setTip(m_makeDefaults,
+        QStringLiteral(
+            "Click here to make the above dates the default dates for all new register sheets"));
 }
 
 // Fills every row from the class record. The flags are set without running
@@ -370,36 +364,41 @@ void DatesWindow::takeSnapshot()
 void DatesWindow::setToolTips()
 {
     for (const HolidayRow &h : m_holidays) {
-        h.name->setToolTip(
-            tip(QStringLiteral("The name of this holiday. Double click on the name to edit it.")));
-        h.stop->setToolTip(
-            tip(QStringLiteral("The date that we stop for this holiday. Click on this edit field "
-                               "to display the calendar and set the date.")));
-        h.start->setToolTip(
-            tip(QStringLiteral("The date that we start back after this holiday. Click on this edit "
-                               "field to display the calendar and set the date.")));
-        h.enabled->setToolTip(tip(QStringLiteral("Click here to enable or disable this holiday")));
+        ToolTipSwitch::setTip(h.name,
+            QStringLiteral("The name of this holiday. Double click on the name to edit it."));
+        ToolTipSwitch::setTip(h.stop,
+            QStringLiteral("The date that we stop for this holiday. Click on this edit field "
+                           "to display the calendar and set the date."));
+        ToolTipSwitch::setTip(h.start,
+            QStringLiteral("The date that we start back after this holiday. Click on this edit "
+                           "field to display the calendar and set the date."));
+        ToolTipSwitch::setTip(
+            h.enabled, QStringLiteral("Click here to enable or disable this holiday"));
     }
     for (const EventRow &e : m_events) {
-        e.name->setToolTip(
-            tip(QStringLiteral("The name of this event. Double click on the name to edit it.")));
-        e.date->setToolTip(tip(QStringLiteral("The date of this event. Click on this edit field to "
-                                              "display the calendar and set the date.")));
-        e.enabled->setToolTip(tip(QStringLiteral("Click here to enable or disable this event")));
+        ToolTipSwitch::setTip(
+            e.name, QStringLiteral("The name of this event. Double click on the name to edit it."));
+        ToolTipSwitch::setTip(e.date,
+            QStringLiteral("The date of this event. Click on this edit field to "
+                           "display the calendar and set the date."));
+        ToolTipSwitch::setTip(
+            e.enabled, QStringLiteral("Click here to enable or disable this event"));
     }
-    m_sessionStart->setToolTip(
-        tip(QStringLiteral("The date on which you want the register sheet to commence. Click on "
-                           "this edit field to display the calendar and set the date.")));
-    m_sessionStop->setToolTip(
-        tip(QStringLiteral("The date on which you want the register sheet to finish. Click on this "
-                           "edit field to display the calendar and set the date.")));
-    m_reset->setToolTip(tip(QStringLiteral("Click here to set the contents of this tab back to the "
-                                           "values that existed when the window was opened")));
-    m_sort->setToolTip(tip(QStringLiteral("Click here to sort the above dates") + Globals::CR()
-        + QStringLiteral("into chronological order")));
-    m_allOn->setToolTip(tip(QStringLiteral("Click here to enable all of the above dates")));
-    m_allOff->setToolTip(tip(QStringLiteral("Click here to disable all of the above dates")));
-    m_close->setToolTip(tip(QStringLiteral("Click here to close the window")));
+    ToolTipSwitch::setTip(m_sessionStart,
+        QStringLiteral("The date on which you want the register sheet to commence. Click on "
+                       "this edit field to display the calendar and set the date."));
+    ToolTipSwitch::setTip(m_sessionStop,
+        QStringLiteral("The date on which you want the register sheet to finish. Click on this "
+                       "edit field to display the calendar and set the date."));
+    ToolTipSwitch::setTip(m_reset,
+        QStringLiteral("Click here to set the contents of this tab back to the "
+                       "values that existed when the window was opened"));
+    ToolTipSwitch::setTip(m_sort,
+        QStringLiteral("Click here to sort the above dates") + Globals::CR()
+            + QStringLiteral("into chronological order"));
+    ToolTipSwitch::setTip(m_allOn, QStringLiteral("Click here to enable all of the above dates"));
+    ToolTipSwitch::setTip(m_allOff, QStringLiteral("Click here to disable all of the above dates"));
+    ToolTipSwitch::setTip(m_close, QStringLiteral("Click here to close the window"));
 }
 
 void DatesWindow::setRowFlag(QCheckBox *box, bool on)
@@ -428,20 +427,21 @@ void DatesWindow::TabPanel1_Change(int tab)
     switch (tab) {
     case HolidayTab:
         m_makeDefaults->setText(tr("Set as default holiday names and dates"));
-        m_makeDefaults->setToolTip(
-            tip(QStringLiteral("Click here to make the above names and dates the default holiday "
-                               "names and dates for all new register sheets")));
+        ToolTipSwitch::setTip(m_makeDefaults,
+            QStringLiteral("Click here to make the above names and dates the default holiday "
+                           "names and dates for all new register sheets"));
         break;
     case EventTab:
         m_makeDefaults->setText(tr("Set as default event names and dates"));
-        m_makeDefaults->setToolTip(
-            tip(QStringLiteral("Click here to make the above names and dates the default event "
-                               "names and dates for all new register sheets")));
+        ToolTipSwitch::setTip(m_makeDefaults,
+            QStringLiteral("Click here to make the above names and dates the default event "
+                           "names and dates for all new register sheets"));
         break;
     default:
         m_makeDefaults->setText(tr("Set as default session dates"));
-        m_makeDefaults->setToolTip(tip(QStringLiteral("Click here to make the above dates the")
-            + Globals::CR() + QStringLiteral("default dates for all new register sheets")));
+        ToolTipSwitch::setTip(m_makeDefaults,
+            QStringLiteral("Click here to make the above dates the") + Globals::CR()
+                + QStringLiteral("default dates for all new register sheets"));
         break;
     }
     m_makeDefaults->setAccessibleName(m_makeDefaults->text());

@@ -380,9 +380,8 @@ bool App::OptionsTurnToolTipsOff_Action()
 
 void App::toggleToolTips()
 {
-    const bool wereOn = ToolTipSwitch::areOn();
-    m_window->applyToolTips(!wereOn);
-    ToolTipSwitch::setCaption(wereOn ? ToolTipSwitch::OnCaption : ToolTipSwitch::OffCaption);
+    ToolTipSwitch::setCaption(
+        ToolTipSwitch::areOn() ? ToolTipSwitch::OnCaption : ToolTipSwitch::OffCaption);
 }
 
 bool App::HelpHelp_Action()

@@ -1,7 +1,9 @@
 #include "gui/shell/tooltipswitch.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QPointer>
+#include <QWidget>
 
 namespace ToolTipSwitch {
 
@@ -17,6 +19,20 @@ std::function<void()> &registeredToggler()
 {
     static std::function<void()> toggler;
     return toggler;
+}
+
+// The text a widget shows while tips are on; kept with the widget, so that
+// nothing outlives it.
+const char *const TipProperty = "quilloryToolTip";
+
+void showTips()
+{
+    const bool on = areOn();
+    for (QWidget *widget : QApplication::allWidgets()) {
+        const QVariant text = widget->property(TipProperty);
+        if (text.isValid())
+            widget->setToolTip(on ? lines(text.toString()) : QString());
+    }
 }
 
 } // namespace
@@ -39,8 +55,11 @@ bool areOn()
 
 void setCaption(const QString &caption)
 {
-    if (QAction *item = registeredItem())
-        item->setText(caption);
+    QAction *item = registeredItem();
+    if (!item || item->text() == caption)
+        return;
+    item->setText(caption);
+    showTips();
 }
 
 void setToggler(std::function<void()> toggler)
@@ -62,6 +81,12 @@ QString lines(QString text)
 QString tip(const QString &text)
 {
     return areOn() ? lines(text) : QString();
+}
+
+void setTip(QWidget *widget, const QString &text)
+{
+    widget->setProperty(TipProperty, text);
+    widget->setToolTip(tip(text));
 }
 
 } // namespace ToolTipSwitch

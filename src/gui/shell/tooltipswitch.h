@@ -5,10 +5,12 @@
 #include <functional>
 
 class QAction;
+class QWidget;
 
 // Whether tool tips are shown is one application-wide state, kept as the
 // caption of the Options menu item "Turn Tool Tips Off" / "Turn Tool Tips
-// On". Every window reads it here when it opens.
+// On". Windows give their controls tips through setTip; a change of the
+// state shows or hides the tips of every open window at once.
 namespace ToolTipSwitch {
 
 inline const QString OffCaption = QStringLiteral("Turn Tool Tips Off");
@@ -33,5 +35,9 @@ QString lines(QString text);
 
 // A window's tip text as shown, or the empty text while tips are off.
 QString tip(const QString &text);
+
+// Gives widget its tip text, shown while tips are on and hidden while they
+// are off, now and after every change of the state.
+void setTip(QWidget *widget, const QString &text);
 
 } // namespace ToolTipSwitch
