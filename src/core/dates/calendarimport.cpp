@@ -2,6 +2,8 @@
 
 #include "core/model/aclass.h"
 
+#include <algorithm>
+
 namespace {
 
 bool isWeekday(QDate d)
@@ -19,6 +21,13 @@ QDate nearestWeekday(QDate from, int step)
 
 } // namespace
 
+std::pair<QDate, QDate> CalendarImport::rowDates(const CalendarEntry &entry)
+{
+    if (entry.kind == CalendarEntry::Kind::Holiday)
+        return { holidayStopFor(entry.firstDay), holidayStartFor(entry.lastDay) };
+    return { entry.firstDay, entry.firstDay };
+}
+
 QDate CalendarImport::holidayStopFor(QDate firstDay)
 {
     return nearestWeekday(firstDay, -1);
@@ -29,11 +38,19 @@ QDate CalendarImport::holidayStartFor(QDate lastDay)
     return nearestWeekday(lastDay, 1);
 }
 
+// Rows follow the dates they show: two entries that begin on different days
+// of one weekend have the same stop date, and the shorter comes first, as it
+// does when the class's own export is read back.
 void CalendarImport::apply(const QList<CalendarEntry> &chosen, aClass &theClass)
 {
+    QList<CalendarEntry> ordered = chosen;
+    std::stable_sort(ordered.begin(), ordered.end(),
+        [](const CalendarEntry &a, const CalendarEntry &b) {
+            return rowDates(a) < rowDates(b);
+        });
     int holidays = 0;
     int events = 0;
-    for (const CalendarEntry &e : chosen) {
+    for (const CalendarEntry &e : ordered) {
         if (e.kind == CalendarEntry::Kind::Holiday && holidays < Rows) {
             theClass.setHolidayStopDate(holidays, holidayStopFor(e.firstDay));
             theClass.setHolidayStartDate(holidays, holidayStartFor(e.lastDay));

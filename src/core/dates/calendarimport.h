@@ -5,6 +5,8 @@
 #include <QDate>
 #include <QList>
 
+#include <utility>
+
 class aClass;
 
 // Turns calendar entries into the class's holiday and event rows. A holiday
@@ -18,6 +20,9 @@ public:
     // The nearest Monday-to-Friday before firstDay, and after lastDay.
     static QDate holidayStopFor(QDate firstDay);
     static QDate holidayStartFor(QDate lastDay);
+    // The dates a row of the entry's kind shows: stop and start for a
+    // holiday, the day for an event. Rows are filled in this order.
+    static std::pair<QDate, QDate> rowDates(const CalendarEntry &entry);
 
     // Rows 0 to 9 of both tables: the chosen entries of each kind, enabled,
     // in the order given (ten of each at most); the rows left over keep

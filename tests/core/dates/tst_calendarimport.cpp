@@ -43,6 +43,7 @@ private Q_SLOTS:
     void holidayDates();
     void rowsAreReplaced();
     void onlyTenOfAKindAreTaken();
+    void rowsFollowTheirDates();
 };
 
 void TestCalendarImport::holidayDates_data()
@@ -140,6 +141,21 @@ void TestCalendarImport::onlyTenOfAKindAreTaken()
     }
     QCOMPARE(c.holidayName(10), QStringLiteral("Old holiday 10"));
     QCOMPARE(c.eventName(10), QStringLiteral("Old event 10"));
+}
+
+// Saturday to the next Monday and Monday alone share a stop date; the one
+// that starts back sooner comes first, whatever order the file had.
+void TestCalendarImport::rowsFollowTheirDates()
+{
+    aClass c;
+    CalendarImport::apply({ aHoliday(QDate(2026, 10, 10), QDate(2026, 10, 19), "Long"),
+                              aHoliday(QDate(2026, 10, 12), QDate(2026, 10, 12), "Short") },
+        c);
+    QCOMPARE(c.holidayName(0), QStringLiteral("Short"));
+    QCOMPARE(c.HolidayStopDate(0), QDate(2026, 10, 9));
+    QCOMPARE(c.HolidayStartDate(0), QDate(2026, 10, 13));
+    QCOMPARE(c.holidayName(1), QStringLiteral("Long"));
+    QCOMPARE(c.HolidayStartDate(1), QDate(2026, 10, 20));
 }
 
 QTEST_MAIN(TestCalendarImport)
