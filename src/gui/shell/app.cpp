@@ -298,9 +298,14 @@ bool App::FileOpen_Action()
 void App::OpenDocument(const QString &path)
 {
     contain("App.OpenDocument", [&] {
+        // The window the teacher is working in comes forward: a modal one
+        // open over the class window, else the class window.
         m_window->show();
-        m_window->raise();
-        m_window->activateWindow();
+        QWidget *front = QApplication::activeModalWidget();
+        if (!front)
+            front = m_window;
+        front->raise();
+        front->activateWindow();
         // A request to come forward only.
         if (path.isEmpty())
             return;

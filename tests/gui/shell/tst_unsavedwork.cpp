@@ -228,7 +228,8 @@ void TestUnsavedWork::openRequestWaitsForTheDatesWindow()
         f.app->OpenDocument(b);
         QTest::qWait(50);
         waited = f.app->pendingOpenRequests() == 1
-            && Globals::theClass.className() == QLatin1String("Alpha");
+            && Globals::theClass.className() == QLatin1String("Alpha")
+            && dates->isActiveWindow();
         dates->reject();
     });
     keys(f.window->nameEditField, Qt::Key_D, Qt::ControlModifier);
