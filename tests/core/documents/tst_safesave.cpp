@@ -1,5 +1,7 @@
 #include "core/documents/safesave.h"
 
+#include "support/testfiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QIODevice>
@@ -11,19 +13,6 @@
 #include <unistd.h>
 
 namespace {
-
-void putFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-}
-
-QByteArray contents(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
 
 SafeSave::Writer writing(const QByteArray &bytes)
 {

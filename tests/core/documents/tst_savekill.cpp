@@ -1,6 +1,7 @@
 #include "core/documents/registerdocument.h"
 #include "core/documents/safesave.h"
 #include "core/model/aclass.h"
+#include "support/testfiles.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -33,15 +34,6 @@ aClass withPupils(const QString &className, int count)
         c.appendPupil(p);
     }
     return c;
-}
-
-QByteArray bytesOf(const aClass &c)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    RegisterDocument::write(c, &buffer);
-    return bytes;
 }
 
 bool save(const QString &path, const aClass &c)
@@ -124,8 +116,8 @@ void TestSaveKill::killedSaveLeavesAWholeDocument()
     const QString path = dir.filePath(QStringLiteral("class.qld"));
     const aClass documents[2]
         = { withPupils(QStringLiteral("Small"), 3), withPupils(QStringLiteral("Large"), 300) };
-    const QByteArray small = bytesOf(documents[0]);
-    const QByteArray large = bytesOf(documents[1]);
+    const QByteArray small = documentBytes(documents[0]);
+    const QByteArray large = documentBytes(documents[1]);
 
     // The kills are spread over a save, however fast saves run here.
     QVERIFY(save(path, documents[0]));
@@ -156,7 +148,7 @@ void TestSaveKill::killedSaveLeavesAWholeDocument()
         const ReadResult result = RegisterDocument::readFile(path, read);
         QVERIFY2(
             result.ok, qPrintable(QStringLiteral("round %1: %2").arg(round).arg(result.error)));
-        const QByteArray found = bytesOf(read);
+        const QByteArray found = documentBytes(read);
         QVERIFY2(found == small || found == large,
             qPrintable(QStringLiteral("round %1: a document of neither kind").arg(round)));
         (found == small ? sawSmall : sawLarge)++;

@@ -10,6 +10,7 @@
 #include "gui/platform/printsetup.h"
 #include "support/appfixture.h"
 #include "support/modaldriver.h"
+#include "support/testfiles.h"
 
 #include <QAction>
 #include <QApplication>
@@ -38,15 +39,6 @@ aClass sessionDates()
     return c;
 }
 
-QByteArray documentBytes(const aClass &c)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    RegisterDocument::write(c, &buffer);
-    return bytes;
-}
-
 QByteArray prefsBytes(const prefs &p)
 {
     QByteArray bytes;
@@ -66,13 +58,6 @@ QByteArray spoilDate(QByteArray bytes, QDate date)
         qFatal("the date to spoil must occur once");
     bytes.replace(at, text.size(), QByteArray(text.size(), 'x'));
     return bytes;
-}
-
-void putFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
 }
 
 QString pdfText(const QString &pdf)

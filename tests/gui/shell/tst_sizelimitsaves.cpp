@@ -1,5 +1,7 @@
 #include "core/documents/registerdocument.h"
 #include "core/model/aclass.h"
+#include "support/fixture.h"
+#include "support/testfiles.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -40,34 +42,6 @@ aClass sessionClass()
     return c;
 }
 
-void putFile(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-}
-
-QByteArray contents(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-QByteArray documentBytes()
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    RegisterDocument::write(sessionClass(), &buffer);
-    return bytes;
-}
-
-QByteArray fixture(const QString &name)
-{
-    return contents(QStringLiteral(QUILLORY_FIXTURES "/") + name);
-}
-
 // Every file below dir, hidden ones included, so that a temporary file left
 // beside the target shows.
 QStringList filesBelow(const QString &dir)
@@ -92,7 +66,7 @@ struct Scene {
         : dir(folder)
     {
         const QString doc = QDir(dir).filePath(QStringLiteral("class.qld"));
-        putFile(doc, documentBytes());
+        putFile(doc, documentBytes(sessionClass()));
         const QString child = QStringLiteral(QUILLORY_SAVE_CHILD);
         switch (writer) {
         case Writer::Document:

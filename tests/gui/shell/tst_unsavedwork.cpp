@@ -4,6 +4,7 @@
 #include "gui/dates/dateswindow.h"
 #include "support/appfixture.h"
 #include "support/modaldriver.h"
+#include "support/testfiles.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -72,9 +73,7 @@ QString TestUnsavedWork::writeClass(const QString &name, const QStringList &surn
     }
     c.setClassName(name);
     const QString file = path(name + QStringLiteral(".qld"));
-    QFile out(file);
-    if (!out.open(QIODevice::WriteOnly) || !RegisterDocument::write(c, &out))
-        qFatal("fixture not written");
+    putFile(file, documentBytes(c));
     return file;
 }
 
@@ -290,11 +289,7 @@ void TestUnsavedWork::importedDatesAreAskedAbout()
     other.setHolidayName(2, QStringLiteral("Half term"));
     other.setHolidayDateEnabled(2, true);
     const QString from = path(QStringLiteral("other.qld"));
-    {
-        QFile out(from);
-        QVERIFY(out.open(QIODevice::WriteOnly));
-        QVERIFY(RegisterDocument::write(other, &out));
-    }
+    putFile(from, documentBytes(other));
     openClass(writeClass(QStringLiteral("Art"), { "Ames" }));
     DialogService::queueFileName(from);
     f.app->menuItem(QStringLiteral("FileImportdates"))->trigger();
