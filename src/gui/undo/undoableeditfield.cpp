@@ -10,18 +10,12 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDrag>
-#include <QDragEnterEvent>
-#include <QDragLeaveEvent>
-#include <QDragMoveEvent>
-#include <QDropEvent>
 #include <QFocusEvent>
 #include <QHash>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <QPointer>
 
 #include <algorithm>
 #include <initializer_list>
@@ -42,28 +36,9 @@ QString deleteText()
     return QStringLiteral("Delete");
 }
 
-QString dragText()
-{
-    return QStringLiteral("Drag");
-}
-
 QString styleText()
 {
     return QStringLiteral("Style");
-}
-
-UndoableEditField::DragRunner &dragRunner()
-{
-    static UndoableEditField::DragRunner runner;
-    return runner;
-}
-
-// The field whose drag is under way; the desktop's drag service tells the
-// target too, but not every platform has one.
-QPointer<QObject> &dragSource()
-{
-    static QPointer<QObject> source;
-    return source;
 }
 
 // A styled text reads as its text, none as the empty text.
@@ -137,11 +112,6 @@ void UndoableEditField::setKeyDownHandler(KeyDownHandler handler)
 void UndoableEditField::setMouseDownHandler(MouseDownHandler handler)
 {
     m_mouseDownHandler = std::move(handler);
-}
-
-void UndoableEditField::setDragRunner(DragRunner runner)
-{
-    dragRunner() = std::move(runner);
 }
 
 QString UndoableEditField::keyText(const QKeyEvent &event)
@@ -602,25 +572,6 @@ void UndoableEditField::mouseReleaseEvent(QMouseEvent *event)
     event->accept();
 }
 
-// Text dragged out of the field is copied, never cut: the control it lands
-// on records the one action of the drop, and an unrecorded removal here
-// would leave the history out of step with the text. A move within the
-// field is done by the drop itself (moveSelectionTo).
-void UndoableEditField::startDrag()
-{
-    auto *data = new QMimeData;
-    data->setText(selectedText());
-    data->setData(styleClipboardFormat(), textStyleData().toUtf8());
-    QDrag drag(this);
-    drag.setMimeData(data);
-    dragSource() = this;
-    const auto forget = qScopeGuard([] { dragSource() = nullptr; });
-    if (dragRunner())
-        dragRunner()(drag);
-    else
-        drag.exec(Qt::MoveAction | Qt::CopyAction, Qt::MoveAction);
-}
-
 void UndoableEditField::focusOutEvent(QFocusEvent *event)
 {
     // A menu opening is not the field losing the user's attention.
@@ -651,170 +602,6 @@ void UndoableEditField::leaveEvent(QEvent *event)
         Q_EMIT MouseExit();
     });
     StyledEditField::leaveEvent(event);
-}
-
-namespace {
-
-QObject *sourceOf(const QDropEvent &event)
-{
-    return event.source() ? event.source() : dragSource().data();
-}
-
-bool acceptsDrop(const QLineEdit &field, const QDropEvent &event)
-{
-    return !field.isReadOnly() && event.mimeData() && event.mimeData()->hasText();
-}
-
-// QLineEdit's own handling would move the caret over the text, losing the
-// selection that a drag within the field is about to move.
-void proposeDrop(const QLineEdit &field, QDropEvent *event)
-{
-    if (!acceptsDrop(field, *event)) {
-        event->ignore();
-        return;
-    }
-    event->setDropAction(sourceOf(*event) == &field ? Qt::MoveAction : Qt::CopyAction);
-    event->accept();
-}
-
-} // namespace
-
-void UndoableEditField::dragEnterEvent(QDragEnterEvent *event)
-{
-    proposeDrop(*this, event);
-    if (!event->isAccepted())
-        return;
-    // A drag entering is the mouse entering with the button held.
-    shield("UndoableEditField.MouseEnter", [&] {
-        UndoGlobals::ensureDropWatcher().StartWatching(this);
-        Q_EMIT MouseEnter();
-    });
-}
-
-void UndoableEditField::dragMoveEvent(QDragMoveEvent *event)
-{
-    proposeDrop(*this, event);
-}
-
-void UndoableEditField::dragLeaveEvent(QDragLeaveEvent *event)
-{
-    event->accept();
-    shield("UndoableEditField.MouseExit", [&] {
-        if (UndoGlobals::dropWatcher)
-            UndoGlobals::dropWatcher->Stop();
-        Q_EMIT MouseExit();
-    });
-}
-
-// The drop's own records end their trace here: the drop is delivered by
-// Qt's drag service, which cannot carry an exception.
-void UndoableEditField::dropEvent(QDropEvent *event)
-{
-    contain("UndoableEditField.dropEvent", [&] { handleDrop(event); });
-}
-
-void UndoableEditField::handleDrop(QDropEvent *event)
-{
-    if (!acceptsDrop(*this, *event)) {
-        event->ignore();
-        return;
-    }
-    const QObject *source = sourceOf(*event);
-    const int dropAt = cursorPositionAt(event->position().toPoint());
-    m_changedDuringDrop = false;
-    if (source == this) {
-        moveSelectionTo(dropAt);
-        event->setDropAction(Qt::MoveAction);
-        event->accept();
-    } else if (insertDroppedText(event->mimeData()->text(), dropAt, source != nullptr)) {
-        event->setDropAction(Qt::CopyAction);
-        event->accept();
-    } else {
-        event->ignore();
-    }
-    if (m_changedDuringDrop) {
-        m_changedDuringDrop = false;
-        guard("UndoableEditField.TextChange", [&] { Q_EMIT TextChange(); });
-    }
-}
-
-void UndoableEditField::moveSelectionTo(int dropAt)
-{
-    if (UndoGlobals::dropWatcher)
-        UndoGlobals::dropWatcher->Stop();
-    const int from = SelStart();
-    const int length = SelLength();
-    // Dropped onto itself: nothing moves and nothing is recorded.
-    if (length == 0 || (dropAt >= from && dropAt <= from + length))
-        return;
-    auto &move = UndoGlobals::draggingAction;
-    if (!move || move->oldParent.toControl() != this || move->oldPos != from
-        || move->length != length) {
-        move = std::make_shared<MoveAction>(this);
-        move->oldParent = Variant(this);
-        move->oldPos = from;
-        move->length = length;
-    }
-    const int to = dropAt > from ? dropAt - length : dropAt;
-    QString moved = text();
-    const QString piece = moved.mid(from, length);
-    moved.remove(from, length);
-    moved.insert(to, piece);
-    m_dropping = true;
-    setText(moved);
-    select(to, length);
-    m_dropping = false;
-    completeDrop();
-}
-
-bool UndoableEditField::insertDroppedText(QString dropped, int dropAt, bool fromUndoableControl)
-{
-    DropTextTimer &watcher = UndoGlobals::ensureDropWatcher();
-    if (!watcher.isWatching() || watcher.watchedField() != this)
-        watcher.StartWatching(this);
-    dropped.truncate(std::max(maxLength() - int(text().size()), 0));
-    if (dropped.isEmpty()) {
-        watcher.Stop();
-        return false;
-    }
-    m_dropping = true;
-    select(dropAt, 0);
-    insert(dropped);
-    select(dropAt, int(dropped.size()));
-    m_dropping = false;
-    // A pending move that names this field is stale: the text came from
-    // elsewhere.
-    const auto &move = UndoGlobals::draggingAction;
-    if (fromUndoableControl && move && move->oldParent.toControl() != this) {
-        watcher.Stop();
-        completeDrop();
-    } else {
-        watcher.Action();
-    }
-    return true;
-}
-
-// The drop of a drag that began in an undoable control: within this field a
-// move, from another control the text it brought.
-void UndoableEditField::completeDrop()
-{
-    guard("UndoableEditField.TextChange", [&] {
-        const std::shared_ptr<MoveAction> move = UndoGlobals::draggingAction;
-        if (!move)
-            return;
-        if (SelStart() != move->oldPos && SelLength() == move->length) {
-            move->newParent = Variant(this);
-            move->newPos = SelStart();
-        }
-        if (move->oldParent.toControl() == this) {
-            FireModifiedEvent(move, dragText());
-        } else {
-            FireModifiedEvent(std::make_shared<ChangeAction>(this, SelStart(), Variant(QString()),
-                                                             Variant(SelStyledText())),
-                              dragText());
-        }
-        UndoGlobals::draggingAction.reset();
-    });
 }
 
 void UndoableEditField::onTextChanged()
