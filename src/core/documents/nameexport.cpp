@@ -1,7 +1,6 @@
 #include "core/documents/nameexport.h"
 
 #include "core/model/aclass.h"
-#include "core/model/globals.h"
 
 QString NameExport::line(const pupil &p, const Fields &fields)
 {
@@ -26,17 +25,4 @@ QByteArray NameExport::contents(const aClass &theClass, const Fields &fields)
     for (int i = 0; i < theClass.pupilCount(); ++i)
         text += line(theClass.thePupil(i), fields) + QChar(u'\n');
     return text.toUtf8();
-}
-
-QString NameExport::withTextExtension(const QString &path)
-{
-    if (path.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive))
-        return path;
-    return path + QLatin1String(".txt");
-}
-
-NameExport::Fields NameExport::chosenFields()
-{
-    return Fields { Globals::gForeNamesWanted, Globals::gSurnameWanted, Globals::gFullNameWanted,
-        Globals::gRegClassWanted };
 }

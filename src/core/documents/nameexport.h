@@ -28,10 +28,4 @@ public:
     // Every pupil of the class in list order, each line ended by "\n", in
     // UTF-8 so that names outside ASCII survive the trip.
     static QByteArray contents(const aClass &theClass, const Fields &fields);
-
-    // The path with ".txt" appended unless it already ends in it, in any case.
-    static QString withTextExtension(const QString &path);
-
-    // The fields the export window chose, as kept in the session flags.
-    static Fields chosenFields();
 };

@@ -21,19 +21,7 @@ QString PrefsStore::path()
 
 void PrefsStore::giveDatesToCurrentClass()
 {
-    const aClass &from = Globals::thePrefs.pClass;
-    aClass &to = Globals::theClass;
-    for (int i = 0; i < aClass::TableSize; ++i) {
-        to.setHolidayStopDate(i, from.HolidayStopDate(i));
-        to.setHolidayName(i, from.holidayName(i));
-        to.setHolidayStartDate(i, from.HolidayStartDate(i));
-        to.setHolidayDateEnabled(i, from.holidayDateEnabled(i));
-        to.setEventDate(i, from.eventDate(i));
-        to.setEventName(i, from.eventName(i));
-        to.setEventDateEnabled(i, from.eventDateEnabled(i));
-    }
-    to.setSessionStartDate(from.sessionStartDate());
-    to.setSessionStopDate(from.sessionStopDate());
+    Globals::theClass.copyDatesFrom(Globals::thePrefs.pClass);
 }
 
 PrefsStore::LoadResult PrefsStore::loadThePrefs()

@@ -37,4 +37,9 @@ const FileType &pDocumentsAndCalendars()
     return t;
 }
 
+QString withExtension(const QString &path, const FileType &type)
+{
+    return path.endsWith(type.extension, Qt::CaseInsensitive) ? path : path + type.extension;
+}
+
 } // namespace FileTypes

@@ -23,4 +23,9 @@ const FileType &pICalendar();
 // by spaces.
 const FileType &pDocumentsAndCalendars();
 
+// The path with the type's extension appended unless it already ends in it,
+// in any case: "pupils" and "pupils.csv" become "pupils.txt" and
+// "pupils.csv.txt", "pupils.TXT" stays.
+QString withExtension(const QString &path, const FileType &type);
+
 } // namespace FileTypes

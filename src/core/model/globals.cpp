@@ -21,12 +21,6 @@ QString gNameText;
 int gLastClickTicks = 0;
 int gLastClickX = 0;
 int gLastClickY = 0;
-bool gExportClicked = false;
-bool gExportCanclelClicked = false;
-bool gForeNamesWanted = false;
-bool gSurnameWanted = false;
-bool gFullNameWanted = false;
-bool gRegClassWanted = false;
 
 QStringList dayOfWeek(8);
 
@@ -78,8 +72,6 @@ void reset()
     calendarWindowIsOpen = false;
     gNameText.clear();
     gLastClickTicks = gLastClickX = gLastClickY = 0;
-    gExportClicked = gExportCanclelClicked = false;
-    gForeNamesWanted = gSurnameWanted = gFullNameWanted = gRegClassWanted = false;
     Printing::resetTables();
     Printing::setMonths();
     setTheDays();

@@ -35,12 +35,6 @@ extern QString gNameText;
 extern int gLastClickTicks;
 extern int gLastClickX;
 extern int gLastClickY;
-extern bool gExportClicked;
-extern bool gExportCanclelClicked;
-extern bool gForeNamesWanted;
-extern bool gSurnameWanted;
-extern bool gFullNameWanted;
-extern bool gRegClassWanted;
 
 // Weekday names indexed 1 (Sunday) to 7 (Saturday); index 0 stays empty.
 extern QStringList dayOfWeek;

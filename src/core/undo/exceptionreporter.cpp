@@ -1,5 +1,7 @@
 #include "core/undo/exceptionreporter.h"
 
+#include "core/model/linebreaks.h"
+
 #include <QTextStream>
 
 #include <cstdio>
@@ -50,9 +52,7 @@ QString describe(const Report &report)
 {
     QString text = QStringLiteral("Unexpected error in %1: %2").arg(report.where, report.message);
     if (!report.trace.isEmpty()) {
-        QString trace = report.trace;
-        trace.replace(QChar(13), QChar(10));
-        text += QStringLiteral("\nTrace:") + trace;
+        text += QStringLiteral("\nTrace:") + LineBreaks::shown(report.trace);
     }
     return text;
 }

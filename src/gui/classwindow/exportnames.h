@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QObject>
 #include <QString>
 
 class QWidget;
@@ -8,26 +7,8 @@ class QWidget;
 // File > Export Names: the chosen fields of every pupil of the class to a
 // text file a spreadsheet can read. The caller has copied the class
 // window's list into Globals::theClass.
-class ExportNames : public QObject {
-    Q_OBJECT
-
+class ExportNames {
 public:
-    // Carries the options window's Help key to whoever shows help pages.
-    static ExportNames *instance();
-
     // Always false, as the command has always answered.
     static bool FileExportNames_Action(QWidget *parent);
-
-    // The path the save dialog proposes: "Exported names" beside the
-    // document, or in the home folder for a document never saved.
-    static QString suggestedPath();
-
-Q_SIGNALS:
-    void helpRequested(const QString &page);
-
-private:
-    ExportNames() = default;
-    static bool chooseFields(QWidget *parent);
-    static QString choosePath(QWidget *parent);
-    static void write(QWidget *parent, const QString &path);
 };

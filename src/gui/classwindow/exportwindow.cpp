@@ -18,9 +18,7 @@ exportWindow::exportWindow(QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("exportWindow"));
-    HelpKey::install(
-        this, [] { return QStringLiteral("export_names.htm"); },
-        [this](const QString &page) { Q_EMIT helpRequested(page); });
+    HelpKey::install(this, [] { return QStringLiteral("export_names.htm"); });
     setWindowTitle(QStringLiteral("Export Names"));
     setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
 
@@ -54,18 +52,8 @@ exportWindow::exportWindow(QWidget *parent)
     setTabOrder(CheckBox4, PushButton1);
     setTabOrder(PushButton1, PushButton2);
 
-    Globals::gForeNamesWanted = false;
-    Globals::gSurnameWanted = false;
-    Globals::gFullNameWanted = false;
-    Globals::gRegClassWanted = false;
-    connect(CheckBox1, &QCheckBox::toggled, this,
-        [this] { boxChanged(CheckBox1, &Globals::gForeNamesWanted); });
-    connect(CheckBox2, &QCheckBox::toggled, this,
-        [this] { boxChanged(CheckBox2, &Globals::gSurnameWanted); });
-    connect(CheckBox3, &QCheckBox::toggled, this,
-        [this] { boxChanged(CheckBox3, &Globals::gFullNameWanted); });
-    connect(CheckBox4, &QCheckBox::toggled, this,
-        [this] { boxChanged(CheckBox4, &Globals::gRegClassWanted); });
+    for (QCheckBox *box : { CheckBox1, CheckBox2, CheckBox3, CheckBox4 })
+        connect(box, &QCheckBox::toggled, this, &exportWindow::boxChanged);
     connect(PushButton1, &QPushButton::clicked, this, &exportWindow::PushButton1_Action);
     connect(PushButton2, &QPushButton::clicked, this, &exportWindow::PushButton2_Action);
 }
@@ -97,12 +85,23 @@ bool exportWindow::theresACheckBoxOn() const
         || CheckBox4->isChecked();
 }
 
-void exportWindow::boxChanged(QCheckBox *box, bool *wanted)
+std::optional<NameExport::Fields> exportWindow::chooseFields(QWidget *parent)
 {
-    contain("exportWindow.CheckBox_Action", [&] {
-        *wanted = box->isChecked();
-        PushButton1->setEnabled(theresACheckBoxOn());
-    });
+    exportWindow window(parent);
+    if (window.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return window.fields();
+}
+
+NameExport::Fields exportWindow::fields() const
+{
+    return { CheckBox1->isChecked(), CheckBox2->isChecked(), CheckBox3->isChecked(),
+        CheckBox4->isChecked() };
+}
+
+void exportWindow::boxChanged()
+{
+    contain("exportWindow.CheckBox_Action", [&] { PushButton1->setEnabled(theresACheckBoxOn()); });
 }
 
 void exportWindow::PushButton1_Action()
@@ -113,7 +112,6 @@ void exportWindow::PushButton1_Action()
                 QStringLiteral("No items have been selected to export"), QString());
             return;
         }
-        Globals::gExportClicked = true;
         accept();
     });
 }

@@ -1,29 +1,36 @@
 #pragma once
 
+#include "core/documents/nameexport.h"
+
 #include <QDialog>
+
+#include <optional>
 
 class QCheckBox;
 class QPushButton;
 
 // The choice of the fields to export: forenames, surname, full name and
-// form class. Each box writes its session flag at once; Export closes the
-// window with gExportClicked set, Cancel closes it without.
+// form class. Export closes the window with the fields chosen, Cancel
+// closes it without.
 class exportWindow : public QDialog {
     Q_OBJECT
 
 public:
-    // Opens with every box unchecked and every wanted flag false.
+    // Opens with every box unchecked.
     explicit exportWindow(QWidget *parent = nullptr);
 
-    bool theresACheckBoxOn() const;
+    // Shows the window until it is closed: the fields chosen, or none when
+    // the export was cancelled.
+    static std::optional<NameExport::Fields> chooseFields(QWidget *parent);
 
-Q_SIGNALS:
-    void helpRequested(const QString &page);
+    bool theresACheckBoxOn() const;
+    // The fields whose boxes are checked now.
+    NameExport::Fields fields() const;
 
 private:
     QCheckBox *makeCheckBox(const QString &name, const QString &caption, const QString &tip);
     QPushButton *makeButton(const QString &name, const QString &caption, const QString &tip);
-    void boxChanged(QCheckBox *box, bool *wanted);
+    void boxChanged();
 
     void PushButton1_Action();
     void PushButton2_Action();

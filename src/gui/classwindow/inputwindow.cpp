@@ -105,9 +105,7 @@ void InputWindow::connectControls()
     });
     ListBox1->installEventFilter(this);
 
-    HelpKey::install(
-        this, [] { return QStringLiteral("input_dialog_box.htm"); },
-        [this](const QString &page) { openHelp(page); });
+    HelpKey::install(this, [] { return QStringLiteral("input_dialog_box.htm"); });
 }
 
 void InputWindow::connectRecording(SelectAllField *field, const QString &menuText)
@@ -354,11 +352,6 @@ bool InputWindow::onCancelClose()
 void InputWindow::setMenuRulesHook(std::function<void()> hook)
 {
     m_menuRulesHook = std::move(hook);
-}
-
-void InputWindow::openHelp(const QString &page)
-{
-    Q_EMIT helpRequested(page);
 }
 
 void InputWindow::onEnableMenuItems()

@@ -107,7 +107,6 @@ public:
     bool FileSave_Action() override;
 
 Q_SIGNALS:
-    void helpRequested(const QString &page);
     // The Import and Export items of the list's context menu.
     void importRequested();
     void exportRequested();
@@ -147,7 +146,6 @@ private:
     void showListMenu(const QPoint &pos);
     static bool isMenuKey(int key, Qt::KeyboardModifiers modifiers);
     QPoint listMenuPlace() const;
-    void openHelp(const QString &page);
 
     bool handleRegClassEvent(QEvent *event);
     void appendRows(const QStringList &rows);

@@ -56,8 +56,7 @@ calendarPU::calendarPU(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("calendarPU"));
-    HelpKey::install(
-        this, [] { return HelpPage; }, [this](const QString &page) { Q_EMIT helpRequested(page); });
+    HelpKey::install(this, [] { return HelpPage; });
     // No frame shows it, but a screen reader and the window list announce
     // the title.
     setWindowTitle(tr("Calendar"));

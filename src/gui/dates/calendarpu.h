@@ -34,9 +34,6 @@ public:
     // The highlighted day as a date, as the label shows it.
     QDate shownDate() const;
 
-Q_SIGNALS:
-    void helpRequested(const QString &page);
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

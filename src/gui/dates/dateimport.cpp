@@ -8,7 +8,6 @@
 #include "core/model/globals.h"
 #include "gui/dates/icalendarpreview.h"
 #include "gui/platform/dialogservice.h"
-#include "gui/windowkit/helppages.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -89,8 +88,6 @@ DateImport::Result DateImport::importCalendar(QWidget *parent, const QString &pa
         return Result::Nothing;
     }
     ICalendarPreview preview(read.entries, QFileInfo(path).fileName(), start, stop, parent);
-    QObject::connect(&preview, &ICalendarPreview::helpRequested, &preview,
-        [&preview](const QString &page) { HelpPages::showHelpPage(&preview, page); });
     if (preview.exec() != QDialog::Accepted)
         return Result::Nothing;
     CalendarImport::apply(preview.chosen(), Globals::theClass);

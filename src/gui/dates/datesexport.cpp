@@ -1,16 +1,12 @@
 #include "gui/dates/datesexport.h"
 
 #include "core/dates/icalendarwriter.h"
-#include "core/documents/safesave.h"
 #include "core/model/filetypes.h"
 #include "core/model/globals.h"
-#include "gui/platform/dialogservice.h"
+#include "gui/windowkit/fileexport.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QDir>
-#include <QFileInfo>
-#include <QIODevice>
 
 namespace {
 
@@ -19,59 +15,19 @@ QString tr(const char *text)
     return QCoreApplication::translate("DatesExport", text);
 }
 
-// The save dialog confirmed replacing the name the user typed; a file of
-// that name with ".ics" added is only replaced when the user says so.
-bool mayReplace(QWidget *parent, const QString &chosen, const QString &path)
+// The save dialog suggests "Term dates.ics" beside the document.
+FileExport::Kind datesExport()
 {
-    return chosen == path || !QFileInfo::exists(path)
-        || DialogService::confirmReplace(parent, path, tr("the exported dates"));
+    return { tr("Export dates as iCalendar"), tr("Term dates") + FileTypes::pICalendar().extension,
+        FileTypes::pICalendar(), tr("the exported dates"), tr("The dates could not be exported") };
 }
 
 } // namespace
 
 bool DatesExport::FileExportDatesIcs_Action(QWidget *parent)
 {
-    const QString path = choosePath(parent);
-    if (!path.isEmpty())
-        write(parent, path);
+    FileExport::run(parent, datesExport(), Globals::gFile, [] {
+        return ICalendarWriter::contents(Globals::theClass, QDateTime::currentDateTimeUtc());
+    });
     return true;
-}
-
-QString DatesExport::suggestedPath()
-{
-    const QString folder
-        = Globals::gFile.isEmpty() ? QDir::homePath() : QFileInfo(Globals::gFile).absolutePath();
-    return QDir(folder).filePath(tr("Term dates") + FileTypes::pICalendar().extension);
-}
-
-QString DatesExport::withCalendarExtension(const QString &path)
-{
-    const QString extension = FileTypes::pICalendar().extension;
-    return path.endsWith(extension, Qt::CaseInsensitive) ? path : path + extension;
-}
-
-// The extension is settled before anything is written, so that a failure
-// can never leave the dates under the name without it.
-QString DatesExport::choosePath(QWidget *parent)
-{
-    const QString chosen = DialogService::getSaveFileName(
-        parent, tr("Export dates as iCalendar"), suggestedPath(), FileTypes::pICalendar());
-    if (chosen.isEmpty())
-        return QString();
-    const QString path = withCalendarExtension(chosen);
-    return mayReplace(parent, chosen, path) ? path : QString();
-}
-
-void DatesExport::write(QWidget *parent, const QString &path)
-{
-    const QByteArray contents
-        = ICalendarWriter::contents(Globals::theClass, QDateTime::currentDateTimeUtc());
-    QString error;
-    const bool saved = SafeSave::save(
-        path, [&contents](QIODevice *d) { return d->write(contents) == contents.size(); }, &error);
-    if (saved)
-        return;
-    DialogService::tell(parent, DialogService::Icon::Note, tr("Export dates as iCalendar"),
-        tr("The dates could not be exported"),
-        tr("“%1” could not be written: %2").arg(QDir::toNativeSeparators(path), error));
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QString>
-
 class QWidget;
 
 // File > Export dates as iCalendar: the class's enabled holidays and events
@@ -10,14 +8,4 @@ class DatesExport {
 public:
     // Always true: nothing else handles the command.
     static bool FileExportDatesIcs_Action(QWidget *parent);
-
-    // "Term dates" beside the document, or in the home folder for a
-    // document never saved.
-    static QString suggestedPath();
-
-    static QString withCalendarExtension(const QString &path);
-
-private:
-    static QString choosePath(QWidget *parent);
-    static void write(QWidget *parent, const QString &path);
 };

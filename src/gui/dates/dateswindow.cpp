@@ -73,9 +73,7 @@ DatesWindow::DatesWindow(QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("DatesWindow"));
-    HelpKey::install(
-        this, [this] { return helpPageOfTab(); },
-        [this](const QString &page) { Q_EMIT helpRequested(page); });
+    HelpKey::install(this, [this] { return helpPageOfTab(); });
     setWindowTitle(tr("Set Dates"));
     setWindowModality(Qt::WindowModal);
     m_tabs = named(new QTabWidget(this), QStringLiteral("TabPanel1"), tr("Dates"));
@@ -308,8 +306,7 @@ void DatesWindow::connectDateField(
         ExceptionReporter::contain(
             "DatesWindow.DateField_MouseUp", [&] { chooseDate(field, place, offset); });
     });
-    HelpKey::install(
-        field, [help] { return help; }, [this](const QString &page) { Q_EMIT helpRequested(page); });
+    HelpKey::install(field, [help] { return help; });
 }
 
 void DatesWindow::Open()
@@ -531,7 +528,6 @@ void DatesWindow::chooseDate(DateField *field, const DatePlace &place, QPoint of
         return;
     Globals::gTheDate = place.get();
     calendarPU calendar(this);
-    connect(&calendar, &calendarPU::helpRequested, this, &DatesWindow::helpRequested);
     const QPoint fieldTopLeft = field->mapToGlobal(QPoint(0, 0));
     calendar.placeAt(fieldTopLeft + QPoint(offset.x(), offset.y() - field->height()));
     Globals::calendarWindowIsOpen = true;

@@ -35,7 +35,6 @@ Q_SIGNALS:
     // Every change of the class record; the application sets the modified
     // mark of the class window.
     void documentModified();
-    void helpRequested(const QString &page);
 
 private:
     struct HolidayRow {

@@ -22,8 +22,7 @@ ICalendarPreview::ICalendarPreview(const QList<CalendarEntry> &entries, const QS
     , m_model(new CalendarPreviewModel(entries, this))
 {
     setObjectName(QStringLiteral("ICalendarPreview"));
-    HelpKey::install(
-        this, [] { return helpPage; }, [this](const QString &page) { Q_EMIT helpRequested(page); });
+    HelpKey::install(this, [] { return helpPage; });
     setWindowTitle(tr("Import dates"));
     setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
 
@@ -50,8 +49,7 @@ ICalendarPreview::ICalendarPreview(const QList<CalendarEntry> &entries, const QS
 
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(buttons, &QDialogButtonBox::helpRequested, this,
-        [this] { Q_EMIT helpRequested(helpPage); });
+    connect(buttons, &QDialogButtonBox::helpRequested, this, [this] { HelpKey::openFor(this); });
     connect(m_model, &CalendarPreviewModel::limitReached, this, &ICalendarPreview::showLimit);
     connect(m_model, &CalendarPreviewModel::includedChanged, this, &ICalendarPreview::updateOk);
     showCapacity();

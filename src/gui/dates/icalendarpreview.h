@@ -29,9 +29,6 @@ public:
     // The ticked entries in date order.
     QList<CalendarEntry> chosen() const;
 
-Q_SIGNALS:
-    void helpRequested(const QString &page);
-
 private:
     QLabel *makeIntro(const QString &fileName, QDate sessionStart, QDate sessionStop);
     void makeTable();

@@ -1,6 +1,7 @@
 #include "gui/platform/dialogservice.h"
 
 #include "core/model/filetypes.h"
+#include "core/model/linebreaks.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -58,8 +59,7 @@ int runMessageBox(QWidget *parent, const DialogService::Message &m)
     // anything: as rich text "<b>x</b>.qld" would lose its brackets.
     box.setTextFormat(Qt::PlainText);
     box.setText(m.message);
-    QString explanation = m.explanation;
-    box.setInformativeText(explanation.replace(QChar(13), QChar('\n')));
+    box.setInformativeText(LineBreaks::shown(m.explanation));
     // The explanation's label has no setter of its own for the format.
     if (auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel")))
         label->setTextFormat(Qt::PlainText);

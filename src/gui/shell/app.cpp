@@ -203,8 +203,6 @@ void App::registerHandlers()
         contain("App.MenuHandler", [&] { m_router->routeToApp(item); });
     });
     connect(m_menuBar, &MenuBar::enablingRequested, this, [this] { enableMenuItems(); });
-    connect(ExportNames::instance(), &ExportNames::helpRequested, this,
-        [this](const QString &page) { showHelpPage(page); });
 }
 
 // The window tells; the application acts. The document state alone drives
@@ -220,8 +218,6 @@ void App::connectWindow()
     SetGumdrop(state.isModified() ? 1 : 0);
     m_window->setMenuRulesHook([this] { applyMenuRules(); });
     m_window->setCloseHook([this] { return doQuit(); });
-    connect(m_window, &InputWindow::helpRequested, this,
-        [this](const QString &page) { contain("App.Help", [&] { showHelpPage(page); }); });
     connect(m_window, &InputWindow::importRequested, this,
         [this] { contain("App.ImportPupils", [&] { importPupils(); }); });
     connect(m_window, &InputWindow::exportRequested, this,
@@ -401,8 +397,6 @@ bool App::AppleAboutQuillory_Action()
 bool App::EditPreferences_Action()
 {
     prefsWindow prefs(m_window);
-    connect(&prefs, &prefsWindow::helpRequested, this,
-        [this](const QString &page) { showHelpPage(page); });
     prefs.exec();
     return false;
 }
@@ -412,9 +406,6 @@ bool App::EditPreferences_Action()
 bool App::OptionsSetDates_Action()
 {
     DatesWindow dates(m_window);
-    connect(&dates, &DatesWindow::helpRequested, this, [this](const QString &page) {
-        contain("App.DatesWindow.Help", [&] { showHelpPage(page); });
-    });
     datesWindowOpen = true;
     enableMenuItems();
     dates.exec();

@@ -4,6 +4,7 @@
 #include "core/documents/registerdocument.h"
 #include "core/model/aclass.h"
 #include "core/model/globals.h"
+#include "core/model/linebreaks.h"
 #include "core/printing/sheetgeometry.h"
 #include "gui/platform/pagesetuptext.h"
 #include "gui/platform/sheetfonts.h"
@@ -68,12 +69,6 @@ bool readCopies(const QString &text, int *copies)
     bool ok = false;
     *copies = text.trimmed().toInt(&ok);
     return ok && *copies >= 1 && *copies <= mostCopies;
-}
-
-// The explanation may carry the dialogs' carriage-return line breaks.
-QString asLines(QString text)
-{
-    return text.replace(QChar(13), QChar(u'\n'));
 }
 
 } // namespace
@@ -345,7 +340,7 @@ bool PdfPrintCommand::refuses(const aClass &theClass)
     if (!refusal)
         return false;
     m_errors << refusal->title << QChar(u'\n') << refusal->message << QChar(u'\n')
-             << asLines(refusal->explanation) << Qt::endl;
+             << LineBreaks::shown(refusal->explanation) << Qt::endl;
     return true;
 }
 

@@ -2,15 +2,16 @@
 
 #include "core/documents/prefsstore.h"
 #include "core/model/globals.h"
+#include "core/model/linebreaks.h"
 #include "core/model/nametables.h"
 #include "core/undo/exceptionreporter.h"
 #include "gui/platform/dialogservice.h"
 #include "gui/platform/printdialogs.h"
 #include "gui/platform/printsetup.h"
 #include "gui/platform/valuelabelaccessible.h"
+#include "gui/undo/undoablecheckbox.h"
 #include "gui/windowkit/helpkey.h"
 #include "gui/windowkit/tooltipswitch.h"
-#include "gui/undo/undoablecheckbox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,13 +28,6 @@ using ExceptionReporter::contain;
 
 namespace {
 
-// Dialog texts break lines with carriage returns; Qt's labels and tips with
-// line feeds.
-QString shown(QString text)
-{
-    return text.replace(QChar(13), QChar(u'\n'));
-}
-
 template <typename Widget>
 Widget *named(Widget *widget, const QString &name, const QString &accessibleName)
 {
@@ -45,7 +39,7 @@ Widget *named(Widget *widget, const QString &name, const QString &accessibleName
 // The explanations are set a little smaller than the controls they explain.
 QLabel *smallText(const QString &name, const QString &text)
 {
-    QLabel *label = named(new QLabel(shown(text)), name, shown(text));
+    QLabel *label = named(new QLabel(LineBreaks::shown(text)), name, LineBreaks::shown(text));
     label->setWordWrap(true);
     QFont font = label->font();
     font.setPointSizeF(font.pointSizeF() * 10 / 12);
@@ -85,9 +79,7 @@ prefsWindow::prefsWindow(QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("prefsWindow"));
-    HelpKey::install(
-        this, [] { return QStringLiteral("preferences.htm"); },
-        [this](const QString &page) { Q_EMIT helpRequested(page); });
+    HelpKey::install(this, [] { return QStringLiteral("preferences.htm"); });
     setWindowTitle(QStringLiteral("Preferences"));
     setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
 
@@ -119,12 +111,13 @@ prefsWindow::prefsWindow(QWidget *parent)
 
     // The controls open first: the orientation text and the tips.
     setSettingsText();
-    freeLeftCB->setToolTip(
-        shown(QStringLiteral("Select this to leave a blank area, for teacher") + Globals::CR()
-            + QStringLiteral("use, at the right hand side of the printed "
-                             "page.")));
-    freeBottomCB->setToolTip(shown(QStringLiteral("Select this to leave a blank area, for teacher")
-        + Globals::CR() + QStringLiteral("use, at the bottom of the printed page.")));
+    freeLeftCB->setToolTip(LineBreaks::shown(
+        QStringLiteral("Select this to leave a blank area, for teacher") + Globals::CR()
+        + QStringLiteral("use, at the right hand side of the printed "
+                         "page.")));
+    freeBottomCB->setToolTip(
+        LineBreaks::shown(QStringLiteral("Select this to leave a blank area, for teacher")
+            + Globals::CR() + QStringLiteral("use, at the bottom of the printed page.")));
     fitTabsToText();
     connectControls();
     showThePrefs();

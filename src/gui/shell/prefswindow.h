@@ -22,9 +22,6 @@ public:
 
     void setSettingsText();
 
-Q_SIGNALS:
-    void helpRequested(const QString &page);
-
 private:
     QWidget *makePrintingTab();
     QWidget *makeFormTab();

@@ -1,6 +1,7 @@
 #include "gui/windowkit/helpkey.h"
 
 #include "core/undo/exceptionreporter.h"
+#include "gui/windowkit/helppages.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -14,8 +15,23 @@ namespace {
 struct Entry {
     QPointer<QWidget> window;
     PageSource page;
-    Opener open;
 };
+
+Opener &opener()
+{
+    static Opener open;
+    return open;
+}
+
+void open(QWidget *window, const QString &page)
+{
+    ExceptionReporter::contain("HelpKey", [&] {
+        if (opener())
+            opener()(window, page);
+        else
+            HelpPages::showHelpPage(window, page);
+    });
+}
 
 bool isHelpKey(const QEvent *event)
 {
@@ -31,23 +47,6 @@ class Filter : public QObject {
 public:
     QList<Entry> entries;
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (!watched->isWidgetType() || !isHelpKey(event))
-            return false;
-        const Entry *entry = entryFor(static_cast<QWidget *>(watched));
-        if (!entry)
-            return false;
-        // The override only claims the key, so that no shortcut takes it.
-        if (event->type() == QEvent::KeyPress) {
-            ExceptionReporter::contain("HelpKey", [&] { entry->open(entry->page()); });
-        }
-        event->accept();
-        return true;
-    }
-
-private:
     // The innermost registered window that holds the widget.
     const Entry *entryFor(QWidget *widget)
     {
@@ -59,6 +58,21 @@ private:
             }
         }
         return nullptr;
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (!watched->isWidgetType() || !isHelpKey(event))
+            return false;
+        const Entry *entry = entryFor(static_cast<QWidget *>(watched));
+        if (!entry)
+            return false;
+        // The override only claims the key, so that no shortcut takes it.
+        if (event->type() == QEvent::KeyPress)
+            open(entry->window->window(), entry->page());
+        event->accept();
+        return true;
     }
 };
 
@@ -75,9 +89,20 @@ Filter *filter()
 
 } // namespace
 
-void install(QWidget *window, PageSource page, Opener open)
+void install(QWidget *window, PageSource page)
 {
-    filter()->entries.append({ window, std::move(page), std::move(open) });
+    filter()->entries.append({ window, std::move(page) });
+}
+
+void openFor(QWidget *widget)
+{
+    if (const Entry *entry = filter()->entryFor(widget))
+        open(entry->window->window(), entry->page());
+}
+
+void setOpener(Opener open)
+{
+    opener() = std::move(open);
 }
 
 } // namespace HelpKey

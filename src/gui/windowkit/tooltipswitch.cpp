@@ -1,5 +1,7 @@
 #include "gui/windowkit/tooltipswitch.h"
 
+#include "core/model/linebreaks.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QPointer>
@@ -31,7 +33,7 @@ void showTips()
     for (QWidget *widget : QApplication::allWidgets()) {
         const QVariant text = widget->property(TipProperty);
         if (text.isValid())
-            widget->setToolTip(on ? lines(text.toString()) : QString());
+            widget->setToolTip(on ? LineBreaks::shown(text.toString()) : QString());
     }
 }
 
@@ -73,14 +75,9 @@ void toggle()
         registeredToggler()();
 }
 
-QString lines(QString text)
-{
-    return text.replace(QChar(13), QChar(u'\n'));
-}
-
 QString tip(const QString &text)
 {
-    return areOn() ? lines(text) : QString();
+    return areOn() ? LineBreaks::shown(text) : QString();
 }
 
 void setTip(QWidget *widget, const QString &text)

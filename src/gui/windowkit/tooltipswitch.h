@@ -29,10 +29,6 @@ void setCaption(const QString &caption);
 void setToggler(std::function<void()> toggler);
 void toggle();
 
-// A tip as it is shown: the carriage returns with which the tip texts are
-// written break the line, as a tool tip and a screen reader understand it.
-QString lines(QString text);
-
 // A window's tip text as shown, or the empty text while tips are off.
 QString tip(const QString &text);
 

@@ -1,6 +1,5 @@
 #include "core/documents/nameexport.h"
 #include "core/model/aclass.h"
-#include "core/model/globals.h"
 
 #include <QTest>
 
@@ -35,9 +34,6 @@ private Q_SLOTS:
     void everyPupilInListOrderEachLineEnded();
     void namesOutsideAsciiAreUtf8();
     void emptyClassGivesEmptyText();
-    void withTextExtension_data();
-    void withTextExtension();
-    void chosenFieldsFollowTheSessionFlags();
 };
 
 void TestNameExport::line_data()
@@ -98,42 +94,6 @@ void TestNameExport::namesOutsideAsciiAreUtf8()
 void TestNameExport::emptyClassGivesEmptyText()
 {
     QVERIFY(NameExport::contents(aClass(), fields("fsnc")).isEmpty());
-}
-
-void TestNameExport::withTextExtension_data()
-{
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<QString>("expected");
-    QTest::newRow("plain") << "/tmp/pupils"
-                           << "/tmp/pupils.txt";
-    QTest::newRow("upper case kept") << "/tmp/pupils.TXT"
-                                     << "/tmp/pupils.TXT";
-    QTest::newRow("mixed case kept") << "/tmp/pupils.Txt"
-                                     << "/tmp/pupils.Txt";
-    QTest::newRow("other extension") << "/tmp/pupils.csv"
-                                     << "/tmp/pupils.csv.txt";
-    QTest::newRow("txt without dot") << "/tmp/pupilstxt"
-                                     << "/tmp/pupilstxt.txt";
-    QTest::newRow("dotted folder") << "/tmp/a.txt/pupils"
-                                   << "/tmp/a.txt/pupils.txt";
-}
-
-void TestNameExport::withTextExtension()
-{
-    QFETCH(QString, path);
-    QFETCH(QString, expected);
-    QCOMPARE(NameExport::withTextExtension(path), expected);
-}
-
-void TestNameExport::chosenFieldsFollowTheSessionFlags()
-{
-    Globals::reset();
-    Globals::gSurnameWanted = true;
-    Globals::gRegClassWanted = true;
-    const NameExport::Fields f = NameExport::chosenFields();
-    QVERIFY(!f.forenames && f.surname && !f.fullName && f.formClass);
-    Globals::reset();
-    QVERIFY(!NameExport::chosenFields().any());
 }
 
 QTEST_GUILESS_MAIN(TestNameExport)

@@ -1,10 +1,11 @@
-#include "support/modaldriver.h"
 #include "core/model/aclass.h"
 #include "core/model/globals.h"
 #include "gui/classwindow/exportnames.h"
 #include "gui/classwindow/exportwindow.h"
 #include "gui/platform/dialogservice.h"
 #include "gui/windowkit/tooltipswitch.h"
+#include "support/helprecorder.h"
+#include "support/modaldriver.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -171,7 +172,6 @@ void TestExportNames::exportsTheCheckedFields()
             check(w, qPrintable(box));
         pressExport(w);
     });
-    QVERIFY(Globals::gExportClicked);
     QCOMPARE(DialogService::shownFileDialogs(), QStringList { QStringLiteral("Export Names") });
     QVERIFY(DialogService::shownMessages().isEmpty());
     QCOMPARE(contents(path(QStringLiteral("names.txt"))), expected);
@@ -188,7 +188,7 @@ void TestExportNames::nextExportStartsWithNoBoxChecked()
     bool anyCheckedAtOpen = true;
     DialogService::queueFileName(path(QStringLiteral("second.txt")));
     runExport([&](exportWindow *w) {
-        anyCheckedAtOpen = w->theresACheckBoxOn() || Globals::gSurnameWanted;
+        anyCheckedAtOpen = w->theresACheckBoxOn() || w->fields().any();
         check(w, "CheckBox4");
         pressExport(w);
     });
@@ -206,7 +206,7 @@ void TestExportNames::exportButtonFollowsTheBoxes()
         enabled << button->isEnabled();
         check(w, "CheckBox3");
         check(w, "CheckBox1");
-        enabled << button->isEnabled() << Globals::gFullNameWanted << Globals::gForeNamesWanted;
+        enabled << button->isEnabled() << w->fields().fullName << w->fields().forenames;
         check(w, "CheckBox3");
         enabled << button->isEnabled();
     });
@@ -250,7 +250,6 @@ void TestExportNames::cancelWritesNothing()
         else
             pressExport(w);
     });
-    QCOMPARE(Globals::gExportClicked, !inWindow);
     QCOMPARE(DialogService::shownFileDialogs().size(), fileDialogs);
     QVERIFY(DialogService::shownMessages().isEmpty());
     QVERIFY(QDir(m_dir->path()).isEmpty());
@@ -336,7 +335,7 @@ void TestExportNames::helpKeyAsksForTheExportPage_data()
 void TestExportNames::helpKeyAsksForTheExportPage()
 {
     QFETCH(int, key);
-    QSignalSpy help(ExportNames::instance(), &ExportNames::helpRequested);
+    HelpRecorder help;
     bool stillOpen = false;
     runExport([&](exportWindow *w) {
         auto *box = w->findChild<QCheckBox *>(QStringLiteral("CheckBox3"));
@@ -345,8 +344,7 @@ void TestExportNames::helpKeyAsksForTheExportPage()
         stillOpen = w->isVisible();
     });
     QVERIFY(stillOpen);
-    QCOMPARE(help.size(), 1);
-    QCOMPARE(help.first().first().toString(), QStringLiteral("export_names.htm"));
+    QCOMPARE(help.pages, QStringList { QStringLiteral("export_names.htm") });
 }
 
 void TestExportNames::toolTipsFollowTheSwitch_data()
@@ -449,7 +447,7 @@ void TestExportNames::returnExportsTheCancelButtonDoesNot()
         closed = !w->isVisible();
     });
     QVERIFY(closed);
-    QCOMPARE(Globals::gExportClicked, pressReturn);
+    QCOMPARE(DialogService::shownFileDialogs().size(), pressReturn ? 1 : 0);
     QCOMPARE(contents(path(QStringLiteral("names.txt"))), written);
 }
 

@@ -1,8 +1,9 @@
-#include "support/modaldriver.h"
 #include "core/documents/documentstate.h"
 #include "core/undo/undostack.h"
 #include "gui/windowkit/inputbox.h"
 #include "support/appfixture.h"
+#include "support/helprecorder.h"
+#include "support/modaldriver.h"
 
 #include <QAction>
 #include <QApplication>
@@ -707,14 +708,12 @@ void TestInputWindow::toolTipsFollowTheMenuItem()
 
 void TestInputWindow::helpKeyOpensPageOfTheField()
 {
-    QStringList pages;
-    connect(f.window, &InputWindow::helpRequested, this,
-        [&](const QString &page) { pages << page; });
+    HelpRecorder help;
     f.window->nameEditField->setFocus();
     QTest::keyClick(f.window->nameEditField, Qt::Key_F1);
     f.window->regClass->setFocus();
     QTest::keyClick(f.window->regClass, Qt::Key_Help);
-    QCOMPARE(pages, (QStringList { "input_dialog_box.htm", "input_dialog_box.htm" }));
+    QCOMPARE(help.pages, (QStringList { "input_dialog_box.htm", "input_dialog_box.htm" }));
     QCOMPARE(f.window->nameEditField->text(), QString());
 }
 

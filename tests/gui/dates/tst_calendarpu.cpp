@@ -2,6 +2,7 @@
 #include "gui/dates/calendarpu.h"
 #include "gui/platform/clock.h"
 #include "gui/windowkit/tooltipswitch.h"
+#include "support/helprecorder.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -270,11 +271,11 @@ void TestCalendarPU::keyboardPicksADay()
 void TestCalendarPU::helpKey()
 {
     open(QDate(2006, 7, 27));
-    QSignalSpy help(m_cal.get(), &calendarPU::helpRequested);
+    HelpRecorder help;
     QTest::keyClick(child<QWidget>("dayGrid"), Qt::Key_F1);
     QTest::keyClick(child<QWidget>("dayGrid"), Qt::Key_Help);
-    QCOMPARE(help.count(), 2);
-    QCOMPARE(help.at(1).at(0).toString(), QStringLiteral("calendar.htm"));
+    QCOMPARE(help.pages,
+        QStringList({ QStringLiteral("calendar.htm"), QStringLiteral("calendar.htm") }));
     QVERIFY(m_cal->isVisible());
 }
 

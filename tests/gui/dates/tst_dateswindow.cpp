@@ -6,6 +6,7 @@
 #include "gui/platform/dialogservice.h"
 #include "gui/windowkit/inputbox.h"
 #include "gui/windowkit/tooltipswitch.h"
+#include "support/helprecorder.h"
 #include "support/modaldriver.h"
 
 #include <QAction>
@@ -673,14 +674,12 @@ void TestDatesWindow::helpPages()
     QFETCH(QString, focus);
     QFETCH(QString, page);
     goToTab(tab);
-    QSignalSpy help(m_window.get(), &DatesWindow::helpRequested);
+    HelpRecorder help;
     QWidget *w = child<QWidget>(focus);
     w->setFocus();
     QTest::keyClick(w, Qt::Key_F1);
     QTest::keyClick(w, Qt::Key_Help);
-    QCOMPARE(help.count(), 2);
-    QCOMPARE(help.at(0).at(0).toString(), page);
-    QCOMPARE(help.at(1).at(0).toString(), page);
+    QCOMPARE(help.pages, QStringList({ page, page }));
 }
 
 void TestDatesWindow::resetDeclined()

@@ -10,9 +10,11 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -84,7 +86,7 @@ private Q_SLOTS:
     void kindIntoAFullKindIsLeftOut();
     void refusals_data();
     void refusals();
-    void helpKeyOpensTheCalendarPage();
+    void helpKeyAndButtonOpenTheCalendarPage();
     void exportAndImportBack();
     void exportAsksBeforeReplacing();
     void exportFailureIsTold();
@@ -329,15 +331,18 @@ void TestICalendarImport::refusals()
         QVERIFY(!qobject_cast<ICalendarPreview *>(w));
 }
 
-void TestICalendarImport::helpKeyOpensTheCalendarPage()
+void TestICalendarImport::helpKeyAndButtonOpenTheCalendarPage()
 {
     importThroughMenu(calendarFixture("term-dates.ics"), [](ICalendarPreview *p) {
         QTest::keyClick(p->table(), Qt::Key_F1);
+        QTest::mouseClick(
+            p->findChild<QPushButton *>(QStringLiteral("helpButton")), Qt::LeftButton);
         QVERIFY(p->isVisible());
     });
     QVERIFY(m_previewShown);
-    QCOMPARE(HelpBrowser::openedUrls().size(), 1);
-    QCOMPARE(HelpBrowser::openedUrls().first().fragment(), QStringLiteral("school_calendar.htm"));
+    QCOMPARE(HelpBrowser::openedUrls().size(), 2);
+    for (const QUrl &url : HelpBrowser::openedUrls())
+        QCOMPARE(url.fragment(), QStringLiteral("school_calendar.htm"));
     QVERIFY(m_app.dialogs().isEmpty());
 }
 
@@ -416,7 +421,10 @@ void TestICalendarImport::exportFailureIsTold()
     QCOMPARE(m_app.dialogs().size(), 1);
     const DialogService::Message m = m_app.dialogs().first();
     QCOMPARE(m.message, QStringLiteral("The dates could not be exported"));
-    QVERIFY2(m.explanation.contains(QStringLiteral("term.ics")), qPrintable(m.explanation));
+    // Named once, with its folder, and the system's reason.
+    QCOMPARE(m.explanation.count(QStringLiteral("term.ics")), 1);
+    QVERIFY2(m.explanation.contains(QDir::toNativeSeparators(m_dir->filePath("gone/term.ics"))),
+        qPrintable(m.explanation));
     QVERIFY2(m.explanation.contains(QStringLiteral("No such file or directory")),
         qPrintable(m.explanation));
     QVERIFY(!QFile::exists(m_dir->filePath(QStringLiteral("gone/term.ics"))));

@@ -104,6 +104,7 @@ private Q_SLOTS:
     void importRefusesABinaryFile();
     void setDatesKeepsDocumentCommandsOffWhileOpen();
     void helpMenuAndHelpKeyOpenTheirPages();
+    void helpKeyInTheDatesWindowOpensItsPage();
     void aboutOpensAndCloses();
     void pageSetupSurvivesNewAndOpen();
     void exceptionInMenuHandlerIsReported();
@@ -180,6 +181,29 @@ void TestApp::setDatesKeepsDocumentCommandsOffWhileOpen()
     QVERIFY(!f.app->datesWindowOpen);
     QVERIFY(enabled(QStringLiteral("FileNew")));
     QVERIFY(enabled(QStringLiteral("FileSave")));
+}
+
+// The application opens the dates window; F1 in it reaches the browser
+// without the window passing anything on.
+void TestApp::helpKeyInTheDatesWindowOpensItsPage()
+{
+    HelpBrowser::setScripted(true);
+    HelpBrowser::clear();
+    HelpPages::setSearchFolders({ QStringLiteral(QUILLORY_HELP_SOURCE) });
+    bool sawWindow = false;
+    whenActive<DatesWindow>([&](DatesWindow *dates) {
+        sawWindow = true;
+        QTest::keyClick(dates->findChild<QWidget *>(QStringLiteral("TabPanel1")), Qt::Key_F1);
+        dates->findChild<QPushButton *>(QStringLiteral("closeDatesWindow"))->click();
+    });
+    command("OptionsSetDates");
+    const QList<QUrl> urls = HelpBrowser::openedUrls();
+    HelpPages::setSearchFolders({});
+    HelpBrowser::setScripted(false);
+    QVERIFY(sawWindow);
+    QCOMPARE(urls.size(), 1);
+    QCOMPARE(urls.first().fragment(), QStringLiteral("start_and_stop_dates.htm"));
+    QVERIFY(f.dialogs().isEmpty());
 }
 
 void TestApp::helpMenuAndHelpKeyOpenTheirPages()

@@ -9,6 +9,7 @@
 #include "gui/shell/prefswindow.h"
 #include "gui/shell/printcommands.h"
 #include "gui/windowkit/tooltipswitch.h"
+#include "support/helprecorder.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -541,13 +542,12 @@ void TestPrefsWindow::helpKeyAsksForThePreferencesPage()
 {
     QFETCH(int, key);
     openWindow();
-    QSignalSpy help(m_window.data(), &prefsWindow::helpRequested);
+    HelpRecorder help;
     auto *digit = control<QComboBox>("digitPopUp");
     control<QTabWidget>("TabPanel1")->setCurrentIndex(1);
     digit->setFocus();
     QTest::keyClick(digit, Qt::Key(key));
-    QCOMPARE(help.size(), 1);
-    QCOMPARE(help.first().first().toString(), QStringLiteral("preferences.htm"));
+    QCOMPARE(help.pages, QStringList { QStringLiteral("preferences.htm") });
     QVERIFY(m_window->isVisible());
 }
 
