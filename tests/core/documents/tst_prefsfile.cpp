@@ -4,6 +4,7 @@
 #include "core/model/nametables.h"
 
 #include "support/fixture.h"
+#include "support/testfiles.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -71,6 +72,8 @@ private Q_SLOTS:
     void damagedFileFallsBackToDefaults();
     void formYearSettingsAreNotStored();
     void saveLeavesNoTemporaryFile();
+    void olderFileFromAnotherLocaleReadsAsMeant();
+    void ambiguousOlderFileTakesTheReadersOwnWithoutAWord();
 };
 
 void TestPrefsFile::initTestCase()
@@ -185,6 +188,47 @@ void TestPrefsFile::saveLeavesNoTemporaryFile()
     QVERIFY(PrefsStore::saveThePrefs(&error));
     const QStringList entries = QDir(PrefsStore::folder()).entryList(QDir::Files | QDir::Hidden);
     QCOMPARE(entries, QStringList{QStringLiteral("qulPrefs.qlp")});
+}
+
+// Written on a UK desktop before dates were ISO, read on a US one: the
+// session stop 30/06/2027 shows that day comes first.
+void TestPrefsFile::olderFileFromAnotherLocaleReadsAsMeant()
+{
+    const QLocale british(QStringLiteral("en_GB"));
+    putFile(withDateTexts(fixture(QStringLiteral("small.qlp")), datesOf(smallPrefs().pClass),
+        [&](QDate d) { return shortDateText(d, british, 4); }));
+    QVERIFY(contents(PrefsStore::path()).contains("30/06/2027"));
+    QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+    const PrefsStore::LoadResult r = PrefsStore::loadThePrefs();
+    QCOMPARE(r.outcome, PrefsStore::LoadOutcome::Loaded);
+    QCOMPARE(r.unreadableDates, 0);
+    QCOMPARE(Globals::thePrefs, smallPrefs());
+}
+
+// The preferences were written on this machine, so the reader's own order
+// is all but certainly the one meant: start-up takes it and says nothing.
+void TestPrefsFile::ambiguousOlderFileTakesTheReadersOwnWithoutAWord()
+{
+    prefs p = smallPrefs();
+    for (int i = 0; i < aClass::TableSize; ++i)
+        p.pClass.setHolidayStartDate(i, QDate(2026, 12, 1 + i));
+    p.pClass.setSessionStopDate(QDate(2027, 6, 11));
+    const QLocale american(QStringLiteral("en_US"));
+    const QByteArray bytes = withDateTexts(written(p), datesOf(p.pClass),
+        [&](QDate d) { return shortDateText(d, american, 4); });
+    QLocale::setDefault(american);
+    prefs read;
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QVERIFY(PrefsFile::read(&buffer, QStringLiteral("p"), read).datesReadOneWayOfSeveral);
+
+    putFile(bytes);
+    const PrefsStore::LoadResult r = PrefsStore::loadThePrefs();
+    QCOMPARE(r.outcome, PrefsStore::LoadOutcome::Loaded);
+    QCOMPARE(r.unreadableDates, 0);
+    QVERIFY(r.message.isEmpty());
+    QCOMPARE(Globals::thePrefs, p);
 }
 
 QTEST_GUILESS_MAIN(TestPrefsFile)

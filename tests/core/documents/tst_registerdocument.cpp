@@ -105,7 +105,7 @@ private Q_SLOTS:
     void refusesEveryTruncation();
     void refusesMalformedFiles_data();
     void refusesMalformedFiles();
-    void unreadableDateTakesThePreviousOne();
+    void unreadableDateBecomesToday();
     void fullDeviceReportsFailure();
 };
 
@@ -271,19 +271,23 @@ void TestRegisterDocument::refusesMalformedFiles()
     QCOMPARE(target, before);
 }
 
-void TestRegisterDocument::unreadableDateTakesThePreviousOne()
+void TestRegisterDocument::unreadableDateBecomesToday()
 {
     QByteArray bytes = fixture(QStringLiteral("small.qld"));
-    // Holiday 1's start-back date "08/10/2026" becomes unreadable text of the same length.
-    const qsizetype at = bytes.indexOf("08/10/2026");
+    // Holiday 1's start-back date becomes unreadable text of the same length.
+    const qsizetype at = bytes.indexOf("2026-10-08");
     QVERIFY(at > 0);
     bytes.replace(at, 10, "not a date");
     aClass target;
     const ReadResult r = readInto(bytes, target);
     QVERIFY(r.ok);
     QCOMPARE(r.unreadableDates, 1);
-    QCOMPARE(target.HolidayStartDate(0), QDate(2026, 10, 1));
+    QCOMPARE(target.HolidayStartDate(0), QDate::currentDate());
+    QCOMPARE(target.HolidayStopDate(0), QDate(2026, 10, 1));
     QCOMPARE(target.HolidayStartDate(1), QDate(2026, 10, 9));
+    QCOMPARE(r.dateNotices.size(), 2);
+    QVERIFY2(r.dateNotices.first().startsWith(QStringLiteral("1 date(s)")),
+        qPrintable(r.dateNotices.first()));
 }
 
 void TestRegisterDocument::fullDeviceReportsFailure()
