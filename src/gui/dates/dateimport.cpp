@@ -67,12 +67,12 @@ DateImport::Result DateImport::importDocument(QWidget *parent, const QString &pa
         return Result::Nothing;
     }
     copyDates(other, Globals::theClass);
-    if (read.unreadableDates > 0) {
-        DialogService::tell(parent, DialogService::Icon::Note, tr("Some dates replaced"),
-            tr("Some dates in “%1” could not be read.").arg(QFileInfo(path).fileName()),
-            tr("%1 date(s) took the date before them instead. Check the session, holiday and "
-               "event dates with Options > Set Dates.")
-                .arg(read.unreadableDates));
+    if (!read.dateNotices.isEmpty()) {
+        DialogService::tell(parent, DialogService::Icon::Note,
+            read.unreadableDates > 0 ? tr("Some dates replaced")
+                                     : tr("Dates read one way of several"),
+            tr("Check the dates imported from “%1”.").arg(QFileInfo(path).fileName()),
+            read.dateNotices.join(Globals::CR2()));
     }
     return Result::Document;
 }

@@ -208,19 +208,19 @@ bool DocumentCommands::readDocument(const QString &path)
     // Items that follow the list, Export Names among them, and the emptied
     // history's Undo and Redo.
     m_window->EnableMenuItems();
-    tellUnreadableDates(result);
+    tellDateNotices(result);
     return true;
 }
 
-void DocumentCommands::tellUnreadableDates(const ReadResult &result) const
+void DocumentCommands::tellDateNotices(const ReadResult &result) const
 {
-    if (result.unreadableDates == 0)
+    if (result.dateNotices.isEmpty())
         return;
-    DialogService::tell(m_window, DialogService::Icon::Note, QStringLiteral("Some dates replaced"),
-        QStringLiteral("Some dates in “%1” could not be read.").arg(Globals::gFilename),
-        QStringLiteral("%1 date(s) took the date before them instead. Check the session, "
-                       "holiday and event dates with Options > Set Dates.")
-            .arg(result.unreadableDates));
+    DialogService::tell(m_window, DialogService::Icon::Note,
+        result.unreadableDates > 0 ? QStringLiteral("Some dates replaced")
+                                   : QStringLiteral("Dates read one way of several"),
+        QStringLiteral("Check the dates of “%1”.").arg(Globals::gFilename),
+        result.dateNotices.join(Globals::CR2()));
 }
 
 void DocumentCommands::reportFailure(

@@ -38,7 +38,7 @@ private:
     bool answerSaveQuestion(const QString &message);
     bool writeDocument(const QString &path);
     bool writeTo(QIODevice *device);
-    void tellUnreadableDates(const ReadResult &result) const;
+    void tellDateNotices(const ReadResult &result) const;
     void reportFailure(const QString &title, const QString &message,
         const QString &explanation) const;
     void showTitle() const;
