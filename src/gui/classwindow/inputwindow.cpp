@@ -215,7 +215,7 @@ void InputWindow::tryToAddNameToList()
     NameRules::capitaliseNames(forenames, surname);
     if (!(QGuiApplication::keyboardModifiers() & Qt::AltModifier))
         NameRules::mcMacONames(surname);
-    addPupilRow(forenames, surname, NameRules::tidy(regClass->text()));
+    addPupilRow(forenames, surname, NameRules::formClass(regClass->text()));
 
     Globals::gNumberOfPupils = ListBox1->rowCount();
     sortTheList();
