@@ -3,7 +3,7 @@
 #include "core/documents/registerdocument.h"
 #include "core/undo/runtimeexceptionplus.h"
 #include "gui/dates/dateswindow.h"
-#include "gui/dates/inputbox.h"
+#include "gui/windowkit/inputbox.h"
 #include "gui/platform/helpbrowser.h"
 #include "gui/platform/printsetup.h"
 #include "gui/shell/aboutwindow.h"
