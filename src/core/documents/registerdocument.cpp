@@ -46,13 +46,15 @@ void writeDatesAndName(FieldWriter &out, const aClass &c)
 
 // A file written elsewhere may put a tab or a line break into a name, which
 // would shift the columns of the pupil's row in the list; such a name is
-// read as the rules would have taken it when typed. It is first cut as a
-// save would cut it (unreadable bytes grow when replaced), so that saving
-// what was read writes it back unchanged.
-QString readNameField(FieldReader &in, const QString &number, const QString &what)
+// read as the rules would have taken it when typed (a form class keeps its
+// spaces, as typed). It is first cut as a save would cut it (unreadable
+// bytes grow when replaced), so that saving what was read writes it back
+// unchanged.
+QString readNameField(FieldReader &in, const QString &number, const QString &what,
+    QString (*asTyped)(const QString &) = NameRules::tidy)
 {
     const QString text = in.readPString(pupilField.arg(number, what));
-    return NameRules::tidy(QString::fromUtf8(FieldWriter::pstringBytes(text)));
+    return asTyped(QString::fromUtf8(FieldWriter::pstringBytes(text)));
 }
 
 pupil readPupil(FieldReader &in, const QString &number)
@@ -61,7 +63,7 @@ pupil readPupil(FieldReader &in, const QString &number)
     p.setForename(readNameField(in, number, QStringLiteral("forename")));
     p.setSurname(readNameField(in, number, QStringLiteral("surname")));
     p.setFullname(readNameField(in, number, QStringLiteral("full name")));
-    p.setRegClass(readNameField(in, number, QStringLiteral("form class")));
+    p.setRegClass(readNameField(in, number, QStringLiteral("form class"), NameRules::formClass));
     return p;
 }
 

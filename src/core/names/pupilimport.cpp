@@ -38,10 +38,23 @@ QChar delimiterOf(const QString &line)
     return QChar();
 }
 
-QString field(const QStringList &fields, const QList<Column> &columns, Column column)
+QString rawField(const QStringList &fields, const QList<Column> &columns, Column column)
 {
     const qsizetype i = columns.indexOf(column);
-    return i >= 0 && i < fields.size() ? fields.at(i).simplified() : QString();
+    return i >= 0 && i < fields.size() ? fields.at(i) : QString();
+}
+
+QString field(const QStringList &fields, const QList<Column> &columns, Column column)
+{
+    return rawField(fields, columns, column).simplified();
+}
+
+// The padding around a cell is the file's, not the form class's; the spaces
+// inside it are kept as the form class field keeps them, so that the year
+// digit stays where Increase Form Year looks for it.
+QString formClassField(const QStringList &fields, const QList<Column> &columns)
+{
+    return NameRules::trimmed(rawField(fields, columns, Column::FormClass));
 }
 
 PupilImportResult refusedFile(PupilImportResult::FileRefusal refusal, const QString &error)
@@ -172,7 +185,7 @@ QString PupilImport::whyRefused(
         if (!NameRules::separateNames(full, forenames, surname))
             return QStringLiteral("Only one name");
     }
-    const QString formClass = NameRules::tidy(field(fields, columns, Column::FormClass));
+    const QString formClass = formClassField(fields, columns);
     if (formClass.size() > FormClassLimit)
         return QStringLiteral("Form class longer than %1 characters").arg(FormClassLimit);
 

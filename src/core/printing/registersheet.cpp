@@ -122,8 +122,10 @@ void RegisterSheet::drawDates()
 }
 
 // Each column takes the next seen weekday, searching forward from the day
-// after the previous column, so a session that starts mid-week skips the
-// columns of that week that come before its first seen day.
+// after the previous column. A date page starts on a Monday, so a session
+// that starts mid-week has columns for the whole of its first week, as the
+// last page has them for the whole of its last week; the days outside the
+// session are drawn and shaded like any other.
 QDate RegisterSheet::findColumnDate(int column)
 {
     SheetGeometry &s = m_geometry;

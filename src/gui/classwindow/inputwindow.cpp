@@ -105,9 +105,12 @@ void InputWindow::connectControls()
     });
     ListBox1->installEventFilter(this);
 
-    HelpKey::install(
-        this, [] { return QStringLiteral("input_dialog_box.htm"); },
-        [this](const QString &page) { openHelp(page); });
+    // Only the two entry fields have the page; the rest of the window has none.
+    for (SelectAllField *field : { nameEditField, regClass }) {
+        HelpKey::install(
+            field, [] { return QStringLiteral("input_dialog_box.htm"); },
+            [this](const QString &page) { openHelp(page); });
+    }
 }
 
 void InputWindow::connectRecording(SelectAllField *field, const QString &menuText)
@@ -214,7 +217,7 @@ void InputWindow::tryToAddNameToList()
     NameRules::capitaliseNames(forenames, surname);
     if (!(QGuiApplication::keyboardModifiers() & Qt::AltModifier))
         NameRules::mcMacONames(surname);
-    addPupilRow(forenames, surname, NameRules::tidy(regClass->text()));
+    addPupilRow(forenames, surname, NameRules::formClass(regClass->text()));
 
     Globals::gNumberOfPupils = ListBox1->rowCount();
     sortTheList();

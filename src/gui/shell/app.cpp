@@ -266,7 +266,10 @@ void App::applyMenuRules()
             item->setEnabled(on);
     };
     const bool modified = Globals::documentState().isModified();
-    enable("FileSave", modified);
+    // Only ever switched on here: the window has already enabled Save when
+    // there is an action to undo, even one back at the saved point.
+    if (modified)
+        enable("FileSave", true);
     if (datesWindowOpen) {
         for (const char *name : { "FileQuit", "FileNew", "FileOpen", "FileSave", "FileSaveAs" })
             enable(name, false);

@@ -135,6 +135,9 @@ bool DocumentCommands::saveDocument()
     return state().isNeverSaved() ? saveAs() : save();
 }
 
+// A document never saved is proposed as "Untitled"; one that has a file is
+// proposed under its own name, since a copy saved elsewhere usually keeps
+// the class's name.
 bool DocumentCommands::saveAs()
 {
     const QString suggested = state().isNeverSaved()

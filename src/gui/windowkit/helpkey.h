@@ -6,10 +6,11 @@
 
 class QWidget;
 
-// F1 and the Help key, for every window in one place. A window says which
-// page explains it (a function, for a window whose page follows its tab)
-// and how a page is opened; the key pressed anywhere inside the window then
-// opens that page, whichever control has the focus.
+// F1 and the Help key, for every window in one place. A window, or a
+// control, says which page explains it (a function, for a window whose page
+// follows its tab) and how a page is opened; the key pressed anywhere inside
+// it then opens that page. The key never reaches past a window's edge, so a
+// dialog that registers nothing opens no page.
 namespace HelpKey {
 
 using PageSource = std::function<QString()>;

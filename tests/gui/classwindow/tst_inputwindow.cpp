@@ -46,6 +46,8 @@ private Q_SLOTS:
     void refusals();
     void duplicateQuotesTheRowInTheList();
     void formClassStaysWhenLocked();
+    void formClassKeptAsTyped_data();
+    void formClassKeptAsTyped();
     void headingSortsBySurnameThenForenamesWithoutCase();
     void deleteKeyRemovesSelectedRowsAndUndoBringsThemBack();
     void doubleClickTakesRowBackForEditing();
@@ -313,6 +315,50 @@ void TestInputWindow::formClassStaysWhenLocked()
     QCOMPARE(f.row(0).at(2), QStringLiteral("4C"));
     QCOMPARE(f.row(1).at(2), QStringLiteral("4C"));
     QCOMPARE(f.window->regClass->text(), QStringLiteral("4C"));
+}
+
+void TestInputWindow::formClassKeptAsTyped_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("locked");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("raised");
+
+    QTest::newRow("inner run of spaces") << "S  1" << false << 4 << "S  2";
+    QTest::newRow("leading space") << " 3B" << false << 2 << " 4B";
+    QTest::newRow("trailing spaces") << "2.X  " << false << 1 << "3.X  ";
+    QTest::newRow("lower case") << "3b" << false << 1 << "4b";
+    QTest::newRow("locked, inner run of spaces") << "S  1" << true << 4 << "S  2";
+}
+
+// The year digit is looked for at its place in the text as typed, so the
+// add must neither trim nor collapse the form class.
+void TestInputWindow::formClassKeptAsTyped()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, locked);
+    QFETCH(int, position);
+    QFETCH(QString, raised);
+
+    if (locked) {
+        f.window->regClass->setFocus();
+        QTest::keyClicks(f.window->regClass, typed);
+        QTest::mouseClick(f.window->formAllSameBtn, Qt::LeftButton);
+        QVERIFY(f.window->formClassTheSame);
+        f.addPupil(QStringLiteral("amy baker"));
+    } else {
+        f.addPupil(QStringLiteral("amy baker"), typed);
+    }
+    QCOMPARE(f.dialogs().size(), 0);
+    QCOMPARE(f.row(0), (QStringList { QStringLiteral("Amy"), QStringLiteral("Baker"), typed }));
+
+    Globals::thePrefs.pFormUpdatePosition = position;
+    Globals::thePrefs.pRegClassMinValue = 1;
+    Globals::thePrefs.pRegClassMaxValue = 6;
+    f.app->menuItem(QStringLiteral("OptionsIncreaseFormyear"))->trigger();
+    QCOMPARE(f.row(0).at(2), raised);
+    f.window->fillTheClass();
+    QCOMPARE(Globals::theClass.thePupil(0).regClass(), raised);
 }
 
 void TestInputWindow::headingSortsBySurnameThenForenamesWithoutCase()

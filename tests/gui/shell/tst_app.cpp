@@ -1,21 +1,26 @@
-#include "support/modaldriver.h"
+#include "core/documents/documentstate.h"
 #include "core/documents/prefsfile.h"
 #include "core/documents/registerdocument.h"
 #include "core/undo/runtimeexceptionplus.h"
 #include "gui/dates/dateswindow.h"
+#include "gui/windowkit/inputbox.h"
 #include "gui/platform/helpbrowser.h"
 #include "gui/platform/printsetup.h"
 #include "gui/shell/aboutwindow.h"
 #include "gui/shell/commandrouter.h"
 #include "gui/windowkit/helppages.h"
 #include "gui/shell/menubar.h"
+#include "gui/shell/prefswindow.h"
 #include "gui/shell/quilloryapplication.h"
 #include "support/appfixture.h"
+#include "support/modaldriver.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -59,6 +64,26 @@ private:
     }
     // A document with unsaved changes: one pupil typed in.
     void change() { f.addPupil(QStringLiteral("amy adams"), QStringLiteral("1A")); }
+    // The fragments of the help pages that action opened, in order.
+    QStringList helpOpenedBy(const std::function<void()> &action)
+    {
+        HelpBrowser::setScripted(true);
+        HelpBrowser::clear();
+        HelpPages::setSearchFolders({ QStringLiteral(QUILLORY_HELP_SOURCE) });
+        action();
+        QStringList pages;
+        for (const QUrl &url : HelpBrowser::openedUrls())
+            pages << url.fragment();
+        HelpPages::setSearchFolders({});
+        HelpBrowser::setScripted(false);
+        return pages;
+    }
+    // F1 as the teacher presses it: to whatever has the focus in the window.
+    static void pressF1In(QWidget *window)
+    {
+        QWidget *focus = QApplication::focusWidget();
+        QTest::keyClick(focus && focus->window() == window ? focus : window, Qt::Key_F1);
+    }
     QStringList entries() const
     {
         return QDir(dir->path()).entryList(QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden);
@@ -104,6 +129,13 @@ private Q_SLOTS:
     void importRefusesABinaryFile();
     void setDatesKeepsDocumentCommandsOffWhileOpen();
     void helpMenuAndHelpKeyOpenTheirPages();
+    void helpKeyInTheClassWindow_data();
+    void helpKeyInTheClassWindow();
+    void helpKeyInWindowsOverTheClassWindow_data();
+    void helpKeyInWindowsOverTheClassWindow();
+    void saveIsEnabledByUndoOrChanges_data();
+    void saveIsEnabledByUndoOrChanges();
+    void saveAsProposesUntitled();
     void aboutOpensAndCloses();
     void pageSetupSurvivesNewAndOpen();
     void exceptionInMenuHandlerIsReported();
@@ -198,6 +230,179 @@ void TestApp::helpMenuAndHelpKeyOpenTheirPages()
     QVERIFY(QFileInfo::exists(urls.at(0).toLocalFile()));
     QCOMPARE(urls.at(0).fragment(), QString());
     QCOMPARE(urls.at(1).fragment(), QStringLiteral("input_dialog_box.htm"));
+}
+
+void TestApp::helpKeyInTheClassWindow_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QStringList>("pages");
+
+    const QStringList page { QStringLiteral("input_dialog_box.htm") };
+    QTest::newRow("student name, F1") << "nameEditField" << int(Qt::Key_F1) << page;
+    QTest::newRow("student name, Help") << "nameEditField" << int(Qt::Key_Help) << page;
+    QTest::newRow("form class, F1") << "regClass" << int(Qt::Key_F1) << page;
+    QTest::newRow("class name") << "className" << int(Qt::Key_F1) << QStringList();
+    QTest::newRow("pupil list") << "ListBox1" << int(Qt::Key_F1) << QStringList();
+    QTest::newRow("weekday box") << "daySeen2" << int(Qt::Key_Help) << QStringList();
+    QTest::newRow("same form class box") << "formAllSameBtn" << int(Qt::Key_F1) << QStringList();
+    QTest::newRow("show grid box") << "CheckBox1" << int(Qt::Key_F1) << QStringList();
+}
+
+void TestApp::helpKeyInTheClassWindow()
+{
+    QFETCH(QString, control);
+    QFETCH(int, key);
+    QFETCH(QStringList, pages);
+
+    auto *widget = f.window->findChild<QWidget *>(control);
+    QVERIFY(widget);
+    widget->setFocus();
+    QVERIFY(widget->hasFocus());
+    QCOMPARE(helpOpenedBy([&] { QTest::keyClick(widget, Qt::Key(key)); }), pages);
+    QCOMPARE(f.dialogs().size(), 0);
+}
+
+void TestApp::helpKeyInWindowsOverTheClassWindow_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QStringList>("pages");
+
+    QTest::newRow("about window") << "about" << QStringList();
+    QTest::newRow("name dialog") << "name" << QStringList();
+    QTest::newRow("message box") << "message" << QStringList();
+    QTest::newRow("file dialog") << "file" << QStringList();
+    // A window with a page of its own still opens it.
+    QTest::newRow("preferences window") << "prefs" << QStringList { "preferences.htm" };
+}
+
+// Each window is opened over the class window as the teacher opens it, F1
+// is pressed in it, and it is closed again.
+void TestApp::helpKeyInWindowsOverTheClassWindow()
+{
+    QFETCH(QString, window);
+    QFETCH(QStringList, pages);
+
+    // The message box and the file dialog are the real ones.
+    DialogService::setScripted(
+        window != QLatin1String("message") && window != QLatin1String("file"));
+    bool answered = false;
+    const QStringList opened = helpOpenedBy([&] {
+        if (window == QLatin1String("about")) {
+            whenActive<QDialog>([&](QDialog *about) {
+                pressF1In(about);
+                answered = true;
+                QTest::keyClick(about, Qt::Key_Return);
+            });
+            command("AppleAboutQuillory");
+        } else if (window == QLatin1String("name")) {
+            whenActive<inputBox>([&](inputBox *box) {
+                pressF1In(box);
+                answered = true;
+                QTest::keyClick(box, Qt::Key_Escape);
+            });
+            QTest::mouseClick(f.window->formAllSameBtn, Qt::LeftButton);
+        } else if (window == QLatin1String("message")) {
+            // Print with no pupils is refused with a message.
+            whenActive<QMessageBox>([&](QMessageBox *box) {
+                pressF1In(box);
+                answered = true;
+                QTest::keyClick(box, Qt::Key_Return);
+            });
+            command("FilePrint");
+        } else if (window == QLatin1String("file")) {
+            whenActive<QFileDialog>([&](QFileDialog *dialog) {
+                pressF1In(dialog);
+                answered = true;
+                dialog->reject();
+            });
+            command("FileOpen");
+        } else {
+            whenActive<prefsWindow>([&](prefsWindow *prefs) {
+                pressF1In(prefs);
+                answered = true;
+                prefs->reject();
+            });
+            command("EditPreferences");
+        }
+    });
+    DialogService::setScripted(true);
+    QVERIFY(answered);
+    QCOMPARE(opened, pages);
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+void TestApp::saveIsEnabledByUndoOrChanges_data()
+{
+    // Steps: "type" in the class name, "save", "undo", "redo", a "day" box
+    // clicked, the "dates" window open.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("saveEnabled");
+
+    QTest::newRow("new document") << QStringList() << false;
+    QTest::newRow("typed") << QStringList { "type" } << true;
+    QTest::newRow("typed and undone") << QStringList { "type", "undo" } << false;
+    QTest::newRow("typed and saved: still one to undo") << QStringList { "type", "save" } << true;
+    QTest::newRow("saved, then undone") << QStringList { "type", "save", "undo" } << true;
+    QTest::newRow("saved, undone, redone")
+        << QStringList { "type", "save", "undo", "redo" } << true;
+    QTest::newRow("weekday box") << QStringList { "day" } << true;
+    QTest::newRow("weekday box, saved") << QStringList { "day", "save" } << false;
+    QTest::newRow("one to undo, dates window open")
+        << QStringList { "type", "save", "dates" } << false;
+    QTest::newRow("changed, dates window open") << QStringList { "day", "dates" } << false;
+}
+
+void TestApp::saveIsEnabledByUndoOrChanges()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(bool, saveEnabled);
+
+    for (const QString &step : steps) {
+        if (step == QLatin1String("type")) {
+            f.window->className->setFocus();
+            QTest::keyClicks(f.window->className, QStringLiteral("Maths"));
+        } else if (step == QLatin1String("save")) {
+            DialogService::queueFileName(path(QStringLiteral("Class")));
+            f.window->className->setFocus();
+            QTest::keyClick(f.window->className, Qt::Key_S, Qt::ControlModifier);
+            QVERIFY(!Globals::documentState().isModified());
+        } else if (step == QLatin1String("undo")) {
+            command("EditUndo");
+        } else if (step == QLatin1String("redo")) {
+            command("EditRedo");
+        } else if (step == QLatin1String("day")) {
+            QTest::mouseClick(f.window->daySeen[0], Qt::LeftButton);
+        } else if (step == QLatin1String("dates")) {
+            f.app->datesWindowOpen = true;
+        }
+    }
+    QCOMPARE(enabled(QStringLiteral("FileSave")), saveEnabled);
+    f.app->datesWindowOpen = false;
+}
+
+void TestApp::saveAsProposesUntitled()
+{
+    change();
+    DialogService::queueFileName(path(QStringLiteral("Form")));
+    command("FileSaveAs");
+    QCOMPARE(DialogService::shownSaveSuggestions().size(), 1);
+    QCOMPARE(QFileInfo(DialogService::shownSaveSuggestions().at(0)).fileName(),
+        QStringLiteral("Untitled"));
+
+    // Save of a document never saved is Save As, with the same proposal.
+    command("FileNew");
+    change();
+    DialogService::queueFileName(path(QStringLiteral("Other")));
+    command("FileSave");
+    QCOMPARE(DialogService::shownSaveSuggestions().size(), 2);
+    QCOMPARE(QFileInfo(DialogService::shownSaveSuggestions().at(1)).fileName(),
+        QStringLiteral("Untitled"));
+
+    // Once saved, a copy starts from the document's own name.
+    command("FileSaveAs");
+    QCOMPARE(DialogService::shownSaveSuggestions().size(), 3);
+    QCOMPARE(DialogService::shownSaveSuggestions().at(2), path(QStringLiteral("Other.qld")));
 }
 
 void TestApp::pageSetupSurvivesNewAndOpen()
