@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 seconds="${1:-20}"
 scripts/configure-asan.sh
 CCACHE_BASEDIR="$PWD" cmake --build build-asan --target fuzz_register_document fuzz_prefs_file \
-    fuzz_pupil_import fuzz_icalendar
+    fuzz_pupil_import fuzz_icalendar fuzz_workbook_reader
 for target in fuzz/corpus/*/; do
     name=$(basename "$target")
     work=$(mktemp -d)

@@ -312,7 +312,7 @@ void ClassListPreviewModel::setHeadingRow(int number)
         return;
     beginResetModel();
     m_heading = heading;
-    if (heading < 0 || ColumnLayout::fromHeader(textsOf(m_rows.at(heading).cells)))
+    if (heading >= 0 && ColumnLayout::fromHeader(textsOf(m_rows.at(heading).cells)))
         guessColumns();
     judge();
     endResetModel();

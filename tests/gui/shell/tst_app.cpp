@@ -1,7 +1,7 @@
-#include "support/modaldriver.h"
 #include "core/documents/prefsfile.h"
 #include "core/documents/registerdocument.h"
 #include "core/undo/runtimeexceptionplus.h"
+#include "gui/classwindow/classlistpreview.h"
 #include "gui/dates/dateswindow.h"
 #include "gui/platform/helpbrowser.h"
 #include "gui/platform/printsetup.h"
@@ -11,6 +11,7 @@
 #include "gui/shell/menubar.h"
 #include "gui/shell/quilloryapplication.h"
 #include "support/appfixture.h"
+#include "support/modaldriver.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -120,11 +121,20 @@ void TestApp::importIsOneUndoableStep()
     csv.close();
 
     DialogService::queueFileName(csv.fileName());
-    DialogService::queueButton(0);
     whenActive<QMenu>([this](QMenu *menu) {
         QCOMPARE(menu, f.window->ListBox1ContextMenu);
         QTest::keyClick(menu, Qt::Key_Down);
         QTest::keyClick(menu, Qt::Key_Return);
+    });
+    // The preview shows the two refused rows with their reasons; Return
+    // imports the rest.
+    QStringList refusals;
+    whenActive<ClassListPreview>([&refusals](ClassListPreview *preview) {
+        for (int row = 0; row < preview->model()->rowCount(); ++row) {
+            if (!preview->model()->refusal(row).isEmpty())
+                refusals.append(preview->model()->refusal(row));
+        }
+        QTest::keyClick(preview, Qt::Key_Return);
     });
     QContextMenuEvent open(QContextMenuEvent::Mouse, QPoint(10, 10),
         f.window->ListBox1->viewport()->mapToGlobal(QPoint(10, 10)));
@@ -133,10 +143,8 @@ void TestApp::importIsOneUndoableStep()
     QCOMPARE(f.surnames(), (QStringList { "Adams", "O'Neill", "Zed" }));
     QCOMPARE(f.row(1), (QStringList { "Mary", "O'Neill", "3C" }));
     QCOMPARE(f.window->numberOfStudentsinTheList->text(), QStringLiteral("3"));
-    QCOMPARE(f.dialogs().size(), 1);
-    QCOMPARE(f.dialogs().first().message, QStringLiteral("2 pupils were added from “list.csv”."));
-    QVERIFY(f.dialogs().first().explanation.contains(QStringLiteral("Line 4")));
-    QVERIFY(f.dialogs().first().explanation.contains(QStringLiteral("Line 5")));
+    QVERIFY(f.dialogs().isEmpty());
+    QCOMPARE(refusals, (QStringList { "Name already in list", "Only one name" }));
     QCOMPARE(f.app->menuItem(QStringLiteral("EditUndo"))->text(), QStringLiteral("Undo Import"));
 
     command("EditUndo");
@@ -300,9 +308,8 @@ void TestApp::menuBarItems_data()
                                  "FileExportNames|Export Names|Ctrl+E",
                                  "FileImportdates|Import dates|",
                                  "FileExportDatesIcs|Export dates as iCalendar...|", "-",
-                                 "FileRevert|Revert|Ctrl+R",
-                                 "-", "FilePageSetup|Page Set&up...|", "FilePrint|&Print...|Ctrl+P",
-                                 "FilePrintPreview|Print Preview...|",
+                                 "FileRevert|Revert|Ctrl+R", "-", "FilePageSetup|Page Set&up...|",
+                                 "FilePrint|&Print...|Ctrl+P", "FilePrintPreview|Print Preview...|",
                                  "FileExportPdf|Export as PDF...|", "-", "FileQuit|Quit|Ctrl+Q" };
     QTest::newRow("Edit") << "EditMenu"
                           << "&Edit"
