@@ -328,8 +328,9 @@ bool App::isBusy() const
 void App::serveOpenRequestsLater()
 {
     if (!m_openRequests.isEmpty())
-        QTimer::singleShot(
-            0, this, [this] { contain("App.OpenDocument", [&] { serveOpenRequests(); }); });
+        QTimer::singleShot(0, this, [this] {
+            contain("App.OpenDocument", [&] { serveOpenRequests(); });
+        });
 }
 
 void App::serveOpenRequests()

@@ -1,3 +1,4 @@
+#include "support/modaldriver.h"
 #include "core/documents/prefsfile.h"
 #include "core/documents/registerdocument.h"
 #include "core/undo/runtimeexceptionplus.h"
@@ -11,7 +12,6 @@
 #include "gui/shell/menubar.h"
 #include "gui/shell/quilloryapplication.h"
 #include "support/appfixture.h"
-#include "support/modaldriver.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -308,8 +308,9 @@ void TestApp::menuBarItems_data()
                                  "FileExportNames|Export Names|Ctrl+E",
                                  "FileImportdates|Import dates|",
                                  "FileExportDatesIcs|Export dates as iCalendar...|", "-",
-                                 "FileRevert|Revert|Ctrl+R", "-", "FilePageSetup|Page Set&up...|",
-                                 "FilePrint|&Print...|Ctrl+P", "FilePrintPreview|Print Preview...|",
+                                 "FileRevert|Revert|Ctrl+R",
+                                 "-", "FilePageSetup|Page Set&up...|", "FilePrint|&Print...|Ctrl+P",
+                                 "FilePrintPreview|Print Preview...|",
                                  "FileExportPdf|Export as PDF...|", "-", "FileQuit|Quit|Ctrl+Q" };
     QTest::newRow("Edit") << "EditMenu"
                           << "&Edit"

@@ -348,6 +348,7 @@ void TestClassWindowModel::checkQuitAsks()
     QCOMPARE(shownDoc(), before);
 }
 
+
 void TestClassWindowModel::check(const char *step)
 {
     f.app->enableMenuItems();
@@ -357,7 +358,7 @@ void TestClassWindowModel::check(const char *step)
     if (shownDoc() != savedDoc()) {
         QVERIFY2(marked,
             qPrintable(QStringLiteral("after %1 the window differs from the file, unmarked")
-                           .arg(QLatin1String(step))));
+                    .arg(QLatin1String(step))));
     }
 }
 
