@@ -5,6 +5,7 @@ set -euo pipefail
 
 packages=(
     cmake ninja-build g++                       # the build
+    lld                                         # links the test programs quickly
     qt6-base-dev qt6-base-dev-tools libgl-dev   # Qt 6 Core, Gui, Widgets, PrintSupport, Test
     qt6-qpa-plugins                             # the offscreen and xcb platforms
     fonts-liberation                            # Liberation Serif: Times metrics for the sheet

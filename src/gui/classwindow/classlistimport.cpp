@@ -5,7 +5,7 @@
 #include "gui/classwindow/classlistpreview.h"
 #include "gui/classwindow/inputwindow.h"
 #include "gui/platform/dialogservice.h"
-#include "gui/shell/helppages.h"
+#include "gui/windowkit/helppages.h"
 
 namespace ClassListImport {
 

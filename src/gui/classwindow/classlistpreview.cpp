@@ -1,6 +1,6 @@
 #include "gui/classwindow/classlistpreview.h"
 
-#include "gui/shell/helpkey.h"
+#include "gui/windowkit/helpkey.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

@@ -5,7 +5,6 @@
 #include "gui/classwindow/selectallfield.h"
 #include "gui/dates/calendarpu.h"
 #include "gui/dates/dateswindow.h"
-#include "gui/dates/inputbox.h"
 #include "gui/platform/clock.h"
 #include "gui/platform/dialogservice.h"
 #include "gui/platform/printdialogs.h"
@@ -13,6 +12,7 @@
 #include "gui/shell/app.h"
 #include "gui/shell/prefswindow.h"
 #include "gui/undo/undoablelistbox.h"
+#include "gui/windowkit/inputbox.h"
 #include "support/modaldriver.h"
 
 #include <QAbstractItemView>
@@ -26,7 +26,6 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTextDocument>
-
 #include <QTimer>
 
 #include <memory>

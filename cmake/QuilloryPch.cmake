@@ -1,0 +1,113 @@
+# Precompiled Qt headers. Parsing Qt's headers is most of the compile time
+# of every file, and a clean build (CI starts with no compiler cache) pays it
+# once per file in each of its two trees. So the headers are compiled once
+# per kind of target and reused by every target of that kind:
+#   CORE - Qt Core and the standard library, for core and its tests; the
+#          core library compiles its own, since the sanitizer tree gives it
+#          libFuzzer's coverage flags that no other target has;
+#   GUI  - Qt Core, Gui and Widgets on top, for the widget libraries, the
+#          program and their tests.
+# A precompiled header only fits a compile with the same flags. Qt makes
+# every target that uses it -fPIC, libraries and executables alike, so one
+# small provider target per kind compiles the header for all of them. The
+# providers link the Qt modules and nothing else: a macro defined in a
+# provider that a user defines otherwise (such as Qt Test's per-directory
+# QT_TESTCASE_BUILDDIR) makes clang refuse the header, which is also why
+# Qt Test stays out of it.
+#
+# quillory_use_pch(<target> CORE|GUI) gives one target its kind's header;
+# quillory_use_pch_under(<dir> CORE|GUI) gives it to every library and
+# executable defined in a source directory and the ones below it, so that
+# a new library under src/gui needs no line of its own.
+option(QUILLORY_PCH "Precompile the Qt headers (faster clean builds)" ON)
+
+set(QUILLORY_PCH_CORE_HEADERS
+    <algorithm> <array> <functional> <memory> <optional> <utility> <vector>
+    <QByteArray> <QCoreApplication> <QDate> <QDateTime> <QDir> <QFile> <QFileInfo>
+    <QHash> <QIODevice> <QList> <QLocale> <QObject> <QPointer> <QProcess>
+    <QRegularExpression> <QStandardPaths> <QString> <QStringList> <QTemporaryDir>
+    <QTextStream> <QTimer> <QVariant>)
+set(QUILLORY_PCH_GUI_HEADERS ${QUILLORY_PCH_CORE_HEADERS}
+    <QAction> <QClipboard> <QColor> <QFont> <QGuiApplication> <QKeyEvent>
+    <QKeySequence> <QMimeData> <QMouseEvent> <QPageLayout> <QPainter>
+    <QAbstractItemView> <QApplication> <QCheckBox> <QComboBox> <QDialog>
+    <QGridLayout> <QHBoxLayout> <QHeaderView> <QLabel> <QLineEdit> <QMainWindow>
+    <QMenu> <QMessageBox> <QPushButton> <QTabWidget> <QTableView> <QToolButton>
+    <QVBoxLayout> <QWidget>)
+
+# CMake compiles a target's header only for a source that uses it, so the
+# providers' one source does, though it needs nothing from it.
+set(QUILLORY_PCH_STUB ${CMAKE_CURRENT_LIST_DIR}/pchstub.cpp)
+
+# The providers are made here, in the top directory, so that their flags are
+# those every target starts from; one nobody uses is never built.
+function(_quillory_pch_provider kind)
+    string(TOLOWER quillory_pch_${kind} provider)
+    add_library(${provider} STATIC EXCLUDE_FROM_ALL ${QUILLORY_PCH_STUB})
+    if(kind STREQUAL "GUI")
+        target_link_libraries(${provider} PRIVATE Qt6::Core Qt6::Gui Qt6::Widgets)
+    else()
+        target_link_libraries(${provider} PRIVATE Qt6::Core)
+    endif()
+    set_target_properties(${provider} PROPERTIES AUTOMOC OFF)
+    target_precompile_headers(${provider} PRIVATE ${QUILLORY_PCH_${kind}_HEADERS})
+    _quillory_pch_cacheable(${provider})
+endfunction()
+
+# ccache (with the sloppiness the scripts set) can keep a clang
+# precompiled header only when it carries no time stamp.
+function(_quillory_pch_cacheable target)
+    if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+        target_compile_options(${target} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
+    endif()
+endfunction()
+
+if(QUILLORY_PCH)
+    _quillory_pch_provider(CORE)
+    if(TARGET Qt6::Widgets)
+        _quillory_pch_provider(GUI)
+    endif()
+endif()
+
+function(quillory_use_pch target kind)
+    if(NOT QUILLORY_PCH)
+        return()
+    endif()
+    get_target_property(type ${target} TYPE)
+    get_target_property(own ${target} PRECOMPILE_HEADERS)
+    get_target_property(reused ${target} PRECOMPILE_HEADERS_REUSE_FROM)
+    if(own OR reused OR NOT type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|OBJECT_LIBRARY)$")
+        # Shared libraries and modules (hidden visibility, few files)
+        # compile as they are.
+        return()
+    endif()
+    if(kind STREQUAL "CORE" AND NOT type STREQUAL "EXECUTABLE")
+        target_precompile_headers(${target} PRIVATE ${QUILLORY_PCH_CORE_HEADERS})
+        _quillory_pch_cacheable(${target})
+    else()
+        string(TOLOWER quillory_pch_${kind} provider)
+        target_precompile_headers(${target} REUSE_FROM ${provider})
+    endif()
+    if(type STREQUAL "EXECUTABLE")
+        # A test includes its own moc output, which leaves the generated
+        # file of its target empty; loading the header would be all of
+        # that file's cost.
+        get_target_property(binary_dir ${target} BINARY_DIR)
+        set_source_files_properties(${binary_dir}/${target}_autogen/mocs_compilation.cpp
+            TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+    endif()
+endfunction()
+
+function(quillory_use_pch_under dir kind)
+    get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target IN LISTS targets)
+        get_target_property(skip ${target} QUILLORY_NO_PCH)
+        if(NOT skip)
+            quillory_use_pch(${target} ${kind})
+        endif()
+    endforeach()
+    get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+    foreach(subdir IN LISTS subdirs)
+        quillory_use_pch_under(${subdir} ${kind})
+    endforeach()
+endfunction()
