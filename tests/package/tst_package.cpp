@@ -234,6 +234,9 @@ void TestPackage::controlFields_data()
                                 << "(^|, )libqt6widgets6 \\(>= [^)]+\\)";
     QTest::newRow("Qt printing") << "Depends"
                                  << "(^|, )libqt6printsupport6 \\(>= [^)]+\\)";
+    // The class window's module reads workbooks through liborcus.
+    QTest::newRow("workbook reader") << "Depends"
+                                     << "(^|, )liborcus-0\\.17-0 \\(>= [^)]+\\)";
     QTest::newRow("the sheet's font") << "Depends"
                                       << "(^|, )fonts-liberation(,|$)";
     QTest::newRow("Qt's platforms") << "Depends"

@@ -4,9 +4,9 @@
 #include "core/documents/prefsstore.h"
 #include "core/model/filetypes.h"
 #include "core/model/globals.h"
-#include "core/names/pupilimport.h"
-#include "core/names/pupilimportresult.h"
 #include "core/undo/exceptionreporter.h"
+#include "gui/classwindow/classlistdrop.h"
+#include "gui/classwindow/classlistimport.h"
 #include "gui/classwindow/exportnames.h"
 #include "gui/classwindow/hoverlistbox.h"
 #include "gui/classwindow/inputwindow.h"
@@ -224,6 +224,9 @@ void App::connectWindow()
         [this](const QString &page) { contain("App.Help", [&] { showHelpPage(page); }); });
     connect(m_window, &InputWindow::importRequested, this,
         [this] { contain("App.ImportPupils", [&] { importPupils(); }); });
+    new ClassListDrop(m_window->ListBox1, [this](const QString &path) {
+        contain("App.ImportPupils", [&] { importPupilsFrom(path); });
+    });
     connect(m_window, &InputWindow::exportRequested, this,
         [this] { contain("App.ExportNames", [&] { FileExportNames_Action(); }); });
     // A modal window or a menu has closed: waiting requests may go on.
@@ -469,38 +472,20 @@ bool App::FileExportPdf_Action()
     return PrintCommands::exportPdf(m_window);
 }
 
-// Pupils from a class list: every name passes the typing rules, and the
-// teacher is told once what was added and which lines were not.
+// Pupils from a class list, a workbook or a text file: the preview shows
+// what would be added before anything changes.
 void App::importPupils()
 {
-    const FileType classList { QStringLiteral("Class List"), QStringLiteral(".txt *.csv"),
-        QString(), QString() };
+    const FileType classList { QStringLiteral("Class List"),
+        QStringLiteral(".xlsx *.ods *.csv *.txt"), QString(), QString() };
     const QString path
         = DialogService::getOpenFileName(m_window, QStringLiteral("Import"), classList);
-    if (path.isEmpty())
-        return;
-    const bool keepCase = QGuiApplication::keyboardModifiers() & Qt::AltModifier;
-    const PupilImportResult result = PupilImport::fromFile(path, m_window->fullNames(), keepCase);
-    const QString file = QFileInfo(path).fileName();
-    if (result.refusedWholeFile()) {
-        reportFailure(QStringLiteral("Not imported"),
-            QStringLiteral("No pupils were imported from “%1”.").arg(file), result.fileError);
-        return;
-    }
-    m_window->addImportedPupils(result.pupils);
-    reportImport(file, int(result.pupils.size()), result);
+    if (!path.isEmpty())
+        importPupilsFrom(path);
 }
 
-void App::reportImport(const QString &file, int added, const PupilImportResult &result)
+void App::importPupilsFrom(const QString &path)
 {
-    QStringList lines;
-    for (const RefusedLine &line : result.refused)
-        lines.append(
-            QStringLiteral("Line %1: %2 (%3)").arg(line.lineNumber).arg(line.text, line.reason));
-    DialogService::tell(m_window, DialogService::Icon::Note, QStringLiteral("Import"),
-        added == 1 ? QStringLiteral("1 pupil was added from “%1”.").arg(file)
-                   : QStringLiteral("%1 pupils were added from “%2”.").arg(added).arg(file),
-        lines.isEmpty() ? QStringLiteral("Every line of the file was added.")
-                        : QStringLiteral("These lines were not added:") + Globals::CR()
-                + lines.join(Globals::CR()));
+    const bool keepCase = QGuiApplication::keyboardModifiers() & Qt::AltModifier;
+    ClassListImport::run(m_window, path, keepCase);
 }

@@ -13,7 +13,6 @@ class InputWindow;
 class MenuBar;
 class QAction;
 class QIODevice;
-struct PupilImportResult;
 
 // The application object: start-up, the menu bar and the commands that no
 // window handles (the document commands above all). There is one App in a
@@ -81,6 +80,7 @@ public:
     void toggleToolTips();
     // The Import item of the pupil list's context menu.
     void importPupils();
+    void importPupilsFrom(const QString &path);
 
 private:
     void registerHandlers();
@@ -89,7 +89,6 @@ private:
     void updateShortcutStates();
     void connectWindow();
     void reportFailure(const QString &title, const QString &message, const QString &explanation);
-    void reportImport(const QString &file, int added, const PupilImportResult &result);
     bool isBusy() const;
     void serveOpenRequests();
     void serveOpenRequestsLater();

@@ -2,6 +2,7 @@
 #include "core/documents/prefsfile.h"
 #include "core/documents/registerdocument.h"
 #include "core/undo/runtimeexceptionplus.h"
+#include "gui/classwindow/classlistpreview.h"
 #include "gui/dates/dateswindow.h"
 #include "gui/windowkit/inputbox.h"
 #include "gui/platform/helpbrowser.h"
@@ -152,11 +153,20 @@ void TestApp::importIsOneUndoableStep()
     csv.close();
 
     DialogService::queueFileName(csv.fileName());
-    DialogService::queueButton(0);
     whenActive<QMenu>([this](QMenu *menu) {
         QCOMPARE(menu, f.window->ListBox1ContextMenu);
         QTest::keyClick(menu, Qt::Key_Down);
         QTest::keyClick(menu, Qt::Key_Return);
+    });
+    // The preview shows the two refused rows with their reasons; Return
+    // imports the rest.
+    QStringList refusals;
+    whenActive<ClassListPreview>([&refusals](ClassListPreview *preview) {
+        for (int row = 0; row < preview->model()->rowCount(); ++row) {
+            if (!preview->model()->refusal(row).isEmpty())
+                refusals.append(preview->model()->refusal(row));
+        }
+        QTest::keyClick(preview, Qt::Key_Return);
     });
     QContextMenuEvent open(QContextMenuEvent::Mouse, QPoint(10, 10),
         f.window->ListBox1->viewport()->mapToGlobal(QPoint(10, 10)));
@@ -165,10 +175,8 @@ void TestApp::importIsOneUndoableStep()
     QCOMPARE(f.surnames(), (QStringList { "Adams", "O'Neill", "Zed" }));
     QCOMPARE(f.row(1), (QStringList { "Mary", "O'Neill", "3C" }));
     QCOMPARE(f.window->numberOfStudentsinTheList->text(), QStringLiteral("3"));
-    QCOMPARE(f.dialogs().size(), 1);
-    QCOMPARE(f.dialogs().first().message, QStringLiteral("2 pupils were added from “list.csv”."));
-    QVERIFY(f.dialogs().first().explanation.contains(QStringLiteral("Line 4")));
-    QVERIFY(f.dialogs().first().explanation.contains(QStringLiteral("Line 5")));
+    QVERIFY(f.dialogs().isEmpty());
+    QCOMPARE(refusals, (QStringList { "Name already in list", "Only one name" }));
     QCOMPARE(f.app->menuItem(QStringLiteral("EditUndo"))->text(), QStringLiteral("Undo Import"));
 
     command("EditUndo");

@@ -1,5 +1,6 @@
 #include "core/documents/documentstate.h"
 #include "core/documents/registerdocument.h"
+#include "gui/classwindow/classlistpreview.h"
 #include "support/appfixture.h"
 #include "support/modaldriver.h"
 
@@ -273,13 +274,19 @@ void TestClassWindowModel::changeFormYears()
     m_pendingSinceSave = true;
 }
 
-// The list's context menu, opened from the keyboard: its first row.
+// The list's context menu, opened from the keyboard: its first row; the
+// preview is taken with Return, or left with Escape when every row is
+// already in the list and there is nothing to take.
 void TestClassWindowModel::importPupils()
 {
     DialogService::queueFileName(m_importFile);
     whenActive<QMenu>([](QMenu *menu) {
         QTest::keyClick(menu, Qt::Key_Down);
         QTest::keyClick(menu, Qt::Key_Return);
+    });
+    whenActive<ClassListPreview>([](ClassListPreview *preview) {
+        const bool any = preview->model()->addedCount() > 0;
+        QTest::keyClick(preview, any ? Qt::Key_Return : Qt::Key_Escape);
     });
     f.window->ListBox1->setFocus();
     QTest::keyClick(f.window->ListBox1, Qt::Key_F10, Qt::ShiftModifier);
