@@ -7,10 +7,12 @@
 
 #include <memory>
 
+class ClassDocument;
 class CommandRouter;
 class DocumentCommands;
 class InputWindow;
 class MenuBar;
+class PrintCommands;
 class QAction;
 class QIODevice;
 struct PupilImportResult;
@@ -35,6 +37,8 @@ public:
     void reportStartUpProblems();
 
     InputWindow *inputWindow() const;
+    // The open document; there is one from start-up to the end of the run.
+    ClassDocument &document() const;
     MenuBar *menuBar() const;
     QAction *menuItem(const QString &name) const;
     CommandRouter &router() const;
@@ -87,6 +91,7 @@ private:
     void applyMenuRules();
     void updateShortcutStates();
     void connectWindow();
+    void showTitle();
     void reportFailure(const QString &title, const QString &message, const QString &explanation);
     void reportImport(const QString &file, int added, const PupilImportResult &result);
     bool isBusy() const;
@@ -94,7 +99,9 @@ private:
     void serveOpenRequestsLater();
 
     std::unique_ptr<CommandRouter> m_router;
+    std::unique_ptr<ClassDocument> m_document;
     std::unique_ptr<DocumentCommands> m_commands;
+    std::unique_ptr<PrintCommands> m_printCommands;
     QStringList m_openRequests;
     bool m_serving = false;
     InputWindow *m_window = nullptr;

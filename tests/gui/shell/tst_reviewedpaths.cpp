@@ -180,7 +180,7 @@ void TestReviewedPaths::printCommandsTakeFreshlyTypedNames()
         break;
     }
     QVERIFY2(f.dialogs().isEmpty(), qPrintable(titles(f.dialogs()).join(QLatin1String(", "))));
-    QCOMPARE(Globals::theClass.pupilCount(), 2);
+    QCOMPARE(f.document().theClass().pupilCount(), 2);
     if (command != PrintCommand::PrintPreview) {
         const QString text = pdfText(pdf);
         QVERIFY2(text.contains(QStringLiteral("Baker")) && text.contains(QStringLiteral("Young")),
