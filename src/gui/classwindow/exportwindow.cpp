@@ -3,8 +3,8 @@
 #include "core/model/globals.h"
 #include "core/undo/exceptionreporter.h"
 #include "gui/platform/dialogservice.h"
-#include "gui/shell/helpkey.h"
-#include "gui/shell/tooltipswitch.h"
+#include "gui/windowkit/helpkey.h"
+#include "gui/windowkit/tooltipswitch.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

@@ -10,10 +10,9 @@
 #include "gui/classwindow/hoverlistbox.h"
 #include "gui/classwindow/inputwindowtexts.h"
 #include "gui/classwindow/selectallfield.h"
-#include "gui/dates/dateswindow.h"
 #include "gui/platform/dialogservice.h"
-#include "gui/shell/helpkey.h"
-#include "gui/shell/tooltipswitch.h"
+#include "gui/windowkit/helpkey.h"
+#include "gui/windowkit/tooltipswitch.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -266,20 +265,6 @@ bool InputWindow::nameIsUnique(const QString &text)
 void InputWindow::refuse(const QString &title, const QString &message, const QString &explanation)
 {
     DialogService::tell(this, DialogService::Icon::Note, title, message, explanation);
-}
-
-// The dates window is modal; while it is up the application's menu rules
-// keep the document commands disabled.
-bool InputWindow::OptionsSetDates_Action()
-{
-    DatesWindow dates(m_document, this);
-    connect(&dates, &DatesWindow::helpRequested, this, [this](const QString &page) {
-        contain("InputWindow.DatesWindow.Help", [&] { openHelp(page); });
-    });
-    Q_EMIT datesWindowOpened();
-    dates.exec();
-    Q_EMIT datesWindowClosed();
-    return true;
 }
 
 void InputWindow::daySeen_Action(int index)

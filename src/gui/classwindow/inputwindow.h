@@ -73,7 +73,6 @@ public:
 
     bool OptionsIncreaseFormyear_Action();
     bool OptionsDecreaseFormYear_Action();
-    bool OptionsSetDates_Action();
 
     // Gives the controls their tool tips.
     void giveToolTips();
@@ -112,8 +111,6 @@ public:
     bool FileSave_Action() override;
 
 Q_SIGNALS:
-    void datesWindowOpened();
-    void datesWindowClosed();
     void helpRequested(const QString &page);
     // The Import and Export items of the list's context menu.
     void importRequested();

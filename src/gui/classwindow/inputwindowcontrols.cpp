@@ -5,7 +5,7 @@
 #include "gui/classwindow/inputwindowtexts.h"
 #include "gui/classwindow/selectallfield.h"
 #include "gui/platform/valuelabelaccessible.h"
-#include "gui/shell/tooltipswitch.h"
+#include "gui/windowkit/tooltipswitch.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -5,7 +5,7 @@
 #include "gui/classwindow/hoverlistbox.h"
 #include "gui/classwindow/inputwindowtexts.h"
 #include "gui/classwindow/selectallfield.h"
-#include "gui/dates/inputbox.h"
+#include "gui/windowkit/inputbox.h"
 
 #include <QCheckBox>
 #include <QClipboard>

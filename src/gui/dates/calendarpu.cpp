@@ -5,8 +5,8 @@
 #include "core/undo/exceptionreporter.h"
 #include "gui/dates/daycell.h"
 #include "gui/platform/clock.h"
-#include "gui/shell/helpkey.h"
-#include "gui/shell/tooltipswitch.h"
+#include "gui/windowkit/helpkey.h"
+#include "gui/windowkit/tooltipswitch.h"
 
 #include <QComboBox>
 #include <QGridLayout>

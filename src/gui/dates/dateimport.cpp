@@ -8,7 +8,7 @@
 #include "core/model/filetypes.h"
 #include "gui/dates/icalendarpreview.h"
 #include "gui/platform/dialogservice.h"
-#include "gui/shell/helppages.h"
+#include "gui/windowkit/helppages.h"
 
 #include <QCoreApplication>
 #include <QFile>

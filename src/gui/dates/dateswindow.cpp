@@ -7,13 +7,13 @@
 #include "core/undo/exceptionreporter.h"
 #include "gui/dates/calendarpu.h"
 #include "gui/dates/datefield.h"
-#include "gui/dates/inputbox.h"
 #include "gui/dates/namelabel.h"
 #include "gui/platform/clock.h"
 #include "gui/platform/dialogservice.h"
 #include "gui/platform/valuelabelaccessible.h"
-#include "gui/shell/helpkey.h"
-#include "gui/shell/tooltipswitch.h"
+#include "gui/windowkit/helpkey.h"
+#include "gui/windowkit/inputbox.h"
+#include "gui/windowkit/tooltipswitch.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -3,7 +3,7 @@
 #include "core/dates/calendarpreviewmodel.h"
 #include "core/undo/exceptionreporter.h"
 #include "gui/dates/kinddelegate.h"
-#include "gui/shell/helpkey.h"
+#include "gui/windowkit/helpkey.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>

@@ -13,16 +13,17 @@
 #include "gui/classwindow/inputwindow.h"
 #include "gui/dates/dateimport.h"
 #include "gui/dates/datesexport.h"
+#include "gui/dates/dateswindow.h"
 #include "gui/platform/dialogservice.h"
 #include "gui/platform/printsetup.h"
 #include "gui/shell/aboutwindow.h"
 #include "gui/shell/commandrouter.h"
 #include "gui/shell/documentcommands.h"
-#include "gui/shell/helppages.h"
 #include "gui/shell/menubar.h"
 #include "gui/shell/prefswindow.h"
 #include "gui/shell/printcommands.h"
-#include "gui/shell/tooltipswitch.h"
+#include "gui/windowkit/helppages.h"
+#include "gui/windowkit/tooltipswitch.h"
 
 #include <QAction>
 #include <QApplication>
@@ -182,7 +183,6 @@ void App::registerHandlers()
     };
     window("OptionsIncreaseFormyear", &InputWindow::OptionsIncreaseFormyear_Action);
     window("OptionsDecreaseFormYear", &InputWindow::OptionsDecreaseFormYear_Action);
-    window("OptionsSetDates", &InputWindow::OptionsSetDates_Action);
 
     auto app = [&](const char *name, bool (App::*handler)()) {
         r.setAppHandler(QLatin1String(name), [this, handler] { return (this->*handler)(); });
@@ -197,6 +197,7 @@ void App::registerHandlers()
     app("HelpHelp", &App::HelpHelp_Action);
     app("AppleAboutQuillory", &App::AppleAboutQuillory_Action);
     app("EditPreferences", &App::EditPreferences_Action);
+    app("OptionsSetDates", &App::OptionsSetDates_Action);
     app("FileExportNames", &App::FileExportNames_Action);
     app("FileImportdates", &App::FileImportdates_Action);
     app("FileExportDatesIcs", &App::FileExportDatesIcs_Action);
@@ -236,15 +237,6 @@ void App::connectWindow()
         [this] { contain("App.ImportPupils", [&] { importPupils(); }); });
     connect(m_window, &InputWindow::exportRequested, this,
         [this] { contain("App.ExportNames", [&] { FileExportNames_Action(); }); });
-    connect(m_window, &InputWindow::datesWindowOpened, this, [this] {
-        datesWindowOpen = true;
-        enableMenuItems();
-    });
-    connect(m_window, &InputWindow::datesWindowClosed, this, [this] {
-        datesWindowOpen = false;
-        enableMenuItems();
-        serveOpenRequestsLater();
-    });
     // A modal window or a menu has closed: waiting requests may go on.
     connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] { serveOpenRequestsLater(); });
 }
@@ -431,6 +423,23 @@ bool App::EditPreferences_Action()
         [this](const QString &page) { showHelpPage(page); });
     prefs.exec();
     return false;
+}
+
+// The dates window is modal over the class window; while it is up the menu
+// rules keep the document commands disabled, and open requests wait.
+bool App::OptionsSetDates_Action()
+{
+    DatesWindow dates(*m_document, m_window);
+    connect(&dates, &DatesWindow::helpRequested, this, [this](const QString &page) {
+        contain("App.DatesWindow.Help", [&] { showHelpPage(page); });
+    });
+    datesWindowOpen = true;
+    enableMenuItems();
+    dates.exec();
+    datesWindowOpen = false;
+    enableMenuItems();
+    serveOpenRequestsLater();
+    return true;
 }
 
 bool App::FileExportNames_Action()

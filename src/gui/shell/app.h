@@ -62,6 +62,7 @@ public:
     bool HelpHelp_Action();
     bool AppleAboutQuillory_Action();
     bool EditPreferences_Action();
+    bool OptionsSetDates_Action();
     bool FileExportNames_Action();
     bool FileImportdates_Action();
     bool FileExportDatesIcs_Action();

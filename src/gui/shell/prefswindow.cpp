@@ -8,8 +8,8 @@
 #include "gui/platform/printdialogs.h"
 #include "gui/platform/printsetup.h"
 #include "gui/platform/valuelabelaccessible.h"
-#include "gui/shell/helpkey.h"
-#include "gui/shell/tooltipswitch.h"
+#include "gui/windowkit/helpkey.h"
+#include "gui/windowkit/tooltipswitch.h"
 #include "gui/undo/undoablecheckbox.h"
 
 #include <QCheckBox>

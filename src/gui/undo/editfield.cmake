@@ -1,5 +1,5 @@
 # Sources of the undo editfield; included from CMakeLists.txt.
-target_sources(quillory_gui PRIVATE
+target_sources(quillory_undo PRIVATE
     droptexttimer.cpp droptexttimer.h
     stylededitfield.cpp stylededitfield.h
     undoableeditfield.cpp undoableeditfield.h

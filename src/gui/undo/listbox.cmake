@@ -1,4 +1,4 @@
 # Sources of the undo listbox; included from CMakeLists.txt.
-target_sources(quillory_gui PRIVATE
+target_sources(quillory_undo PRIVATE
     undoablelistbox.cpp undoablelistbox.h
     undoablelistboxdelegate.cpp undoablelistboxdelegate.h)

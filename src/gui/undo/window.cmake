@@ -1,5 +1,5 @@
 # Sources of the undo window; included from CMakeLists.txt.
-target_sources(quillory_gui PRIVATE
+target_sources(quillory_undo PRIVATE
     undoablecheckbox.cpp undoablecheckbox.h
     undoableradiobutton.cpp undoableradiobutton.h
     undowindow.cpp undowindow.h)

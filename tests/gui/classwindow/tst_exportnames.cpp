@@ -4,7 +4,7 @@
 #include "gui/classwindow/exportnames.h"
 #include "gui/classwindow/exportwindow.h"
 #include "gui/platform/dialogservice.h"
-#include "gui/shell/tooltipswitch.h"
+#include "gui/windowkit/tooltipswitch.h"
 #include "support/modaldriver.h"
 
 #include <QAbstractButton>

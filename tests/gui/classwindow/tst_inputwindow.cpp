@@ -1,7 +1,7 @@
 #include "support/modaldriver.h"
 #include "core/documents/documentstate.h"
 #include "core/undo/undostack.h"
-#include "gui/dates/inputbox.h"
+#include "gui/windowkit/inputbox.h"
 #include "support/appfixture.h"
 
 #include <QAction>

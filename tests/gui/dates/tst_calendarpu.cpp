@@ -1,7 +1,7 @@
 #include "core/model/globals.h"
 #include "gui/dates/calendarpu.h"
 #include "gui/platform/clock.h"
-#include "gui/shell/tooltipswitch.h"
+#include "gui/windowkit/tooltipswitch.h"
 
 #include <QAction>
 #include <QComboBox>

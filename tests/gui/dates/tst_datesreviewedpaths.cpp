@@ -6,10 +6,10 @@
 #include "gui/dates/calendarpu.h"
 #include "gui/dates/dateswindow.h"
 #include "gui/dates/daycell.h"
-#include "gui/dates/inputbox.h"
 #include "gui/platform/clock.h"
 #include "gui/platform/dialogservice.h"
-#include "gui/shell/tooltipswitch.h"
+#include "gui/windowkit/inputbox.h"
+#include "gui/windowkit/tooltipswitch.h"
 #include "support/modaldriver.h"
 
 #include <QAction>

@@ -4,7 +4,7 @@
 #include "gui/dates/icalendarpreview.h"
 #include "gui/platform/dialogservice.h"
 #include "gui/platform/helpbrowser.h"
-#include "gui/shell/helppages.h"
+#include "gui/windowkit/helppages.h"
 #include "support/appfixture.h"
 #include "support/modaldriver.h"
 

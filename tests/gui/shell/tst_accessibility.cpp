@@ -6,7 +6,6 @@
 #include "gui/classwindow/selectallfield.h"
 #include "gui/dates/calendarpu.h"
 #include "gui/dates/dateswindow.h"
-#include "gui/dates/inputbox.h"
 #include "gui/platform/clock.h"
 #include "gui/platform/dialogservice.h"
 #include "gui/platform/printdialogs.h"
@@ -14,6 +13,7 @@
 #include "gui/shell/app.h"
 #include "gui/shell/prefswindow.h"
 #include "gui/undo/undoablelistbox.h"
+#include "gui/windowkit/inputbox.h"
 #include "support/modaldriver.h"
 
 #include <QAbstractItemView>

@@ -7,7 +7,7 @@
 #include "gui/platform/printsetup.h"
 #include "gui/shell/aboutwindow.h"
 #include "gui/shell/commandrouter.h"
-#include "gui/shell/helppages.h"
+#include "gui/windowkit/helppages.h"
 #include "gui/shell/menubar.h"
 #include "gui/shell/quilloryapplication.h"
 #include "support/appfixture.h"

@@ -3,7 +3,7 @@
 #include "core/documents/registerdocument.h"
 #include "gui/dates/calendarpu.h"
 #include "gui/dates/dateswindow.h"
-#include "gui/dates/inputbox.h"
+#include "gui/windowkit/inputbox.h"
 #include "support/appfixture.h"
 #include "support/modaldriver.h"
 

@@ -9,7 +9,7 @@
 #include "gui/platform/printsetup.h"
 #include "gui/shell/prefswindow.h"
 #include "gui/shell/printcommands.h"
-#include "gui/shell/tooltipswitch.h"
+#include "gui/windowkit/tooltipswitch.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

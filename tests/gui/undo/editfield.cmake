@@ -1,5 +1,5 @@
 # Tests of the undo editfield; included from CMakeLists.txt.
 quillory_add_test(NAME tst_undoableeditfield
     SOURCES tst_undoableeditfield.cpp editfieldhost.h
-    LIBS quillory_gui)
-quillory_add_test(NAME tst_stylededitfield SOURCES tst_stylededitfield.cpp LIBS quillory_gui)
+    LIBS quillory_undo)
+quillory_add_test(NAME tst_stylededitfield SOURCES tst_stylededitfield.cpp LIBS quillory_undo)

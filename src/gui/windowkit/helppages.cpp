@@ -1,4 +1,4 @@
-#include "gui/shell/helppages.h"
+#include "gui/windowkit/helppages.h"
 
 #include "core/model/globals.h"
 #include "gui/platform/dialogservice.h"

@@ -1,4 +1,4 @@
-#include "gui/dates/inputbox.h"
+#include "gui/windowkit/inputbox.h"
 
 #include "core/undo/exceptionreporter.h"
 

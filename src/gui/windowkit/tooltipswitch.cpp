@@ -1,4 +1,4 @@
-#include "gui/shell/tooltipswitch.h"
+#include "gui/windowkit/tooltipswitch.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,5 +1,5 @@
 #include "core/model/globals.h"
-#include "gui/dates/inputbox.h"
+#include "gui/windowkit/inputbox.h"
 #include "support/modaldriver.h"
 
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "gui/shell/helpkey.h"
+#include "gui/windowkit/helpkey.h"
 
 #include "core/undo/exceptionreporter.h"
 

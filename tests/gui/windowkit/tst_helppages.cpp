@@ -1,9 +1,9 @@
 #include "gui/platform/dialogservice.h"
 #include "gui/platform/helpbrowser.h"
 #include "gui/shell/commandrouter.h"
-#include "gui/shell/helppages.h"
 #include "gui/shell/menubar.h"
 #include "gui/undo/undowindow.h"
+#include "gui/windowkit/helppages.h"
 
 #include <QDir>
 #include <QFile>
