@@ -91,7 +91,7 @@ void run(const QString &what, const QString &path, int runs)
         whole << clock.nsecsElapsed() / 1e6;
         if (window->ListBox1->rowCount() != Pupils)
             qFatal("imported %d pupils, not %d", window->ListBox1->rowCount(), Pupils);
-        Globals::documentState().markWritten();
+        app.document().state().markWritten();
     }
     out << QStringLiteral("%1: read and preview drawn %2 ms; with the import, until the list "
                           "has drawn, %3 ms (goal %4 ms) %5\n")

@@ -19,23 +19,6 @@ QString PrefsStore::path()
     return QDir(folder()).filePath(QString::fromLatin1(FileName));
 }
 
-void PrefsStore::giveDatesToCurrentClass()
-{
-    const aClass &from = Globals::thePrefs.pClass;
-    aClass &to = Globals::theClass;
-    for (int i = 0; i < aClass::TableSize; ++i) {
-        to.setHolidayStopDate(i, from.HolidayStopDate(i));
-        to.setHolidayName(i, from.holidayName(i));
-        to.setHolidayStartDate(i, from.HolidayStartDate(i));
-        to.setHolidayDateEnabled(i, from.holidayDateEnabled(i));
-        to.setEventDate(i, from.eventDate(i));
-        to.setEventName(i, from.eventName(i));
-        to.setEventDateEnabled(i, from.eventDateEnabled(i));
-    }
-    to.setSessionStartDate(from.sessionStartDate());
-    to.setSessionStopDate(from.sessionStopDate());
-}
-
 PrefsStore::LoadResult PrefsStore::loadThePrefs()
 {
     LoadResult result;
@@ -58,7 +41,6 @@ PrefsStore::LoadResult PrefsStore::loadThePrefs()
     // than one form the reader's own, which was taken, is nearly always the
     // one meant: only dates that read in no form are worth a word.
     result.unreadableDates = read.unreadableDates;
-    giveDatesToCurrentClass();
     Printing::freeWorkingAreaAtLeft = Globals::thePrefs.freeWorkingAreaAtLeft;
     Printing::freeWorkingAreaAtBottom = Globals::thePrefs.freeWorkingAreaAtBottom;
     return result;

@@ -41,7 +41,6 @@ void RegisterSheet::printPage()
     ensureNameTables();
     m_g.setTextFont(Printing::sheetFont);
     m_geometry = Printing::calcSizes(m_inputs);
-    Printing::daysSeen = m_geometry.daysSeen;
     m_printedPages.clear();
 
     // Without a page to draw, extra copies would only feed blank sheets.

@@ -1,5 +1,6 @@
 #include "gui/classwindow/exportnames.h"
 
+#include "core/documents/classdocument.h"
 #include "core/documents/nameexport.h"
 #include "core/documents/safesave.h"
 #include "core/model/filetypes.h"
@@ -29,14 +30,14 @@ ExportNames *ExportNames::instance()
     return &notifier;
 }
 
-bool ExportNames::FileExportNames_Action(QWidget *parent)
+bool ExportNames::FileExportNames_Action(QWidget *parent, const ClassDocument &document)
 {
     Globals::gExportClicked = false;
     if (!chooseFields(parent))
         return false;
-    const QString path = choosePath(parent);
+    const QString path = choosePath(parent, document);
     if (!path.isEmpty())
-        write(parent, path);
+        write(parent, document, path);
     return false;
 }
 
@@ -48,28 +49,29 @@ bool ExportNames::chooseFields(QWidget *parent)
     return Globals::gExportClicked;
 }
 
-QString ExportNames::suggestedPath()
+QString ExportNames::suggestedPath(const ClassDocument &document)
 {
     const QString folder
-        = Globals::gFile.isEmpty() ? QDir::homePath() : QFileInfo(Globals::gFile).absolutePath();
+        = document.file().isEmpty() ? QDir::homePath() : QFileInfo(document.file()).absolutePath();
     return QDir(folder).filePath(QStringLiteral("Exported names"));
 }
 
 // The extension is settled before anything is written, so that a failure
 // can never leave the names under the name without it.
-QString ExportNames::choosePath(QWidget *parent)
+QString ExportNames::choosePath(QWidget *parent, const ClassDocument &document)
 {
-    const QString chosen = DialogService::getSaveFileName(
-        parent, QStringLiteral("Export Names"), suggestedPath(), FileTypes::pApplicationText());
+    const QString chosen = DialogService::getSaveFileName(parent, QStringLiteral("Export Names"),
+        suggestedPath(document), FileTypes::pApplicationText());
     if (chosen.isEmpty())
         return QString();
     const QString path = NameExport::withTextExtension(chosen);
     return mayReplace(parent, chosen, path) ? path : QString();
 }
 
-void ExportNames::write(QWidget *parent, const QString &path)
+void ExportNames::write(QWidget *parent, const ClassDocument &document, const QString &path)
 {
-    const QByteArray contents = NameExport::contents(Globals::theClass, NameExport::chosenFields());
+    const QByteArray contents
+        = NameExport::contents(document.theClass(), NameExport::chosenFields());
     QString error;
     const bool saved = SafeSave::replace(
         path, [&contents](QIODevice *d) { return d->write(contents) == contents.size(); }, &error);

@@ -2,6 +2,7 @@
 
 #include "core/dates/calendarimport.h"
 #include "core/dates/icalendarreader.h"
+#include "core/documents/classdocument.h"
 #include "core/documents/registerdocument.h"
 #include "core/model/aclass.h"
 #include "core/model/filetypes.h"
@@ -21,12 +22,6 @@ QString tr(const char *text)
     return QCoreApplication::translate("DateImport", text);
 }
 
-void copyDates(const aClass &from, aClass &to)
-{
-    to.copyDatesFrom(from);
-    to.setClassName(from.className());
-}
-
 void refuse(QWidget *parent, const QString &reason)
 {
     DialogService::tell(parent, DialogService::Icon::Note, tr("Dates not imported"),
@@ -35,14 +30,15 @@ void refuse(QWidget *parent, const QString &reason)
 
 } // namespace
 
-DateImport::Result DateImport::importDates(QWidget *parent)
+DateImport::Result DateImport::importDates(QWidget *parent, ClassDocument &document)
 {
     const QString path = DialogService::getOpenFileName(parent, tr("Import dates"),
         { FileTypes::pDocumentsAndCalendars(), FileTypes::pQuilloryDocument(),
             FileTypes::pICalendar() });
     if (path.isEmpty())
         return Result::Nothing;
-    return isCalendarFile(path) ? importCalendar(parent, path) : importDocument(parent, path);
+    return isCalendarFile(path) ? importCalendar(parent, document, path)
+                                : importDocument(parent, document, path);
 }
 
 bool DateImport::isCalendarFile(const QString &path)
@@ -58,7 +54,8 @@ bool DateImport::isCalendarFile(const QString &path)
     return path.endsWith(FileTypes::pICalendar().extension, Qt::CaseInsensitive);
 }
 
-DateImport::Result DateImport::importDocument(QWidget *parent, const QString &path)
+DateImport::Result DateImport::importDocument(
+    QWidget *parent, ClassDocument &document, const QString &path)
 {
     aClass other;
     const ReadResult read = RegisterDocument::readFile(path, other);
@@ -66,7 +63,7 @@ DateImport::Result DateImport::importDocument(QWidget *parent, const QString &pa
         refuse(parent, read.error);
         return Result::Nothing;
     }
-    copyDates(other, Globals::theClass);
+    document.takeDatesOf(other);
     if (!read.dateNotices.isEmpty()) {
         DialogService::tell(parent, DialogService::Icon::Note,
             read.unreadableDates > 0 ? tr("Some dates replaced")
@@ -79,10 +76,11 @@ DateImport::Result DateImport::importDocument(QWidget *parent, const QString &pa
 
 // The session says which entries matter; it is never changed, nor are the
 // pupils and the days.
-DateImport::Result DateImport::importCalendar(QWidget *parent, const QString &path)
+DateImport::Result DateImport::importCalendar(
+    QWidget *parent, ClassDocument &document, const QString &path)
 {
-    const QDate start = Globals::theClass.sessionStartDate();
-    const QDate stop = Globals::theClass.sessionStopDate();
+    const QDate start = document.theClass().sessionStartDate();
+    const QDate stop = document.theClass().sessionStopDate();
     const CalendarRead read = ICalendarReader::readFile(path, start, stop);
     if (!read.ok) {
         refuse(parent, read.error);
@@ -93,6 +91,6 @@ DateImport::Result DateImport::importCalendar(QWidget *parent, const QString &pa
         [&preview](const QString &page) { HelpPages::showHelpPage(&preview, page); });
     if (preview.exec() != QDialog::Accepted)
         return Result::Nothing;
-    CalendarImport::apply(preview.chosen(), Globals::theClass);
+    document.changeDates([&](aClass &c) { CalendarImport::apply(preview.chosen(), c); });
     return Result::Calendar;
 }

@@ -1,6 +1,7 @@
 #include "gui/dates/datesexport.h"
 
 #include "core/dates/icalendarwriter.h"
+#include "core/documents/classdocument.h"
 #include "core/documents/safesave.h"
 #include "core/model/filetypes.h"
 #include "core/model/globals.h"
@@ -29,18 +30,18 @@ bool mayReplace(QWidget *parent, const QString &chosen, const QString &path)
 
 } // namespace
 
-bool DatesExport::FileExportDatesIcs_Action(QWidget *parent)
+bool DatesExport::FileExportDatesIcs_Action(QWidget *parent, const ClassDocument &document)
 {
-    const QString path = choosePath(parent);
+    const QString path = choosePath(parent, document);
     if (!path.isEmpty())
-        write(parent, path);
+        write(parent, document, path);
     return true;
 }
 
-QString DatesExport::suggestedPath()
+QString DatesExport::suggestedPath(const ClassDocument &document)
 {
     const QString folder
-        = Globals::gFile.isEmpty() ? QDir::homePath() : QFileInfo(Globals::gFile).absolutePath();
+        = document.file().isEmpty() ? QDir::homePath() : QFileInfo(document.file()).absolutePath();
     return QDir(folder).filePath(tr("Term dates") + FileTypes::pICalendar().extension);
 }
 
@@ -52,20 +53,20 @@ QString DatesExport::withCalendarExtension(const QString &path)
 
 // The extension is settled before anything is written, so that a failure
 // can never leave the dates under the name without it.
-QString DatesExport::choosePath(QWidget *parent)
+QString DatesExport::choosePath(QWidget *parent, const ClassDocument &document)
 {
     const QString chosen = DialogService::getSaveFileName(
-        parent, tr("Export dates as iCalendar"), suggestedPath(), FileTypes::pICalendar());
+        parent, tr("Export dates as iCalendar"), suggestedPath(document), FileTypes::pICalendar());
     if (chosen.isEmpty())
         return QString();
     const QString path = withCalendarExtension(chosen);
     return mayReplace(parent, chosen, path) ? path : QString();
 }
 
-void DatesExport::write(QWidget *parent, const QString &path)
+void DatesExport::write(QWidget *parent, const ClassDocument &document, const QString &path)
 {
     const QByteArray contents
-        = ICalendarWriter::contents(Globals::theClass, QDateTime::currentDateTimeUtc());
+        = ICalendarWriter::contents(document.theClass(), QDateTime::currentDateTimeUtc());
     QString error;
     const bool saved = SafeSave::save(
         path, [&contents](QIODevice *d) { return d->write(contents) == contents.size(); }, &error);

@@ -1,5 +1,6 @@
 #include "gui/shell/app.h"
 
+#include "core/documents/classdocument.h"
 #include "core/documents/documentstate.h"
 #include "core/documents/prefsstore.h"
 #include "core/model/filetypes.h"
@@ -75,7 +76,8 @@ App::App()
 
 App::~App()
 {
-    Globals::documentState().disconnect(this);
+    if (m_document)
+        m_document->state().disconnect(this);
     ToolTipSwitch::setItem(nullptr);
     ToolTipSwitch::setToggler({});
     delete m_window;
@@ -92,15 +94,19 @@ App *App::instance()
 void App::startUp()
 {
     Globals::reset();
+    m_document = std::make_unique<ClassDocument>();
     const PrefsStore::LoadResult prefs = PrefsStore::loadThePrefs();
+    if (prefs.outcome == PrefsStore::LoadOutcome::Loaded)
+        m_document->takeStartingDates(Globals::thePrefs.pClass);
     if (prefs.outcome == PrefsStore::LoadOutcome::Damaged)
         m_startUpProblem = prefs.message;
     m_unreadablePrefsDates = prefs.unreadableDates;
     datesWindowOpen = false;
     PrintSetup::applyStoredDefault();
 
-    m_window = new InputWindow;
-    m_commands = std::make_unique<DocumentCommands>(m_window);
+    m_window = new InputWindow(*m_document);
+    m_commands = std::make_unique<DocumentCommands>(*m_document, m_window);
+    m_printCommands = std::make_unique<PrintCommands>(*m_document, m_window);
     m_menuBar = new MenuBar(m_window, *m_router);
     m_window->setMenuBar(m_menuBar);
     registerHandlers();
@@ -109,10 +115,8 @@ void App::startUp()
     ToolTipSwitch::setToggler([this] { toggleToolTips(); });
     ToolTipSwitch::setCaption(
         Globals::thePrefs.toolTipsWanted ? ToolTipSwitch::OffCaption : ToolTipSwitch::OnCaption);
-    Globals::gTheDate = QDate::currentDate();
-    Globals::calendarWindowIsOpen = false;
 
-    m_window->setWindowTitle(QStringLiteral("Untitled[*]"));
+    showTitle();
     qApp->installEventFilter(new ShortcutWatcher(this));
     enableMenuItems();
 }
@@ -138,6 +142,11 @@ void App::reportStartUpProblems()
 InputWindow *App::inputWindow() const
 {
     return m_window;
+}
+
+ClassDocument &App::document() const
+{
+    return *m_document;
 }
 
 MenuBar *App::menuBar() const
@@ -208,15 +217,17 @@ void App::registerHandlers()
 }
 
 // The window tells; the application acts. The document state alone drives
-// the modified mark and the items that depend on it.
+// the modified mark and the items that depend on it; the file, the title.
 void App::connectWindow()
 {
-    DocumentState &state = Globals::documentState();
-    state.attachUndoStack(&m_window->undoStack());
+    DocumentState &state = m_document->state();
+    state.attachUndoStack(&m_window->undoStack(),
+        [window = m_window](const UndoableAction &edit) { return window->isDocumentEdit(edit); });
     connect(&state, &DocumentState::modifiedChanged, this, [this](bool modified) {
         SetGumdrop(modified ? 1 : 0);
         enableMenuItems();
     });
+    connect(m_document.get(), &ClassDocument::fileChanged, this, [this] { showTitle(); });
     SetGumdrop(state.isModified() ? 1 : 0);
     m_window->setMenuRulesHook([this] { applyMenuRules(); });
     m_window->setCloseHook([this] { return doQuit(); });
@@ -231,6 +242,13 @@ void App::connectWindow()
         [this] { contain("App.ExportNames", [&] { FileExportNames_Action(); }); });
     // A modal window or a menu has closed: waiting requests may go on.
     connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] { serveOpenRequestsLater(); });
+}
+
+// The title follows the file: a document opened from the command line or
+// the file manager is saved to that file, so it must say so.
+void App::showTitle()
+{
+    m_window->setWindowTitle(m_document->title() + QStringLiteral("[*]"));
 }
 
 // The last catcher's dialog: the teacher is told and the run goes on, so
@@ -268,16 +286,15 @@ void App::applyMenuRules()
         if (QAction *item = menuItem(QLatin1String(name)))
             item->setEnabled(on);
     };
-    const bool modified = Globals::documentState().isModified();
-    // Only ever switched on here: the window has already enabled Save when
-    // there is an action to undo, even one back at the saved point.
-    if (modified)
-        enable("FileSave", true);
+    const bool modified = m_document->isModified();
+    // Save is there for unsaved changes, and for any action to undo, even
+    // one back at the saved point.
+    enable("FileSave", modified || (m_window && m_window->undoStack().HasUndo()));
     if (datesWindowOpen) {
         for (const char *name : { "FileQuit", "FileNew", "FileOpen", "FileSave", "FileSaveAs" })
             enable(name, false);
     }
-    enable("FileRevert", !Globals::gFilename.isEmpty() && modified);
+    enable("FileRevert", !m_document->fileName().isEmpty() && modified);
     enable("HelpHelp", true);
 }
 
@@ -417,7 +434,7 @@ bool App::EditPreferences_Action()
 // rules keep the document commands disabled, and open requests wait.
 bool App::OptionsSetDates_Action()
 {
-    DatesWindow dates(m_window);
+    DatesWindow dates(*m_document, m_window);
     connect(&dates, &DatesWindow::helpRequested, this, [this](const QString &page) {
         contain("App.DatesWindow.Help", [&] { showHelpPage(page); });
     });
@@ -433,43 +450,41 @@ bool App::OptionsSetDates_Action()
 bool App::FileExportNames_Action()
 {
     m_window->fillTheClass();
-    return ExportNames::FileExportNames_Action(m_window);
+    return ExportNames::FileExportNames_Action(m_window, *m_document);
 }
 
-// The dates are the document's, so taking them marks it changed.
 bool App::FileImportdates_Action()
 {
-    if (DateImport::importDates(m_window) != DateImport::Result::Nothing)
-        Globals::documentState().markModified();
+    DateImport::importDates(m_window, *m_document);
     return true;
 }
 
 bool App::FileExportDatesIcs_Action()
 {
-    return DatesExport::FileExportDatesIcs_Action(m_window);
+    return DatesExport::FileExportDatesIcs_Action(m_window, *m_document);
 }
 
 bool App::FilePageSetup_Action()
 {
-    return PrintCommands::FilePageSetup_Action(m_window);
+    return m_printCommands->FilePageSetup_Action();
 }
 
 bool App::FilePrint_Action()
 {
     m_window->fillTheClass();
-    return PrintCommands::FilePrint_Action(m_window);
+    return m_printCommands->FilePrint_Action();
 }
 
 bool App::FilePrintPreview_Action()
 {
     m_window->fillTheClass();
-    return PrintCommands::printPreview(m_window);
+    return m_printCommands->printPreview();
 }
 
 bool App::FileExportPdf_Action()
 {
     m_window->fillTheClass();
-    return PrintCommands::exportPdf(m_window);
+    return m_printCommands->exportPdf();
 }
 
 // Pupils from a class list, a workbook or a text file: the preview shows

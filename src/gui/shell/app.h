@@ -7,10 +7,12 @@
 
 #include <memory>
 
+class ClassDocument;
 class CommandRouter;
 class DocumentCommands;
 class InputWindow;
 class MenuBar;
+class PrintCommands;
 class QAction;
 class QIODevice;
 
@@ -34,6 +36,8 @@ public:
     void reportStartUpProblems();
 
     InputWindow *inputWindow() const;
+    // The open document; there is one from start-up to the end of the run.
+    ClassDocument &document() const;
     MenuBar *menuBar() const;
     QAction *menuItem(const QString &name) const;
     CommandRouter &router() const;
@@ -88,13 +92,16 @@ private:
     void applyMenuRules();
     void updateShortcutStates();
     void connectWindow();
+    void showTitle();
     void reportFailure(const QString &title, const QString &message, const QString &explanation);
     bool isBusy() const;
     void serveOpenRequests();
     void serveOpenRequestsLater();
 
     std::unique_ptr<CommandRouter> m_router;
+    std::unique_ptr<ClassDocument> m_document;
     std::unique_ptr<DocumentCommands> m_commands;
+    std::unique_ptr<PrintCommands> m_printCommands;
     QStringList m_openRequests;
     bool m_serving = false;
     InputWindow *m_window = nullptr;

@@ -1,8 +1,8 @@
+#include "core/documents/classdocument.h"
 #include "core/documents/prefsfile.h"
 #include "core/documents/prefsstore.h"
 #include "core/model/globals.h"
 #include "core/model/nametables.h"
-
 #include "support/fixture.h"
 #include "support/testfiles.h"
 
@@ -121,7 +121,6 @@ void TestPrefsFile::firstRunKeepsDefaults()
     const PrefsStore::LoadResult r = PrefsStore::loadThePrefs();
     QCOMPARE(r.outcome, PrefsStore::LoadOutcome::FirstRun);
     QCOMPARE(Globals::thePrefs, prefs());
-    QCOMPARE(Globals::theClass, aClass());
     QVERIFY(Globals::thePrefs.toolTipsWanted);
     QVERIFY(!Globals::thePrefs.pDefaultOrientationSet);
 }
@@ -132,14 +131,18 @@ void TestPrefsFile::loadGivesDatesToBothClassesAsCopies()
     const PrefsStore::LoadResult r = PrefsStore::loadThePrefs();
     QCOMPARE(r.outcome, PrefsStore::LoadOutcome::Loaded);
     QCOMPARE(Globals::thePrefs, smallPrefs());
-    QCOMPARE(Globals::theClass.holidayName(10), QStringLiteral("Break 11"));
-    QCOMPARE(Globals::theClass.eventDate(4), QDate(2026, 11, 5));
-    QCOMPARE(Globals::theClass.sessionStopDate(), QDate(2027, 6, 30));
-    QVERIFY(Globals::theClass.className().isEmpty());
     QVERIFY(Printing::freeWorkingAreaAtLeft);
     QVERIFY(!Printing::freeWorkingAreaAtBottom);
 
-    Globals::theClass.setSessionStartDate(Globals::theClass.sessionStartDate().addDays(1));
+    // The document the run starts with takes the default dates as values.
+    ClassDocument document;
+    document.takeStartingDates(Globals::thePrefs.pClass);
+    QCOMPARE(document.theClass().holidayName(10), QStringLiteral("Break 11"));
+    QCOMPARE(document.theClass().eventDate(4), QDate(2026, 11, 5));
+    QCOMPARE(document.theClass().sessionStopDate(), QDate(2027, 6, 30));
+    QVERIFY(document.theClass().className().isEmpty());
+    QVERIFY(!document.isModified());
+    document.setSessionStartDate(document.theClass().sessionStartDate().addDays(1));
     QCOMPARE(Globals::thePrefs.pClass.sessionStartDate(), QDate(2026, 9, 1));
 }
 
@@ -163,7 +166,6 @@ void TestPrefsFile::damagedFileFallsBackToDefaults()
     QCOMPARE(r.outcome, PrefsStore::LoadOutcome::Damaged);
     QVERIFY(r.message.contains(QStringLiteral("qulPrefs.qlp")));
     QCOMPARE(Globals::thePrefs, prefs());
-    QCOMPARE(Globals::theClass, aClass());
 }
 
 void TestPrefsFile::formYearSettingsAreNotStored()

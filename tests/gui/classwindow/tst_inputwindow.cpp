@@ -101,11 +101,11 @@ void TestInputWindow::listMenuFromTheKeyboard()
     QCOMPARE(f.surnames(), QStringList { QStringLiteral("Adams") });
 
     list->addRow({ QStringLiteral("Zoe"), QStringLiteral("Able"), QString() });
-    Globals::documentState().markWritten();
+    f.document().state().markWritten();
     list->setFocus();
     choose(4);
     QCOMPARE(f.surnames(), (QStringList { "Able", "Adams" }));
-    QVERIFY(Globals::gAppNeedsSaved());
+    QVERIFY(f.document().isModified());
 }
 
 void TestInputWindow::hoverFollowsThePointer()
@@ -134,7 +134,7 @@ void TestInputWindow::showGridTogglesGridLines()
     QVERIFY(f.window->ListBox1->gridLinesVisible());
     QTest::mouseClick(f.window->CheckBox1, Qt::LeftButton);
     QVERIFY(!f.window->ListBox1->gridLinesVisible());
-    QVERIFY(!Globals::gAppNeedsSaved());
+    QVERIFY(!f.document().isModified());
 }
 
 // The Edit items go to the field with the focus, as its own commands, so
@@ -223,7 +223,7 @@ void TestInputWindow::addsTypedNames()
     QCOMPARE(f.window->nameEditField->text(), QString());
     QCOMPARE(f.window->regClass->text(), QString());
     QCOMPARE(count(), 1);
-    QVERIFY(Globals::gAppNeedsSaved());
+    QVERIFY(f.document().isModified());
     QVERIFY(f.window->isWindowModified());
     QVERIFY(f.window->clearListBox->isEnabled());
     QVERIFY(!canUndo());
@@ -277,9 +277,10 @@ void TestInputWindow::refusals()
     QCOMPARE(f.window->ListBox1->rowCount(), 0);
     QCOMPARE(f.window->nameEditField->text(), fieldAfter);
     QCOMPARE(f.window->regClass->text(), QStringLiteral("3B"));
-    // What was typed stays in the fields, unsaved work that the mark shows.
-    QVERIFY(Globals::gAppNeedsSaved());
-    QVERIFY(f.window->isWindowModified());
+    // What was typed stays in the fields to be put right; it is no part of
+    // the document yet, so the mark does not show it.
+    QVERIFY(!f.document().isModified());
+    QVERIFY(!f.window->isWindowModified());
     QVERIFY(f.window->nameEditField->hasFocus());
 }
 
@@ -358,7 +359,7 @@ void TestInputWindow::formClassKeptAsTyped()
     f.app->menuItem(QStringLiteral("OptionsIncreaseFormyear"))->trigger();
     QCOMPARE(f.row(0).at(2), raised);
     f.window->fillTheClass();
-    QCOMPARE(Globals::theClass.thePupil(0).regClass(), raised);
+    QCOMPARE(f.document().theClass().thePupil(0).regClass(), raised);
 }
 
 void TestInputWindow::headingSortsBySurnameThenForenamesWithoutCase()
@@ -382,7 +383,7 @@ void TestInputWindow::headingSortsBySurnameThenForenamesWithoutCase()
     // Equal in both keys keeps the order they had.
     QCOMPARE(forenames, (QStringList { "Zoe", "Amy", "Ann", "ann", "Bob" }));
     QVERIFY(!header->isSortIndicatorShown());
-    QVERIFY(Globals::gAppNeedsSaved());
+    QVERIFY(f.document().isModified());
 }
 
 void TestInputWindow::deleteKeyRemovesSelectedRowsAndUndoBringsThemBack()
@@ -549,8 +550,7 @@ void TestInputWindow::clearButtonDisabledWhenUndoEmptiesList()
 
 void TestInputWindow::lockingAsksForFormClassWhenEmpty()
 {
-    // The prompt opens empty whatever the dialog held last time.
-    Globals::gNameText = QStringLiteral("Summer half term");
+    // The prompt opens empty, with nothing of a name asked for before.
     QString offered;
     whenActive<inputBox>([&](inputBox *box) {
         auto *edit = box->findChild<QLineEdit *>(QStringLiteral("EditField1"));
@@ -624,7 +624,7 @@ void TestInputWindow::contextMenuCutCopyPaste()
     choose("Copy");
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("ABCDEF"));
     QCOMPARE(f.window->undoStack().actionCount(), recorded);
-    QCOMPARE(f.window->isWindowModified(), Globals::gAppNeedsSaved());
+    QCOMPARE(f.window->isWindowModified(), f.document().isModified());
 }
 
 void TestInputWindow::formYearUpAndDown_data()
@@ -684,7 +684,7 @@ void TestInputWindow::formYearUpAndDown()
     // A digit at the position counts as a change even when it stayed.
     const bool hasDigit
         = raised != before || (before.size() >= position && before.at(position - 1).isDigit());
-    QCOMPARE(Globals::gAppNeedsSaved(), hasDigit);
+    QCOMPARE(f.document().isModified(), hasDigit);
 
     f.window->ListBox1->setCell(0, 2, before);
     f.app->menuItem(QStringLiteral("OptionsDecreaseFormYear"))->trigger();
@@ -708,25 +708,25 @@ void TestInputWindow::formYearShortcuts()
 void TestInputWindow::weekdayWritesRecordAndMarksModified()
 {
     QTest::mouseClick(f.window->daySeen[2], Qt::LeftButton);
-    QVERIFY(Globals::theClass.daysClassIsSeen(2));
-    QVERIFY(Globals::gAppNeedsSaved());
+    QVERIFY(f.document().theClass().daysClassIsSeen(2));
+    QVERIFY(f.document().isModified());
     QVERIFY(f.window->isWindowModified());
     QVERIFY(!canUndo());
     f.window->daySeen[2]->setFocus();
     QTest::keyClick(f.window->daySeen[2], Qt::Key_Space);
-    QVERIFY(!Globals::theClass.daysClassIsSeen(2));
+    QVERIFY(!f.document().theClass().daysClassIsSeen(2));
 }
 
 void TestInputWindow::classNameEditMarksDocumentChanged()
 {
     f.window->className->setFocus();
     QTest::keyClicks(f.window->className, QStringLiteral("Maths 3"));
-    QVERIFY(Globals::gAppNeedsSaved());
+    QVERIFY(f.document().isModified());
     QVERIFY(canUndo());
     QCOMPARE(f.app->menuItem(QStringLiteral("EditUndo"))->text(),
         QStringLiteral("Undo Class Name Field Text"));
     f.window->fillTheClass();
-    QCOMPARE(Globals::theClass.className(), QStringLiteral("Maths 3"));
+    QCOMPARE(f.document().theClass().className(), QStringLiteral("Maths 3"));
 }
 
 void TestInputWindow::toolTipsFollowTheMenuItem()
@@ -786,7 +786,8 @@ void TestInputWindow::minimumSizeKeepsEveryControlVisible()
 
 void TestInputWindow::sizeWhenMadeAndOnlyHeightGrows()
 {
-    InputWindow made;
+    ClassDocument document;
+    InputWindow made(document);
     const int width = std::max(635, made.minimumSizeHint().width());
     QCOMPARE(made.width(), width);
     QCOMPARE(made.height(), std::max(485, made.minimumSizeHint().height()));

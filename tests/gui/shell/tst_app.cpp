@@ -374,7 +374,7 @@ void TestApp::saveIsEnabledByUndoOrChanges()
             DialogService::queueFileName(path(QStringLiteral("Class")));
             f.window->className->setFocus();
             QTest::keyClick(f.window->className, Qt::Key_S, Qt::ControlModifier);
-            QVERIFY(!Globals::documentState().isModified());
+            QVERIFY(!f.document().state().isModified());
         } else if (step == QLatin1String("undo")) {
             command("EditUndo");
         } else if (step == QLatin1String("redo")) {
@@ -444,10 +444,10 @@ void TestApp::startsWithDefaults()
     QVERIFY(Globals::gPrintSettings.isEmpty());
     QCOMPARE(f.app->menuItem(QStringLiteral("OptionsTurnToolTipsOff"))->text(),
         QStringLiteral("Turn Tool Tips Off"));
-    QCOMPARE(Globals::theClass.pupilCount(), 0);
+    QCOMPARE(f.document().theClass().pupilCount(), 0);
     QCOMPARE(title(), QStringLiteral("Untitled"));
-    QVERIFY(Globals::gDocNeverSaved());
-    QVERIFY(!Globals::gAppNeedsSaved());
+    QVERIFY(f.document().state().isNeverSaved());
+    QVERIFY(!f.document().isModified());
     QVERIFY(!f.window->isWindowModified());
     QCOMPARE(f.window->menuBar()->objectName(), QStringLiteral("MenuBar1"));
     f.app->reportStartUpProblems();
@@ -640,9 +640,9 @@ void TestApp::saveAsAddsExtension()
 
     QCOMPARE(entries(), QStringList { written });
     QCOMPARE(title(), written);
-    QCOMPARE(Globals::gFilename, written);
-    QVERIFY(!Globals::gAppNeedsSaved());
-    QVERIFY(!Globals::gDocNeverSaved());
+    QCOMPARE(f.document().fileName(), written);
+    QVERIFY(!f.document().isModified());
+    QVERIFY(!f.document().state().isNeverSaved());
     QVERIFY(!f.window->isWindowModified());
     aClass back;
     QVERIFY(RegisterDocument::readFile(path(written), back).ok);
@@ -664,7 +664,7 @@ void TestApp::saveAsAsksBeforeReplacingTheRealFile()
     aClass back;
     QVERIFY(RegisterDocument::readFile(path(QStringLiteral("Maths.qld")), back).ok);
     QCOMPARE(back.className(), QStringLiteral("Old"));
-    QVERIFY(Globals::gAppNeedsSaved());
+    QVERIFY(f.document().isModified());
 
     DialogService::queueFileName(path(QStringLiteral("Maths")));
     DialogService::queueButton(0);
@@ -682,7 +682,7 @@ void TestApp::saveOnNeverSavedDocumentIsSaveAs()
     QTest::keyClick(f.window->nameEditField, Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(DialogService::shownFileDialogs().size(), 1);
     QCOMPARE(entries(), QStringList { QStringLiteral("Form.qld") });
-    QVERIFY(!Globals::gAppNeedsSaved());
+    QVERIFY(!f.document().isModified());
 }
 
 void TestApp::saveWritesInPlaceWithoutTemporaryFiles()
@@ -718,7 +718,10 @@ void TestApp::failedSaveKeepsEverything()
         QFile blocker(path(QStringLiteral("blocker")));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        Globals::gFile = path(QStringLiteral("blocker/Art.qld"));
+        // Root writes anywhere: the document's file goes where a plain
+        // file stands in for its folder, and the document changes again.
+        f.document().setCurrentFile(path(QStringLiteral("blocker/Art.qld")));
+        f.window->daySeen[0]->click();
     } else {
         QVERIFY(QFile::setPermissions(dir->path(), QFile::ReadOwner | QFile::ExeOwner));
     }
@@ -730,7 +733,7 @@ void TestApp::failedSaveKeepsEverything()
     QCOMPARE(shown.icon, DialogService::Icon::Caution);
     QVERIFY2(shown.message.contains(QStringLiteral("Art.qld")), qPrintable(shown.message));
     QVERIFY(!shown.explanation.isEmpty());
-    QVERIFY(Globals::gAppNeedsSaved());
+    QVERIFY(f.document().isModified());
     QVERIFY(f.window->isWindowModified());
     QVERIFY(enabled(QStringLiteral("FileSave")));
     QCOMPARE(entries(), entriesBefore);
@@ -778,12 +781,12 @@ void TestApp::newWithEachAnswer()
     QCOMPARE(question.buttons, (QStringList { "&Save", "&Don't Save", "&Cancel" }));
     QCOMPARE(f.window->ListBox1->rowCount(), rowsAfter);
     QCOMPARE(f.window->daySeen[1]->isChecked(), rowsAfter == 1);
-    QCOMPARE(Globals::gAppNeedsSaved(), rowsAfter == 1);
+    QCOMPARE(f.document().isModified(), rowsAfter == 1);
     if (rowsAfter == 0) {
         QCOMPARE(title(), QStringLiteral("Untitled"));
-        QVERIFY(Globals::gDocNeverSaved());
+        QVERIFY(f.document().state().isNeverSaved());
         QCOMPARE(f.window->numberOfStudentsinTheList->text(), QStringLiteral("0"));
-        QVERIFY(!Globals::theClass.daysClassIsSeen(1));
+        QVERIFY(!f.document().theClass().daysClassIsSeen(1));
     }
     QCOMPARE(
         QFileInfo::exists(path(QStringLiteral("Saved.qld"))), answer == 0 && !cancelSaveDialog);
@@ -800,15 +803,16 @@ void TestApp::newTakesDefaultDates()
     QTest::keyClicks(f.window->regClass, QStringLiteral("7Q"));
     QTest::mouseClick(f.window->formAllSameBtn, Qt::LeftButton);
 
-    // The typed form class is unsaved work, so New asks first.
-    DialogService::queueButton(1);
+    // A form class typed but not given to a pupil is not saved, so New
+    // does not ask about it; it empties the field.
     command("FileNew");
+    QVERIFY(f.dialogs().isEmpty());
 
-    QCOMPARE(Globals::theClass.holidayName(3), QStringLiteral("Half term"));
-    QCOMPARE(Globals::theClass.HolidayStopDate(3), QDate(2026, 10, 23));
-    QCOMPARE(Globals::theClass.eventName(9), QStringLiteral("Sports day"));
-    QCOMPARE(Globals::theClass.sessionStartDate(), QDate(2026, 9, 1));
-    QCOMPARE(Globals::theClass.holidayName(10), aClass().holidayName(10));
+    QCOMPARE(f.document().theClass().holidayName(3), QStringLiteral("Half term"));
+    QCOMPARE(f.document().theClass().HolidayStopDate(3), QDate(2026, 10, 23));
+    QCOMPARE(f.document().theClass().eventName(9), QStringLiteral("Sports day"));
+    QCOMPARE(f.document().theClass().sessionStartDate(), QDate(2026, 9, 1));
+    QCOMPARE(f.document().theClass().holidayName(10), aClass().holidayName(10));
     QVERIFY(!f.window->formAllSameBtn->isChecked());
     QVERIFY(f.window->regClass->isEnabled());
     QCOMPARE(f.window->regClass->text(), QString());
@@ -828,7 +832,7 @@ void TestApp::openShowsDocument()
     QCOMPARE(f.window->className->text(), QStringLiteral("History 2"));
     QVERIFY(f.window->daySeen[1]->isChecked());
     QCOMPARE(title(), QStringLiteral("History.qld"));
-    QVERIFY(!Globals::gAppNeedsSaved());
+    QVERIFY(!f.document().isModified());
     QVERIFY(!f.window->isWindowModified());
     QVERIFY(f.window->clearListBox->isEnabled());
     QVERIFY(!enabled(QStringLiteral("EditUndo")));
@@ -839,7 +843,7 @@ void TestApp::openDamagedDocumentKeepsTheOpenOne()
     change();
     const aClass before = [&] {
         f.window->fillTheClass();
-        return Globals::theClass;
+        return f.document().theClass();
     }();
     QFile damaged(path(QStringLiteral("Broken.qld")));
     QVERIFY(damaged.open(QIODevice::WriteOnly));
@@ -853,10 +857,10 @@ void TestApp::openDamagedDocumentKeepsTheOpenOne()
     QCOMPARE(f.dialogs().size(), 2);
     QCOMPARE(f.dialogs().at(1).message, QStringLiteral("The document could not be opened."));
     QVERIFY(f.dialogs().at(1).explanation.contains(QStringLiteral("Broken.qld")));
-    QCOMPARE(Globals::theClass, before);
+    QCOMPARE(f.document().theClass(), before);
     QCOMPARE(f.window->ListBox1->rowCount(), 1);
     QCOMPARE(title(), QStringLiteral("Untitled"));
-    QVERIFY(Globals::gAppNeedsSaved());
+    QVERIFY(f.document().isModified());
 
     // A cancelled dialog changes nothing either.
     DialogService::clearScript();
@@ -885,7 +889,7 @@ void TestApp::revertAsksAndReadsAgain()
     DialogService::queueButton(0);
     command("FileRevert");
     QCOMPARE(f.window->ListBox1->rowCount(), 1);
-    QVERIFY(!Globals::gAppNeedsSaved());
+    QVERIFY(!f.document().isModified());
     QCOMPARE(title(), QStringLiteral("Geo.qld"));
 }
 
@@ -945,7 +949,7 @@ void TestApp::openDocumentRequest()
                            "opening another one?"));
     QCOMPARE(f.window->ListBox1->rowCount(), opens ? 3 : 1);
     QCOMPARE(title(), opens ? QStringLiteral("Music.qld") : QStringLiteral("Untitled"));
-    QCOMPARE(Globals::gFile.isEmpty(), !opens);
+    QCOMPARE(f.document().file().isEmpty(), !opens);
 }
 
 void TestApp::exceptionInMenuHandlerIsReported()

@@ -181,7 +181,7 @@ void TestReviewedPaths::printCommandsTakeFreshlyTypedNames()
         break;
     }
     QVERIFY2(f.dialogs().isEmpty(), qPrintable(titles(f.dialogs()).join(QLatin1String(", "))));
-    QCOMPARE(Globals::theClass.pupilCount(), 2);
+    QCOMPARE(f.document().theClass().pupilCount(), 2);
     if (command != PrintCommand::PrintPreview) {
         const QString text = pdfText(pdf);
         QVERIFY2(text.contains(QStringLiteral("Baker")) && text.contains(QStringLiteral("Young")),
@@ -325,8 +325,8 @@ void TestReviewedPaths::openingAnAmbiguousDocumentTellsTheReadingOnce()
     trigger("FileOpen");
     QLocale::setDefault(QLocale::c());
 
-    QCOMPARE(Globals::theClass.sessionStartDate(), QDate(2006, 4, 9));
-    QCOMPARE(Globals::theClass.sessionStopDate(), QDate(2006, 8, 12));
+    QCOMPARE(f.document().theClass().sessionStartDate(), QDate(2006, 4, 9));
+    QCOMPARE(f.document().theClass().sessionStopDate(), QDate(2006, 8, 12));
     QCOMPARE(titles(f.dialogs()), QStringList { QStringLiteral("Dates read one way of several") });
     const DialogService::Message told = f.dialogs().first();
     QVERIFY2(told.message.contains(QStringLiteral("from a UK desktop.qld")), qPrintable(told.message));
