@@ -5,6 +5,7 @@
 //     bench_classwindow [runs]
 
 #include "benchclass.h"
+#include "core/documents/classdocument.h"
 #include "core/documents/documentstate.h"
 #include "core/documents/registerdocument.h"
 #include "core/model/globals.h"
@@ -71,7 +72,7 @@ void addOnePupil(const QTemporaryDir &dir, int runs)
             times << msSince(timer);
         }
         out << QStringLiteral("  %1 pupils: %2 ms\n").arg(pupils, 6).arg(median(times), 0, 'f', 2);
-        Globals::documentState().markWritten();
+        app.document().state().markWritten();
     }
 }
 
@@ -105,7 +106,7 @@ int showAndQuit(bool ours)
         app.startUp();
         app.inputWindow()->show();
         settle(app.inputWindow());
-        Globals::documentState().markWritten();
+        app.document().state().markWritten();
     } else {
         QMainWindow window;
         window.menuBar()->addMenu(QStringLiteral("&File"));

@@ -6,6 +6,7 @@
 //     build/bench/bench_preview [runs]
 
 #include "benchclass.h"
+#include "core/documents/classdocument.h"
 #include "core/model/globals.h"
 #include "gui/platform/pagesetuptext.h"
 #include "gui/platform/printsetup.h"
@@ -27,7 +28,7 @@ struct Opening {
 
 // The preview runs modally; a zero timer fires once its window is up and
 // closes it again after one full repaint.
-Opening openPreview()
+Opening openPreview(const ClassDocument &document)
 {
     Opening opening;
     QElapsedTimer clock;
@@ -42,7 +43,7 @@ Opening openPreview()
         preview->close();
     });
     clock.start();
-    PrintCommands::printPreview(nullptr);
+    PrintCommands(document, nullptr).printPreview();
     return opening;
 }
 
@@ -62,12 +63,13 @@ int main(int argc, char *argv[])
     PrintSetup::applyStoredDefault();
     PrintSetup::applyText(PageSetupText::toText(
         QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(18, 18, 18, 18))));
-    Globals::theClass = benchClass(30, 1);
+    ClassDocument document;
+    document.open(benchClass(30, 1), QString());
 
     QList<double> times;
     int pages = 0;
     for (int i = 0; i < runs; ++i) {
-        const Opening opening = openPreview();
+        const Opening opening = openPreview(document);
         times.append(opening.seconds);
         pages = opening.pages;
     }

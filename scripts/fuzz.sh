@@ -11,7 +11,7 @@ seconds="${1:-20}"
 scripts/configure-asan.sh
 CCACHE_BASEDIR="$PWD" CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime \
     cmake --build build-asan --target fuzz_register_document fuzz_prefs_file \
-    fuzz_pupil_import fuzz_icalendar
+    fuzz_pupil_import fuzz_icalendar fuzz_workbook_reader
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 

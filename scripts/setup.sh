@@ -15,6 +15,7 @@ packages=(
     clang libclang-rt-14-dev                    # the sanitizer build and libFuzzer
     ccache                                      # keeps rebuilds of the sanitizer tree short
     libical-dev pkgconf                         # reads and writes iCalendar (.ics) term dates
+    liborcus-dev                                # reads .xlsx and .ods class lists
     dpkg-dev                                    # dpkg-shlibdeps, the Debian package's dependencies
     lintian appstream                           # check the Debian package and its metainfo
 )

@@ -121,6 +121,8 @@ private Q_SLOTS:
     void init();
     void printsTheRegisterSheets_data();
     void printsTheRegisterSheets();
+    void midweekStartPrintsItsWholeFirstWeek_data();
+    void midweekStartPrintsItsWholeFirstWeek();
     void keysFollowTheShading();
     void sheetStandsAtItsPlaceOnThePaper_data();
     void sheetStandsAtItsPlaceOnThePaper();
@@ -329,6 +331,45 @@ void TestPrintPdf::printsTheRegisterSheets()
     const QString first = pageText(pdf, 1);
     QVERIFY2(first.contains(QStringLiteral("Anna Smith")), qPrintable(first));
     QVERIFY2(first.contains(QStringLiteral("Seán Ó Briain")), qPrintable(first));
+}
+
+void TestPrintPdf::midweekStartPrintsItsWholeFirstWeek_data()
+{
+    QTest::addColumn<QDate>("start");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QStringList>("pageDays");
+
+    // Monday, Wednesday and Friday to Friday 8 December: whatever the day
+    // of the first week the session starts on, the sheet begins with its
+    // Monday 4 September, and page 2 with the eighth week.
+    const QString page1 = QStringLiteral("4 6 8 11 13 15 18 20 22 25 27 29 2 4 6 9 11 13 16 18 20");
+    const QString page2 = QStringLiteral("23 25 27 30 1 3 6 8 10 13 15 17 20 22 24 27 29 1 4 6 8");
+    QTest::newRow("Wednesday start")
+        << QDate(2006, 9, 6) << QStringList() << QStringList { page1, page2 };
+    QTest::newRow("Friday start") << QDate(2006, 9, 8) << QStringList()
+                                  << QStringList { page1, page2 };
+    QTest::newRow("Wednesday start, page 2")
+        << QDate(2006, 9, 6) << QStringList { QStringLiteral("--pages"), QStringLiteral("2") }
+        << QStringList { page2 };
+}
+
+void TestPrintPdf::midweekStartPrintsItsWholeFirstWeek()
+{
+    QFETCH(QDate, start);
+    QFETCH(QStringList, options);
+    QFETCH(QStringList, pageDays);
+
+    aClass c = exampleClass(3);
+    c.setSessionStartDate(start);
+    const QString pdf = path(QStringLiteral("sheets.pdf"));
+    const Run run = quillory(QStringList { QStringLiteral("--print-pdf"), pdf } + options
+        + QStringList { writeDocument(c) });
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    QCOMPARE(pdfPageCount(pdf), int(pageDays.size()));
+    for (int page = 1; page <= pageDays.size(); ++page) {
+        const QString text = pageText(pdf, page);
+        QVERIFY2(text.contains(dayRow(pageDays.at(page - 1))), qPrintable(text));
+    }
 }
 
 // The event falls on the first date page and the holiday on the second;

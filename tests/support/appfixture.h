@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/documents/classdocument.h"
 #include "core/documents/prefsstore.h"
 #include "core/model/globals.h"
 #include "gui/classwindow/hoverlistbox.h"
@@ -74,6 +75,8 @@ public:
     }
 
     QList<DialogService::Message> dialogs() const { return DialogService::shownMessages(); }
+
+    ClassDocument &document() const { return app->document(); }
 
     std::unique_ptr<App> app;
     InputWindow *window = nullptr;

@@ -6,26 +6,36 @@
 
 #include <optional>
 
-// The text form in which the files store a date: the short date of the
-// user's locale, but always with a four-digit year, since several locales'
-// short formats have two-digit years that would read back a century early.
-class DateText
-{
+// The text forms of a date in the files. They are written as ISO 8601,
+// yyyy-MM-dd, which reads the same on every machine; files written before
+// that hold the short date of the writer's locale, whose forms are read here
+// one at a time (FileDates decides which one a file holds).
+class DateText {
 public:
-    static QString write(QDate date, const QLocale &locale = QLocale());
+    // The order of day, month and year in a numeric date.
+    enum class Order { DayMonthYear, MonthDayYear, YearMonthDay };
 
-    // Accepts the locale's short form with a four- or two-digit year and
-    // ISO yyyy-MM-dd. Two-digit years, written by older programs, fall in
-    // the century window that ends twenty years after today.
-    static std::optional<QDate> read(const QString &text, const QLocale &locale = QLocale());
+    static QString write(QDate date);
 
-    static QString fourDigitYearFormat(const QLocale &locale);
+    // yyyy-MM-dd exactly, as write gives it.
+    static std::optional<QDate> readIso(const QString &text);
+
+    // The locale's short form with a four- or two-digit year; day and month
+    // may have one digit or two. Two-digit years fall in the century window
+    // that ends twenty years after thisYear.
+    static std::optional<QDate> readShort(const QString &text, const QLocale &locale, int thisYear);
+
+    // Three numbers in order, joined by separator: day and month of one or
+    // two digits, the year of exactly yearDigits (2 or 4) digits.
+    static std::optional<QDate> readNumeric(
+        const QString &text, Order order, QChar separator, int yearDigits, int thisYear);
+
+    // The order of the fields in the locale's short date.
+    static Order orderOf(const QLocale &locale);
+    // "day/month/year" and so on, for telling the user.
+    static QString describe(Order order);
 
     // The year ending in twoDigitYear within the hundred years that end
     // twenty years after thisYear, whatever the century.
     static int fullYear(int twoDigitYear, int thisYear);
-
-private:
-    static QString withYearAndLenientFields(const QString &format, const QString &year);
-    static QDate fromTwoDigitYear(QDate parsed);
 };

@@ -7,9 +7,11 @@ DocumentState::DocumentState(QObject *parent)
 {
 }
 
-void DocumentState::attachUndoStack(UndoStack *stack)
+void DocumentState::attachUndoStack(UndoStack *stack, DocumentEdit isDocumentEdit)
 {
     m_stack = stack;
+    if (m_stack)
+        m_stack->setChangeFilter(std::move(isDocumentEdit));
     refresh();
 }
 

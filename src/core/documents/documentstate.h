@@ -2,15 +2,22 @@
 
 #include <QObject>
 
+#include <functional>
+
 class UndoStack;
+class UndoableAction;
 
 // The one answer to "has the document changed since it was last saved?".
 // Two kinds of change make it so: edits on the class window's undo stack
-// that are not at its saved point, and changes that never reach the stack
-// (the dates window, the weekday boxes, form years, the list's take-back,
-// imported dates, and edits whose history was discarded). The modified
-// mark, the enabling of Save and Revert and every save question read this
-// object, so they cannot disagree.
+// that changed the document since its saved point, and changes that never
+// reach the stack (the dates window, the weekday boxes, form years, the
+// list's take-back, imported dates, and edits whose history was
+// discarded). The modified mark, the enabling of Save and Revert and every
+// save question read this object, so they cannot disagree.
+//
+// Not every edit on the stack is one of the document's: text typed into a
+// field that only prepares an entry can be undone like any other, but it
+// is not saved, so it does not count.
 //
 // The saved point moves only through markWritten, markRead and markNew,
 // which the document commands call once a file is really in place or read.
@@ -21,8 +28,12 @@ class DocumentState : public QObject
 public:
     explicit DocumentState(QObject *parent = nullptr);
 
+    using DocumentEdit = std::function<bool(const UndoableAction &)>;
+
     // The stack whose saved point counts; null when no window is open.
-    void attachUndoStack(UndoStack *stack);
+    // isDocumentEdit tells the stack's edits of the document from the rest;
+    // without it every edit counts.
+    void attachUndoStack(UndoStack *stack, DocumentEdit isDocumentEdit = {});
     UndoStack *undoStack() const { return m_stack; }
 
     bool isModified() const;

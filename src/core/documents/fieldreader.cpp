@@ -1,6 +1,5 @@
 #include "core/documents/fieldreader.h"
 
-#include "core/documents/datetext.h"
 #include "core/model/dates.h"
 
 #include <QIODevice>
@@ -8,7 +7,7 @@
 
 FieldReader::FieldReader(QIODevice *device)
     : m_device(device)
-    , m_lastDate(Dates::today())
+    , m_dates(QLocale(), Dates::today())
 {
 }
 
@@ -61,16 +60,16 @@ QByteArray FieldReader::readRaw(qint64 length, const QString &field)
     return take(length, field);
 }
 
-QDate FieldReader::readDate(const QString &field)
+int FieldReader::readDate(const QString &field, std::function<void(QDate)> store)
 {
     const QString text = readPString(field);
-    if (!ok())
-        return m_lastDate;
-    if (const auto date = DateText::read(text))
-        m_lastDate = *date;
-    else
-        ++m_unreadableDates;
-    return m_lastDate;
+    m_dateStores << std::move(store);
+    return m_dates.add(text, field);
+}
+
+void FieldReader::setSession(int startIndex, int stopIndex)
+{
+    m_dates.setSession(startIndex, stopIndex);
 }
 
 ReadResult FieldReader::finish(const QString &whatEnds, const QString &errorTemplate,
@@ -80,10 +79,16 @@ ReadResult FieldReader::finish(const QString &whatEnds, const QString &errorTemp
         fail(QStringLiteral("there are unexpected bytes after the end of the %1").arg(whatEnds));
     ReadResult result;
     result.ok = ok();
-    if (result.ok)
-        result.unreadableDates = m_unreadableDates;
-    else
+    if (!result.ok) {
         result.error = errorTemplate.arg(fileName, m_failure);
+        return result;
+    }
+    m_dates.decide();
+    for (int i = 0; i < m_dateStores.size(); ++i)
+        m_dateStores.at(i)(m_dates.date(i));
+    result.unreadableDates = m_dates.unreadable();
+    result.datesReadOneWayOfSeveral = !m_dates.ambiguity().isEmpty();
+    result.dateNotices = m_dates.notices();
     return result;
 }
 

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "core/documents/filedates.h"
 #include "core/documents/readresult.h"
 
 #include <QByteArray>
 #include <QDate>
+#include <QList>
 #include <QString>
+
+#include <functional>
 
 class QIODevice;
 
@@ -22,20 +26,22 @@ public:
     QString readPString(const QString &field);
     QByteArray readRaw(qint64 length, const QString &field);
 
-    // A date text that cannot be read takes the last date read (today before
-    // the first) and is counted, so that the caller can tell the user once.
-    QDate readDate(const QString &field);
+    // Keeps a date's text. The file's dates are read together when the
+    // reader finishes, in the form that suits all of them, and each is
+    // handed to its store then; the returned index is for setSession.
+    int readDate(const QString &field, std::function<void(QDate)> store);
+    // Names the session's dates, whose order helps to decide the form.
+    void setSession(int startIndex, int stopIndex);
 
     // Ends a read: trailing bytes are a failure too. On failure the error is
-    // errorTemplate with the file's name for %1 and the reason for %2.
+    // errorTemplate with the file's name for %1 and the reason for %2; on
+    // success the dates are decided and stored.
     ReadResult finish(const QString &whatEnds, const QString &errorTemplate,
                       const QString &fileName);
 
     bool ok() const { return m_failure.isEmpty(); }
     QString failure() const { return m_failure; }
     void fail(const QString &reason);
-
-    int unreadableDates() const { return m_unreadableDates; }
 
     // Bytes left on a random-access device; -1 when the device cannot tell.
     qint64 bytesLeft() const;
@@ -46,6 +52,6 @@ private:
 
     QIODevice *m_device;
     QString m_failure;
-    QDate m_lastDate;
-    int m_unreadableDates = 0;
+    FileDates m_dates;
+    QList<std::function<void(QDate)>> m_dateStores;
 };

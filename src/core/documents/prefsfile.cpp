@@ -24,22 +24,30 @@ void writeDateGroups(FieldWriter &out, const aClass &c)
     out.writeDate(c.sessionStopDate());
 }
 
+// The dates reach the record when the reader finishes: the form they are
+// read in is decided from all of them together.
 void readDateGroups(FieldReader &in, aClass &c)
 {
     const QString holiday = QStringLiteral("default holiday %1's %2");
     const QString event = QStringLiteral("default event %1's %2");
     for (int i = 0; i < aClass::TableSize; ++i) {
         const QString n = QString::number(i + 1);
-        c.setHolidayStopDate(i, in.readDate(holiday.arg(n, QStringLiteral("stopping date"))));
+        in.readDate(holiday.arg(n, QStringLiteral("stopping date")),
+            [&c, i](QDate d) { c.setHolidayStopDate(i, d); });
         c.setHolidayName(i, in.readPString(holiday.arg(n, QStringLiteral("name"))));
-        c.setHolidayStartDate(i, in.readDate(holiday.arg(n, QStringLiteral("start back date"))));
+        in.readDate(holiday.arg(n, QStringLiteral("start back date")),
+            [&c, i](QDate d) { c.setHolidayStartDate(i, d); });
         c.setHolidayDateEnabled(i, in.readBoolean(holiday.arg(n, QStringLiteral("switch"))));
-        c.setEventDate(i, in.readDate(event.arg(n, QStringLiteral("date"))));
+        in.readDate(event.arg(n, QStringLiteral("date")),
+            [&c, i](QDate d) { c.setEventDate(i, d); });
         c.setEventName(i, in.readPString(event.arg(n, QStringLiteral("name"))));
         c.setEventDateEnabled(i, in.readBoolean(event.arg(n, QStringLiteral("switch"))));
     }
-    c.setSessionStartDate(in.readDate(QStringLiteral("the default session start date")));
-    c.setSessionStopDate(in.readDate(QStringLiteral("the default session stop date")));
+    const int start = in.readDate(QStringLiteral("the default session start date"),
+        [&c](QDate d) { c.setSessionStartDate(d); });
+    const int stop = in.readDate(QStringLiteral("the default session stop date"),
+        [&c](QDate d) { c.setSessionStopDate(d); });
+    in.setSession(start, stop);
 }
 
 void readPageSetup(FieldReader &in, prefs &p)

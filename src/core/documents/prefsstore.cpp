@@ -19,11 +19,6 @@ QString PrefsStore::path()
     return QDir(folder()).filePath(QString::fromLatin1(FileName));
 }
 
-void PrefsStore::giveDatesToCurrentClass()
-{
-    Globals::theClass.copyDatesFrom(Globals::thePrefs.pClass);
-}
-
 PrefsStore::LoadResult PrefsStore::loadThePrefs()
 {
     LoadResult result;
@@ -42,8 +37,10 @@ PrefsStore::LoadResult PrefsStore::loadThePrefs()
         return result;
     }
     result.outcome = LoadOutcome::Loaded;
+    // The file was written on this machine, so where its dates read in more
+    // than one form the reader's own, which was taken, is nearly always the
+    // one meant: only dates that read in no form are worth a word.
     result.unreadableDates = read.unreadableDates;
-    giveDatesToCurrentClass();
     Printing::freeWorkingAreaAtLeft = Globals::thePrefs.freeWorkingAreaAtLeft;
     Printing::freeWorkingAreaAtBottom = Globals::thePrefs.freeWorkingAreaAtBottom;
     return result;
@@ -51,7 +48,7 @@ PrefsStore::LoadResult PrefsStore::loadThePrefs()
 
 QString PrefsStore::unreadableDatesExplanation(int count)
 {
-    return QStringLiteral("%1 date(s) in “%2” took the date before them instead. New "
+    return QStringLiteral("%1 date(s) in “%2” were set to today's date instead. New "
                           "documents get these dates: check them in Options > Set Dates and "
                           "use Set as default on each tab.")
         .arg(count)

@@ -20,9 +20,9 @@ public:
     static QString folder();
     static QString path();
 
-    // Fills Globals::thePrefs and gives the current class the stored default
-    // holidays, events and session dates. A missing file is the normal first
-    // run; a damaged one leaves every record at its defaults.
+    // Fills Globals::thePrefs. A missing file is the normal first run; a
+    // damaged one leaves the preferences at their defaults. Only a loaded
+    // file has default dates for the document the run starts with.
     static LoadResult loadThePrefs();
 
     // What the user is told when the default dates read at start-up held
@@ -33,7 +33,4 @@ public:
     static bool saveThePrefs(QString *error);
 
     static constexpr const char *FileName = "qulPrefs.qlp";
-
-private:
-    static void giveDatesToCurrentClass();
 };

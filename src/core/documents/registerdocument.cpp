@@ -46,13 +46,15 @@ void writeDatesAndName(FieldWriter &out, const aClass &c)
 
 // A file written elsewhere may put a tab or a line break into a name, which
 // would shift the columns of the pupil's row in the list; such a name is
-// read as the rules would have taken it when typed. It is first cut as a
-// save would cut it (unreadable bytes grow when replaced), so that saving
-// what was read writes it back unchanged.
-QString readNameField(FieldReader &in, const QString &number, const QString &what)
+// read as the rules would have taken it when typed (a form class keeps its
+// spaces, as typed). It is first cut as a save would cut it (unreadable
+// bytes grow when replaced), so that saving what was read writes it back
+// unchanged.
+QString readNameField(FieldReader &in, const QString &number, const QString &what,
+    QString (*asTyped)(const QString &) = NameRules::tidy)
 {
     const QString text = in.readPString(pupilField.arg(number, what));
-    return NameRules::tidy(QString::fromUtf8(FieldWriter::pstringBytes(text)));
+    return asTyped(QString::fromUtf8(FieldWriter::pstringBytes(text)));
 }
 
 pupil readPupil(FieldReader &in, const QString &number)
@@ -61,7 +63,7 @@ pupil readPupil(FieldReader &in, const QString &number)
     p.setForename(readNameField(in, number, QStringLiteral("forename")));
     p.setSurname(readNameField(in, number, QStringLiteral("surname")));
     p.setFullname(readNameField(in, number, QStringLiteral("full name")));
-    p.setRegClass(readNameField(in, number, QStringLiteral("form class")));
+    p.setRegClass(readNameField(in, number, QStringLiteral("form class"), NameRules::formClass));
     return p;
 }
 
@@ -84,23 +86,31 @@ void readPupils(FieldReader &in, aClass &c)
         c.appendPupil(readPupil(in, QString::number(i + 1)));
 }
 
+// The dates reach the record when the reader finishes: the form they are
+// read in is decided from all of them together.
 void readDatesAndName(FieldReader &in, aClass &c)
 {
     for (int i = 0; i < 5; ++i)
         c.setDaysClassIsSeen(i, in.readBoolean(QStringLiteral("the days the class is seen")));
     for (int i = 0; i < aClass::TableSize; ++i) {
         const QString n = QString::number(i + 1);
-        c.setHolidayStopDate(i, in.readDate(holidayField.arg(n, QStringLiteral("stopping date"))));
-        c.setHolidayStartDate(i, in.readDate(holidayField.arg(n, QStringLiteral("start back date"))));
+        in.readDate(holidayField.arg(n, QStringLiteral("stopping date")),
+            [&c, i](QDate d) { c.setHolidayStopDate(i, d); });
+        in.readDate(holidayField.arg(n, QStringLiteral("start back date")),
+            [&c, i](QDate d) { c.setHolidayStartDate(i, d); });
         c.setHolidayName(i, in.readPString(holidayField.arg(n, QStringLiteral("name"))));
         c.setHolidayDateEnabled(i, in.readBoolean(holidayField.arg(n, QStringLiteral("switch"))));
-        c.setEventDate(i, in.readDate(eventField.arg(n, QStringLiteral("date"))));
+        in.readDate(eventField.arg(n, QStringLiteral("date")),
+            [&c, i](QDate d) { c.setEventDate(i, d); });
         c.setEventName(i, in.readPString(eventField.arg(n, QStringLiteral("name"))));
         c.setEventDateEnabled(i, in.readBoolean(eventField.arg(n, QStringLiteral("switch"))));
     }
     c.setClassName(in.readPString(QStringLiteral("the class name")));
-    c.setSessionStartDate(in.readDate(QStringLiteral("the session start date")));
-    c.setSessionStopDate(in.readDate(QStringLiteral("the session stop date")));
+    const int start = in.readDate(QStringLiteral("the session start date"),
+        [&c](QDate d) { c.setSessionStartDate(d); });
+    const int stop = in.readDate(QStringLiteral("the session stop date"),
+        [&c](QDate d) { c.setSessionStopDate(d); });
+    in.setSession(start, stop);
 }
 
 } // namespace

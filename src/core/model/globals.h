@@ -8,30 +8,17 @@
 #include <QString>
 #include <QStringList>
 
-class DocumentState;
-
 // Session-wide state shared by the commands, the windows and the print run.
 // Everything here lives from start-up until the application quits and is
-// touched only from the event loop. The page setup, the print surface and
-// the name dialog belong to the widgets layer and live there.
+// touched only from the event loop. The document is not here: the
+// application owns it (ClassDocument) and hands it on. The page setup, the
+// print surface and the name dialog belong to the widgets layer and live
+// there.
 namespace Globals {
 
-extern aClass theClass;
 extern prefs thePrefs;
-extern aClass backUp;
 
-// Read-only views of the document state: only DocumentState changes them.
-bool gAppNeedsSaved();
-bool gDocNeverSaved();
-DocumentState &documentState();
-extern QString gFile;
-extern QString gFilename;
-extern int gAnswerToSave;
-extern int gNumberOfPupils;
 extern QByteArray gPrintSettings;
-extern QDate gTheDate;
-extern bool calendarWindowIsOpen;
-extern QString gNameText;
 extern int gLastClickTicks;
 extern int gLastClickX;
 extern int gLastClickY;

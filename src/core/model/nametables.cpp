@@ -5,7 +5,6 @@ namespace Printing {
 QStringList longMonth(13);
 QStringList shortMonth(13);
 QStringList abbMonth(13);
-std::array<int, 6> daysSeen{};
 bool freeWorkingAreaAtLeft = false;
 bool freeWorkingAreaAtBottom = false;
 
@@ -29,7 +28,6 @@ void resetTables()
     longMonth = QStringList(13);
     shortMonth = QStringList(13);
     abbMonth = QStringList(13);
-    daysSeen.fill(0);
     freeWorkingAreaAtLeft = false;
     freeWorkingAreaAtBottom = false;
 }

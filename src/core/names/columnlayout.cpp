@@ -18,9 +18,19 @@ const QHash<QString, Column> &headings()
         { QStringLiteral("firstnames"), Column::Forenames },
         { QStringLiteral("givenname"), Column::Forenames },
         { QStringLiteral("givennames"), Column::Forenames },
+        { QStringLiteral("legalforename"), Column::Forenames },
+        { QStringLiteral("legalforenames"), Column::Forenames },
+        { QStringLiteral("legalfirstname"), Column::Forenames },
+        { QStringLiteral("preferredforename"), Column::Forenames },
+        { QStringLiteral("preferredforenames"), Column::Forenames },
+        { QStringLiteral("preferredfirstname"), Column::Forenames },
         { QStringLiteral("surname"), Column::Surname },
         { QStringLiteral("lastname"), Column::Surname },
         { QStringLiteral("familyname"), Column::Surname },
+        { QStringLiteral("legalsurname"), Column::Surname },
+        { QStringLiteral("legallastname"), Column::Surname },
+        { QStringLiteral("preferredsurname"), Column::Surname },
+        { QStringLiteral("preferredlastname"), Column::Surname },
         { QStringLiteral("fullname"), Column::FullName },
         { QStringLiteral("name"), Column::FullName },
         { QStringLiteral("pupil"), Column::FullName },
@@ -35,8 +45,17 @@ const QHash<QString, Column> &headings()
         { QStringLiteral("reggroup"), Column::FormClass },
         { QStringLiteral("formgroup"), Column::FormClass },
         { QStringLiteral("tutorgroup"), Column::FormClass },
+        { QStringLiteral("registrationgroup"), Column::FormClass },
+        { QStringLiteral("homeroom"), Column::FormClass },
     };
     return table;
+}
+
+// Headings that give a form class only when no column names one more
+// closely: a year group is coarser than a registration group.
+bool isYearHeading(const QString &key)
+{
+    return key == QLatin1String("yeargroup") || key == QLatin1String("year");
 }
 
 QString headingKey(const QString &heading)
@@ -129,6 +148,14 @@ std::optional<QList<Column>> fromHeader(const QStringList &fields)
     for (const QString &field : fields) {
         const Column column = headingColumn(field);
         columns.append(columns.contains(column) ? Column::Ignored : column);
+    }
+    if (!columns.contains(Column::FormClass)) {
+        for (qsizetype i = 0; i < fields.size(); ++i) {
+            if (isYearHeading(headingKey(fields.at(i)))) {
+                columns[i] = Column::FormClass;
+                break;
+            }
+        }
     }
     if (!makesName(columns))
         return std::nullopt;

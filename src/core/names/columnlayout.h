@@ -20,7 +20,8 @@ Column headingColumn(const QString &heading);
 
 // The columns of a header row, or nothing when the fields do not name
 // enough columns to make a pupil's name (a full name, or forenames and a
-// surname).
+// surname). Of two columns naming the same thing the first is taken; a
+// year group is the form class only when no column names a closer one.
 std::optional<QList<Column>> fromHeader(const QStringList &fields);
 
 // True when the columns give a pupil's name.

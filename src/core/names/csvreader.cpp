@@ -28,6 +28,43 @@ QList<CsvRecord> CsvReader::readAll(const QString &text, QChar delimiter)
     return records;
 }
 
+QList<QChar> CsvReader::delimiters()
+{
+    return { QLatin1Char('\t'), QLatin1Char(','), QLatin1Char(';') };
+}
+
+QChar CsvReader::findDelimiter(const QString &text)
+{
+    QStringView line;
+    for (const QStringView l : QStringView(text).tokenize(QLatin1Char('\n'))) {
+        for (const QStringView part : l.tokenize(QLatin1Char('\r'))) {
+            if (!part.trimmed().isEmpty()) {
+                line = part;
+                break;
+            }
+        }
+        if (!line.isEmpty())
+            break;
+    }
+    QChar best;
+    qsizetype bestCount = 0;
+    for (const QChar candidate : delimiters()) {
+        qsizetype count = 0;
+        bool quoted = false;
+        for (const QChar c : line) {
+            if (c == Quote)
+                quoted = !quoted;
+            else if (c == candidate && !quoted)
+                ++count;
+        }
+        if (count > bestCount) {
+            best = candidate;
+            bestCount = count;
+        }
+    }
+    return best;
+}
+
 CsvRecord CsvReader::next()
 {
     const qsizetype start = m_pos;

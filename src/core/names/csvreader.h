@@ -28,6 +28,12 @@ public:
 
     static QList<CsvRecord> readAll(const QString &text, QChar delimiter);
 
+    // The delimiter of a text: of tab, comma and semicolon, the one found
+    // most often in its first line that is not blank (outside quotes), the
+    // first of them in that order on a tie; null when the line has none.
+    static QChar findDelimiter(const QString &text);
+    static QList<QChar> delimiters();
+
 private:
     CsvRecord readRecord(bool quotesAllowed);
     bool atLineBreak() const;

@@ -4,8 +4,8 @@
 
 namespace FormYear {
 
-std::optional<QString> changed(const QString &form, int position, int step, int minimum,
-                               int maximum)
+std::optional<QString> changed(
+    const QString &form, int position, int step, int minimum, int maximum)
 {
     if (position < 1 || position > form.size())
         return std::nullopt;

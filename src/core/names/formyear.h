@@ -11,7 +11,7 @@ namespace FormYear {
 // class with that digit moved by step (+1 or -1) but kept within minimum
 // and maximum: a digit already at its bound stays, yet still counts as a
 // form class the command went over. None when there is no digit there.
-std::optional<QString> changed(const QString &form, int position, int step, int minimum,
-                               int maximum);
+std::optional<QString> changed(
+    const QString &form, int position, int step, int minimum, int maximum);
 
 } // namespace FormYear

@@ -86,6 +86,11 @@ QString tidy(const QString &text)
     return removedDoubleSpaces(trimmed(text));
 }
 
+QString formClass(const QString &text)
+{
+    return spacedControls(text);
+}
+
 bool hasSpace(const QString &text)
 {
     return text.contains(Space);

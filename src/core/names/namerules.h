@@ -27,6 +27,12 @@ QString removedDoubleSpaces(const QString &text);
 // once it has been tidied.
 QString tidy(const QString &text);
 
+// The form class as the form class field shows it: only the control
+// characters become spaces, for the same reason as in a name. Nothing is
+// trimmed or collapsed, since Increase and Decrease Form Year find the year
+// digit by its position in the text as typed.
+QString formClass(const QString &text);
+
 // The test inside nameHasFandS: a forename and a surname need a space
 // between them.
 bool hasSpace(const QString &text);

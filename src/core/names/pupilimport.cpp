@@ -18,30 +18,23 @@ bool isBlank(const CsvRecord &record)
         [](const QString &field) { return field.trimmed().isEmpty(); });
 }
 
-QString firstNonBlankLine(const QString &text)
+QString rawField(const QStringList &fields, const QList<Column> &columns, Column column)
 {
-    for (const QStringView line : QStringView(text).tokenize(QLatin1Char('\n'))) {
-        for (const QStringView part : line.tokenize(QLatin1Char('\r'))) {
-            if (!part.trimmed().isEmpty())
-                return part.toString();
-        }
-    }
-    return QString();
-}
-
-QChar delimiterOf(const QString &line)
-{
-    for (const QChar candidate : { QLatin1Char('\t'), QLatin1Char(','), QLatin1Char(';') }) {
-        if (line.contains(candidate))
-            return candidate;
-    }
-    return QChar();
+    const qsizetype i = columns.indexOf(column);
+    return i >= 0 && i < fields.size() ? fields.at(i) : QString();
 }
 
 QString field(const QStringList &fields, const QList<Column> &columns, Column column)
 {
-    const qsizetype i = columns.indexOf(column);
-    return i >= 0 && i < fields.size() ? fields.at(i).simplified() : QString();
+    return rawField(fields, columns, column).simplified();
+}
+
+// The padding around a cell is the file's, not the form class's; the spaces
+// inside it are kept as the form class field keeps them, so that the year
+// digit stays where Increase Form Year looks for it.
+QString formClassField(const QStringList &fields, const QList<Column> &columns)
+{
+    return NameRules::trimmed(rawField(fields, columns, Column::FormClass));
 }
 
 PupilImportResult refusedFile(PupilImportResult::FileRefusal refusal, const QString &error)
@@ -61,8 +54,10 @@ PupilImportResult tooLarge()
 
 } // namespace
 
-PupilImport::PupilImport(const QStringList &fullNamesInList, bool keepSurnamesAsCased)
+PupilImport::PupilImport(
+    const QStringList &fullNamesInList, bool keepSurnamesAsCased, const QString &lineWord)
     : m_keepSurnamesAsCased(keepSurnamesAsCased)
+    , m_lineWord(lineWord)
 {
     m_namesInList.reserve(fullNamesInList.size());
     for (const QString &name : fullNamesInList)
@@ -83,7 +78,8 @@ PupilImportResult PupilImport::fromBytes(
     }
     PupilImportResult result;
     result.encoding = decoded->encoding;
-    PupilImport(fullNamesInList, keepSurnamesAsCased).read(decoded->text, result);
+    PupilImport(fullNamesInList, keepSurnamesAsCased, QStringLiteral("line"))
+        .read(decoded->text, result);
     return result;
 }
 
@@ -100,6 +96,19 @@ PupilImportResult PupilImport::fromFile(
     // Read one byte past the limit so that a file that grew since it was
     // measured is still refused rather than cut short.
     return fromBytes(file.read(MaxFileBytes + 1), fullNamesInList, keepSurnamesAsCased);
+}
+
+PupilImportResult PupilImport::fromRecords(const QList<CsvRecord> &records,
+    const QList<Column> &columns, const QStringList &fullNamesInList, bool keepSurnamesAsCased,
+    const QString &lineWord)
+{
+    PupilImportResult result;
+    result.format = Format::HeaderRow;
+    result.columns = columns;
+    PupilImport reader(fullNamesInList, keepSurnamesAsCased, lineWord);
+    for (const CsvRecord &record : records)
+        reader.readRecord(record, columns, result);
+    return result;
 }
 
 QString PupilImport::columnName(Column column)
@@ -121,7 +130,7 @@ QString PupilImport::columnName(Column column)
 
 void PupilImport::read(const QString &text, PupilImportResult &result)
 {
-    result.delimiter = delimiterOf(firstNonBlankLine(text));
+    result.delimiter = CsvReader::findDelimiter(text);
     QList<CsvRecord> records = CsvReader::readAll(text, result.delimiter);
     records.removeIf(isBlank);
     if (records.isEmpty())
@@ -172,7 +181,7 @@ QString PupilImport::whyRefused(
         if (!NameRules::separateNames(full, forenames, surname))
             return QStringLiteral("Only one name");
     }
-    const QString formClass = NameRules::tidy(field(fields, columns, Column::FormClass));
+    const QString formClass = formClassField(fields, columns);
     if (formClass.size() > FormClassLimit)
         return QStringLiteral("Form class longer than %1 characters").arg(FormClassLimit);
 
@@ -180,7 +189,7 @@ QString PupilImport::whyRefused(
     if (m_namesInList.contains(key))
         return QStringLiteral("Name already in list");
     if (const auto earlier = m_linesTaken.constFind(key); earlier != m_linesTaken.cend())
-        return QStringLiteral("Same name as line %1").arg(*earlier);
+        return QStringLiteral("Same name as %1 %2").arg(m_lineWord).arg(*earlier);
 
     NameRules::capitaliseNames(forenames, surname);
     if (!m_keepSurnamesAsCased)

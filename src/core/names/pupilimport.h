@@ -21,19 +21,17 @@ struct CsvRecord;
 //   form class, and the usual other words for them, in any order and case,
 //   as in "First Name,Last Name,Reg Class") is a header row. Columns it does
 //   not name are ignored.
-// - Otherwise a line holding a tab, a comma or a semicolon (looked for in
-//   that order) makes a file of fields in the order Export Names writes
-//   them: forenames, surname, full name, form class, any of them left out.
-//   Which ones a file holds is guessed from the number of fields and from
-//   what they hold over the whole file: a surname holds no space and no
-//   digit, a full name holds a space and begins with the forenames or ends
-//   with the surname beside it, a form class has at most 6 characters. One
-//   field is a full name. Two are forenames and surname, unless the lines
-//   fit full name and form class better (a surname holds no digit, so 3B
-//   is a form class) or forenames or surname beside a full name. Three are
-//   forenames, surname and form class, unless the lines fit one of the
-//   other three choices better. Four are all of them. On a tie the order
-//   given wins. Fields beyond the fourth are ignored.
+// - Otherwise a line holding a tab, a comma or a semicolon (the one found
+//   most often; on a tie, the first in that order) makes a file of fields in the order Export Names
+//   writes them: forenames, surname, full name, form class, any of them left out. Which ones a file
+//   holds is guessed from the number of fields and from what they hold over the whole file: a
+//   surname holds no space and no digit, a full name holds a space and begins with the forenames or
+//   ends with the surname beside it, a form class has at most 6 characters. One field is a full
+//   name. Two are forenames and surname, unless the lines fit full name and form class better (a
+//   surname holds no digit, so 3B is a form class) or forenames or surname beside a full name.
+//   Three are forenames, surname and form class, unless the lines fit one of the other three
+//   choices better. Four are all of them. On a tie the order given wins. Fields beyond the fourth
+//   are ignored.
 // - Otherwise every line is one full name.
 //
 // Where a line gives forenames and surname as fields of their own they are
@@ -55,10 +53,18 @@ public:
     static PupilImportResult fromFile(
         const QString &path, const QStringList &fullNamesInList, bool keepSurnamesAsCased = false);
 
+    // Records whose columns are already chosen, each read as a line of a
+    // file is; a duplicate within them is named by lineWord and its number
+    // ("Same name as row 4").
+    static PupilImportResult fromRecords(const QList<CsvRecord> &records,
+        const QList<PupilImportResult::Column> &columns, const QStringList &fullNamesInList,
+        bool keepSurnamesAsCased, const QString &lineWord);
+
     static QString columnName(PupilImportResult::Column column);
 
 private:
-    PupilImport(const QStringList &fullNamesInList, bool keepSurnamesAsCased);
+    PupilImport(
+        const QStringList &fullNamesInList, bool keepSurnamesAsCased, const QString &lineWord);
 
     void read(const QString &text, PupilImportResult &result);
     void readRecord(const CsvRecord &record, const QList<PupilImportResult::Column> &columns,
@@ -69,4 +75,5 @@ private:
     QSet<QString> m_namesInList;
     QHash<QString, int> m_linesTaken;
     bool m_keepSurnamesAsCased = false;
+    QString m_lineWord;
 };

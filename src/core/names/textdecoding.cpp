@@ -116,6 +116,32 @@ std::optional<TextDecoding::Decoded> TextDecoding::decode(const QByteArray &byte
     return Decoded { *text, encoding };
 }
 
+QString TextDecoding::decodeAs(const QByteArray &bytes, Encoding encoding)
+{
+    switch (encoding) {
+    case Encoding::Utf8:
+    case Encoding::Utf8WithBom:
+        return QStringDecoder(QStringConverter::Utf8)
+            .decode(startsWithBytes(bytes, "\xEF\xBB\xBF", 3) ? bytes.mid(3) : bytes);
+    case Encoding::Utf16:
+        if (startsWithBytes(bytes, "\xFE\xFF", 2))
+            return QStringDecoder(QStringConverter::Utf16BE).decode(bytes.mid(2));
+        return QStringDecoder(QStringConverter::Utf16LE)
+            .decode(startsWithBytes(bytes, "\xFF\xFE", 2) ? bytes.mid(2) : bytes);
+    case Encoding::Windows1252: {
+        QString text(bytes.size(), Qt::Uninitialized);
+        QChar *out = text.data();
+        for (const char byte : bytes) {
+            const auto b = static_cast<unsigned char>(byte);
+            const char16_t c = b >= 0x80 && b <= 0x9F ? Windows1252High[b - 0x80] : b;
+            *out++ = QChar(c == 0 ? char16_t(QChar::ReplacementCharacter) : c);
+        }
+        return text;
+    }
+    }
+    return QString();
+}
+
 QString TextDecoding::encodingName(Encoding encoding)
 {
     switch (encoding) {

@@ -27,6 +27,12 @@ public:
     // undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D).
     static std::optional<QString> fromWindows1252(const QByteArray &bytes);
 
+    // The bytes read in the given encoding, as a teacher may choose it over
+    // the one found: a byte order mark of that encoding is skipped, UTF-16
+    // without a mark is taken as little-endian (as Windows writes it), and
+    // what cannot be read shows as the replacement character.
+    static QString decodeAs(const QByteArray &bytes, Encoding encoding);
+
     static bool holdsBinaryControls(const QString &text);
     static QString encodingName(Encoding encoding);
 };

@@ -41,7 +41,6 @@ void RegisterSheet::printPage()
     ensureNameTables();
     m_g.setTextFont(Printing::sheetFont);
     m_geometry = Printing::calcSizes(m_inputs);
-    Printing::daysSeen = m_geometry.daysSeen;
     m_printedPages.clear();
 
     // Without a page to draw, extra copies would only feed blank sheets.
@@ -122,8 +121,10 @@ void RegisterSheet::drawDates()
 }
 
 // Each column takes the next seen weekday, searching forward from the day
-// after the previous column, so a session that starts mid-week skips the
-// columns of that week that come before its first seen day.
+// after the previous column. A date page starts on a Monday, so a session
+// that starts mid-week has columns for the whole of its first week, as the
+// last page has them for the whole of its last week; the days outside the
+// session are drawn and shaded like any other.
 QDate RegisterSheet::findColumnDate(int column)
 {
     SheetGeometry &s = m_geometry;

@@ -3,6 +3,7 @@
 #include "core/model/aclass.h"
 #include "core/model/nametables.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -41,6 +42,28 @@ void countWeekdays(const SheetInputs &in, SheetGeometry &s)
     }
 }
 
+// The Monday of the teaching week that holds the date. A weekend belongs to
+// no teaching week, so a Saturday or Sunday gives the Monday after it.
+QDate firstWeekStart(QDate date)
+{
+    const int dayOfWeek = date.dayOfWeek(); // Monday 1 to Sunday 7
+    return dayOfWeek <= 5 ? date.addDays(1 - dayOfWeek) : date.addDays(8 - dayOfWeek);
+}
+
+// Whole teaching weeks from the week that holds the start to the week that
+// holds the stop, so that the days of the first week before the start get
+// their columns as the days of the last week after the stop do. A session
+// that stops before it starts keeps its count of none or fewer, so that it
+// has no date pages.
+int sessionWeeks(QDate start, QDate stop)
+{
+    if (stop < start)
+        return truncated(double(start.daysTo(stop)) / 7 + 1);
+    // A session of a weekend alone still has its one week, as a session of
+    // one day has.
+    return std::max(1, truncated(double(firstWeekStart(start).daysTo(stop)) / 7 + 1));
+}
+
 void layOutColumns(const SheetInputs &in, SheetGeometry &s)
 {
     using namespace Printing;
@@ -59,8 +82,7 @@ void layOutColumns(const SheetInputs &in, SheetGeometry &s)
     s.actualColumns = s.maxColumns - s.maxColumns % s.daysSeenPerWeek;
     s.weeksPerPage = s.actualColumns / s.daysSeenPerWeek;
 
-    const qint64 days = in.sessionStartDate.daysTo(in.sessionStopDate);
-    const int weeks = truncated(double(days) / 7 + 1);
+    const int weeks = sessionWeeks(in.sessionStartDate, in.sessionStopDate);
     const int total = weeks * s.daysSeenPerWeek;
     s.columnsOnLastpage = total % s.actualColumns;
     s.pagesPerSheet = truncated(double(total) / s.actualColumns);
@@ -73,7 +95,10 @@ void layOutColumns(const SheetInputs &in, SheetGeometry &s)
 void chooseDatePages(const SheetInputs &in, SheetGeometry &s)
 {
     const int first = in.firstPage == 0 ? 1 : in.firstPage;
-    s.currentDate = in.sessionStartDate.addDays(qint64(first - 1) * s.weeksPerPage * 7);
+    // Every date page starts on a Monday, the first with the session's
+    // first week; the page's first seen weekday is searched for from there.
+    s.currentDate
+        = firstWeekStart(in.sessionStartDate).addDays(qint64(first - 1) * s.weeksPerPage * 7);
     if (s.pagesPerSheet < in.lastPage)
         s.numbPagesToPrint = s.pagesPerSheet - first + 1;
     else

@@ -63,6 +63,10 @@ struct SheetGeometry
     int columnsOnLastpage = 0;
     int pagesPerSheet = 0;
 
+    // The running date: at first the Monday that starts the run's first date
+    // page. Date pages hold whole teaching weeks, the first of them the week
+    // (Monday to Friday) that holds the session start, or the week after a
+    // start at a weekend.
     QDate currentDate;
     QDate holdingDate;
     int numbPagesToPrint = 0;

@@ -1,8 +1,8 @@
 #include "gui/classwindow/exportnames.h"
 
+#include "core/documents/classdocument.h"
 #include "core/documents/nameexport.h"
 #include "core/model/filetypes.h"
-#include "core/model/globals.h"
 #include "gui/classwindow/exportwindow.h"
 #include "gui/windowkit/fileexport.h"
 
@@ -18,12 +18,12 @@ FileExport::Kind namesExport()
 
 } // namespace
 
-bool ExportNames::FileExportNames_Action(QWidget *parent)
+bool ExportNames::FileExportNames_Action(QWidget *parent, const ClassDocument &document)
 {
     const std::optional<NameExport::Fields> fields = exportWindow::chooseFields(parent);
     if (!fields)
         return false;
-    FileExport::run(parent, namesExport(), Globals::gFile,
-        [&fields] { return NameExport::contents(Globals::theClass, *fields); });
+    FileExport::run(parent, namesExport(), document.file(),
+        [&] { return NameExport::contents(document.theClass(), *fields); });
     return false;
 }

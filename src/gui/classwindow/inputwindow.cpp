@@ -1,9 +1,11 @@
 #include "gui/classwindow/inputwindow.h"
 
+#include "core/documents/classdocument.h"
 #include "core/documents/documentstate.h"
 #include "core/model/globals.h"
 #include "core/names/namerules.h"
 #include "core/undo/exceptionreporter.h"
+#include "core/undo/undoableaction.h"
 #include "core/undo/undostack.h"
 #include "gui/classwindow/hoverlistbox.h"
 #include "gui/classwindow/inputwindowtexts.h"
@@ -39,8 +41,9 @@ bool isReturnOrEnter(const QString &key)
 
 } // namespace
 
-InputWindow::InputWindow(QWidget *parent)
+InputWindow::InputWindow(ClassDocument &document, QWidget *parent)
     : UndoWindow(0, parent)
+    , m_document(document)
 {
     buildControls();
     nameControls();
@@ -57,8 +60,8 @@ InputWindow::InputWindow(QWidget *parent)
 
 InputWindow::~InputWindow()
 {
-    if (Globals::documentState().undoStack() == uMgr.get())
-        Globals::documentState().attachUndoStack(nullptr);
+    if (m_document.state().undoStack() == uMgr.get())
+        m_document.state().attachUndoStack(nullptr);
 }
 
 void InputWindow::connectControls()
@@ -105,7 +108,9 @@ void InputWindow::connectControls()
     });
     ListBox1->installEventFilter(this);
 
-    HelpKey::install(this, [] { return QStringLiteral("input_dialog_box.htm"); });
+    // Only the two entry fields have the page; the rest of the window has none.
+    for (SelectAllField *field : { nameEditField, regClass })
+        HelpKey::install(field, [] { return QStringLiteral("input_dialog_box.htm"); });
 }
 
 void InputWindow::connectRecording(SelectAllField *field, const QString &menuText)
@@ -141,39 +146,40 @@ void InputWindow::showEvent(QShowEvent *event)
 
 void InputWindow::fillListBox()
 {
+    const aClass &record = m_document.theClass();
     QList<QStringList> rows;
-    const int count = std::min(Globals::gNumberOfPupils, Globals::theClass.pupilCount());
-    rows.reserve(count);
-    for (int i = 0; i < count; ++i) {
-        const pupil p = Globals::theClass.thePupil(i);
+    rows.reserve(record.pupilCount());
+    for (int i = 0; i < record.pupilCount(); ++i) {
+        const pupil p = record.thePupil(i);
         rows.append(QStringList { p.forename(), p.surname(), p.regClass() });
     }
     ListBox1->replaceAllRows(rows);
     setDaysFromTheClass();
-    className->setText(Globals::theClass.className());
+    className->setText(record.className());
 }
 
 void InputWindow::setDaysFromTheClass()
 {
     for (int i = 0; i < 5; ++i) {
         const QSignalBlocker quiet(daySeen[i]);
-        daySeen[i]->setChecked(Globals::theClass.daysClassIsSeen(i));
+        daySeen[i]->setChecked(m_document.theClass().daysClassIsSeen(i));
     }
 }
 
 void InputWindow::fillTheClass()
 {
     const int rows = ListBox1->rowCount();
-    Globals::theClass.redimPupils(rows);
+    QList<pupil> pupils;
+    pupils.reserve(rows);
     for (int i = 0; i < rows; ++i) {
         pupil p;
         p.setForename(ListBox1->cell(i, 0));
         p.setSurname(ListBox1->cell(i, 1));
         p.setFullname(NameRules::fullName(p.forename(), p.surname()));
         p.setRegClass(ListBox1->cell(i, 2));
-        Globals::theClass.setThePupil(i, p);
+        pupils.append(p);
     }
-    Globals::theClass.setClassName(className->text());
+    m_document.copyFromWindow(pupils, className->text());
 }
 
 void InputWindow::updateNumberOfStudents()
@@ -212,9 +218,8 @@ void InputWindow::tryToAddNameToList()
     NameRules::capitaliseNames(forenames, surname);
     if (!(QGuiApplication::keyboardModifiers() & Qt::AltModifier))
         NameRules::mcMacONames(surname);
-    addPupilRow(forenames, surname, NameRules::tidy(regClass->text()));
+    addPupilRow(forenames, surname, NameRules::formClass(regClass->text()));
 
-    Globals::gNumberOfPupils = ListBox1->rowCount();
     sortTheList();
     nameEditField->setText(QString());
     if (!formAllSameBtn->isChecked())
@@ -264,8 +269,7 @@ void InputWindow::refuse(const QString &title, const QString &message, const QSt
 
 void InputWindow::daySeen_Action(int index)
 {
-    Globals::theClass.setDaysClassIsSeen(index, daySeen[index]->isChecked());
-    markModified();
+    m_document.setDaySeen(index, daySeen[index]->isChecked());
 }
 
 void InputWindow::CheckBox1_Action()
@@ -319,19 +323,26 @@ void InputWindow::showNewDocument()
 
 void InputWindow::markModified()
 {
-    Globals::documentState().markModified();
+    m_document.markModified();
 }
 
 // The history is emptied without a save: what it held stays a change.
 void InputWindow::discardHistory()
 {
-    Globals::documentState().historyAboutToBeDiscarded();
+    m_document.state().historyAboutToBeDiscarded();
     ResetUndo();
 }
 
 void InputWindow::SetAquaChangeFlag()
 {
-    Globals::documentState().undoStackChanged();
+    m_document.state().undoStackChanged();
+}
+
+bool InputWindow::isDocumentEdit(const UndoableAction &edit) const
+{
+    const UndoProvider *sender = edit.sender.get();
+    return sender != static_cast<const UndoProvider *>(nameEditField)
+        && sender != static_cast<const UndoProvider *>(regClass);
 }
 
 bool InputWindow::FileSave_Action()

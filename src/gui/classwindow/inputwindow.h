@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 
+class ClassDocument;
 class HoverListbox;
 class pupil;
 class QCheckBox;
@@ -21,12 +22,12 @@ class SelectAllField;
 // The one document window: the class name, the weekdays the class is seen
 // and the pupil list, with the fields through which pupils are typed in.
 // The list is the working copy of the class's pupils; fillTheClass copies
-// it into Globals::theClass and fillListBox shows the record again.
+// it into the document and fillListBox shows the document's record again.
 class InputWindow : public UndoWindow {
     Q_OBJECT
 
 public:
-    explicit InputWindow(QWidget *parent = nullptr);
+    explicit InputWindow(ClassDocument &document, QWidget *parent = nullptr);
     ~InputWindow() override;
 
     HoverListbox *ListBox1 = nullptr;
@@ -75,8 +76,8 @@ public:
 
     // Gives the controls their tool tips.
     void giveToolTips();
-    // Shows Globals::theClass as the document just opened: its pupils, its
-    // days and its name, with an empty clear buffer.
+    // Shows the document's record as the document just opened: its pupils,
+    // its days and its name, with an empty clear buffer.
     void showDocument();
     // As showDocument, for a new document: the typing fields are emptied
     // and the form class unlocked as well.
@@ -96,9 +97,12 @@ public:
     // The list's rows as the clear buffer writes them.
     QStringList rowTexts() const;
 
-    // UndoStackOwner: the mark shows unsaved document changes as well as
-    // unsaved edits on the stack.
+    // UndoStackOwner: the document state follows every step of the stack.
     void SetAquaChangeFlag() override;
+    // False for the edits that only prepare a pupil's entry (the student
+    // name and form class fields): they can be undone, but they are not
+    // saved, so they do not change the document.
+    bool isDocumentEdit(const UndoableAction &edit) const;
 
     QString ClassName() const override;
     void Undo(const std::shared_ptr<UndoableAction> &action) override;
@@ -155,6 +159,7 @@ private:
     void discardHistory();
     void setDaysFromTheClass();
 
+    ClassDocument &m_document;
     std::function<bool()> m_closeHook;
     std::function<void()> m_menuRulesHook;
     bool m_opened = false;

@@ -26,12 +26,11 @@ void InputWindow::formAllSameBtn_Action()
         if (!regClass->text().isEmpty()) {
             regClass->setEnabled(false);
         } else {
-            Globals::gNameText.clear();
             inputBox prompt(this);
             prompt.setPrompt(QStringLiteral("Type in the form class."));
-            prompt.exec();
-            if (!Globals::gNameText.isEmpty()) {
-                regClass->setText(Globals::gNameText.left(FormClassLength));
+            const QString form = prompt.ask().value_or(QString());
+            if (!form.isEmpty()) {
+                regClass->setText(form.left(FormClassLength));
                 regClass->setEnabled(false);
             } else {
                 // Runs this handler again for the unchecked box.

@@ -1,5 +1,6 @@
 #include "gui/classwindow/inputwindow.h"
 
+#include "core/documents/classdocument.h"
 #include "core/model/globals.h"
 #include "core/names/namerules.h"
 #include "core/undo/exceptionreporter.h"
@@ -39,11 +40,12 @@ void InputWindow::sortTheList()
 bool InputWindow::sortRows()
 {
     fillTheClass();
-    const int n = ListBox1->rowCount();
+    const aClass &record = m_document.theClass();
+    const int n = record.pupilCount();
     QList<pupil> pupils;
     pupils.reserve(n);
     for (int i = 0; i < n; ++i)
-        pupils.append(Globals::theClass.thePupil(i));
+        pupils.append(record.thePupil(i));
     QList<int> order(n);
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&pupils](int a, int b) {
@@ -54,11 +56,13 @@ bool InputWindow::sortRows()
             return bySurname < 0;
         return x.forename().compare(y.forename(), Qt::CaseInsensitive) < 0;
     });
+    QList<pupil> sorted;
+    sorted.reserve(n);
     for (int i = 0; i < n; ++i)
-        Globals::theClass.setThePupil(i, pupils.at(order.at(i)));
-    Globals::gNumberOfPupils = n;
+        sorted.append(pupils.at(order.at(i)));
+    m_document.copyFromWindow(sorted, record.className());
     setDaysFromTheClass();
-    className->setText(Globals::theClass.className());
+    className->setText(record.className());
     if (std::is_sorted(order.begin(), order.end()))
         return false;
     ListBox1->reorderRows(order);
@@ -157,7 +161,6 @@ void InputWindow::removeRows(const QStringList &rows)
 
 void InputWindow::listChangedAsAWhole()
 {
-    Globals::gNumberOfPupils = ListBox1->rowCount();
     sortRows();
     updateNumberOfStudents();
     clearListBox->setText(ClearCaption);

@@ -2,7 +2,6 @@
 
 #include "core/dates/calendarmonth.h"
 #include "core/model/dates.h"
-#include "core/model/globals.h"
 #include "core/undo/exceptionreporter.h"
 #include "gui/dates/daycell.h"
 #include "gui/platform/clock.h"
@@ -52,8 +51,9 @@ QPushButton *bevelButton(QWidget *parent, const char *name, const QString &capti
 
 } // namespace
 
-calendarPU::calendarPU(QWidget *parent)
+calendarPU::calendarPU(QDate date, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+    , m_given(date)
 {
     setObjectName(QStringLiteral("calendarPU"));
     HelpKey::install(this, [] { return HelpPage; });
@@ -226,7 +226,7 @@ void calendarPU::connectControls()
 
 void calendarPU::load()
 {
-    QDate date = Globals::gTheDate;
+    QDate date = m_given;
     if (!date.isValid())
         date = Clock::today();
     m_whichDate = QDate(date.year(), date.month(), 1);
@@ -234,6 +234,13 @@ void calendarPU::load()
     update();
     setSelected();
     m_grid->setFocus(Qt::OtherFocusReason);
+}
+
+std::optional<QDate> calendarPU::ask()
+{
+    m_chosen.reset();
+    exec();
+    return m_chosen;
 }
 
 void calendarPU::placeAt(const QPoint &topLeft)
@@ -377,7 +384,7 @@ void calendarPU::moveSelection(int days)
 
 void calendarPU::confirm()
 {
-    Globals::gTheDate = shownDate();
+    m_chosen = shownDate();
     accept();
 }
 

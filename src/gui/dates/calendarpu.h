@@ -4,6 +4,7 @@
 #include <QDialog>
 
 #include <array>
+#include <optional>
 
 class DayCell;
 class QComboBox;
@@ -12,9 +13,9 @@ class QLineEdit;
 class QPushButton;
 class QToolButton;
 
-// The pop-up month calendar every date field opens. It loads the date in
-// Globals::gTheDate and, when the teacher confirms, writes the chosen day
-// back there; cancelling leaves it alone. Without a mouse: the arrow keys
+// The pop-up month calendar every date field opens. It shows the date it
+// is given and answers with the chosen day when the teacher confirms, with
+// nothing when the teacher cancels. Without a mouse: the arrow keys
 // move the highlighted day, Page Up and Page Down the month, Return confirms
 // and Escape or Control-period cancels.
 class calendarPU : public QDialog {
@@ -23,7 +24,13 @@ class calendarPU : public QDialog {
 public:
     static constexpr int CellCount = 37;
 
-    explicit calendarPU(QWidget *parent = nullptr);
+    // An invalid date opens on today.
+    explicit calendarPU(QDate date, QWidget *parent = nullptr);
+
+    // Shows the calendar and waits for the answer.
+    std::optional<QDate> ask();
+    // The confirmed day; nothing before confirmation, or after a cancel.
+    std::optional<QDate> chosenDate() const { return m_chosen; }
 
     // Places the top-left corner at topLeft (screen coordinates), moved only
     // as far as needed to keep the whole calendar on that screen.
@@ -57,6 +64,8 @@ private:
     void moveSelection(int days);
     void confirm();
 
+    QDate m_given;
+    std::optional<QDate> m_chosen;
     QDate m_whichDate;
     int m_daySelected = 1;
     int m_lastClickTicks = 0;

@@ -2,6 +2,7 @@
 
 #include "core/dates/calendarimport.h"
 #include "core/dates/icalendarreader.h"
+#include "core/documents/classdocument.h"
 #include "core/documents/registerdocument.h"
 #include "core/model/aclass.h"
 #include "core/model/filetypes.h"
@@ -20,12 +21,6 @@ QString tr(const char *text)
     return QCoreApplication::translate("DateImport", text);
 }
 
-void copyDates(const aClass &from, aClass &to)
-{
-    to.copyDatesFrom(from);
-    to.setClassName(from.className());
-}
-
 void refuse(QWidget *parent, const QString &reason)
 {
     DialogService::tell(parent, DialogService::Icon::Note, tr("Dates not imported"),
@@ -34,14 +29,15 @@ void refuse(QWidget *parent, const QString &reason)
 
 } // namespace
 
-DateImport::Result DateImport::importDates(QWidget *parent)
+DateImport::Result DateImport::importDates(QWidget *parent, ClassDocument &document)
 {
     const QString path = DialogService::getOpenFileName(parent, tr("Import dates"),
         { FileTypes::pDocumentsAndCalendars(), FileTypes::pQuilloryDocument(),
             FileTypes::pICalendar() });
     if (path.isEmpty())
         return Result::Nothing;
-    return isCalendarFile(path) ? importCalendar(parent, path) : importDocument(parent, path);
+    return isCalendarFile(path) ? importCalendar(parent, document, path)
+                                : importDocument(parent, document, path);
 }
 
 bool DateImport::isCalendarFile(const QString &path)
@@ -57,7 +53,8 @@ bool DateImport::isCalendarFile(const QString &path)
     return path.endsWith(FileTypes::pICalendar().extension, Qt::CaseInsensitive);
 }
 
-DateImport::Result DateImport::importDocument(QWidget *parent, const QString &path)
+DateImport::Result DateImport::importDocument(
+    QWidget *parent, ClassDocument &document, const QString &path)
 {
     aClass other;
     const ReadResult read = RegisterDocument::readFile(path, other);
@@ -65,23 +62,24 @@ DateImport::Result DateImport::importDocument(QWidget *parent, const QString &pa
         refuse(parent, read.error);
         return Result::Nothing;
     }
-    copyDates(other, Globals::theClass);
-    if (read.unreadableDates > 0) {
-        DialogService::tell(parent, DialogService::Icon::Note, tr("Some dates replaced"),
-            tr("Some dates in “%1” could not be read.").arg(QFileInfo(path).fileName()),
-            tr("%1 date(s) took the date before them instead. Check the session, holiday and "
-               "event dates with Options > Set Dates.")
-                .arg(read.unreadableDates));
+    document.takeDatesOf(other);
+    if (!read.dateNotices.isEmpty()) {
+        DialogService::tell(parent, DialogService::Icon::Note,
+            read.unreadableDates > 0 ? tr("Some dates replaced")
+                                     : tr("Dates read one way of several"),
+            tr("Check the dates imported from “%1”.").arg(QFileInfo(path).fileName()),
+            read.dateNotices.join(Globals::CR2()));
     }
     return Result::Document;
 }
 
 // The session says which entries matter; it is never changed, nor are the
 // pupils and the days.
-DateImport::Result DateImport::importCalendar(QWidget *parent, const QString &path)
+DateImport::Result DateImport::importCalendar(
+    QWidget *parent, ClassDocument &document, const QString &path)
 {
-    const QDate start = Globals::theClass.sessionStartDate();
-    const QDate stop = Globals::theClass.sessionStopDate();
+    const QDate start = document.theClass().sessionStartDate();
+    const QDate stop = document.theClass().sessionStopDate();
     const CalendarRead read = ICalendarReader::readFile(path, start, stop);
     if (!read.ok) {
         refuse(parent, read.error);
@@ -90,6 +88,6 @@ DateImport::Result DateImport::importCalendar(QWidget *parent, const QString &pa
     ICalendarPreview preview(read.entries, QFileInfo(path).fileName(), start, stop, parent);
     if (preview.exec() != QDialog::Accepted)
         return Result::Nothing;
-    CalendarImport::apply(preview.chosen(), Globals::theClass);
+    document.changeDates([&](aClass &c) { CalendarImport::apply(preview.chosen(), c); });
     return Result::Calendar;
 }

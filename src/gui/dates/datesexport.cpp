@@ -1,8 +1,8 @@
 #include "gui/dates/datesexport.h"
 
 #include "core/dates/icalendarwriter.h"
+#include "core/documents/classdocument.h"
 #include "core/model/filetypes.h"
-#include "core/model/globals.h"
 #include "gui/windowkit/fileexport.h"
 
 #include <QCoreApplication>
@@ -24,10 +24,10 @@ FileExport::Kind datesExport()
 
 } // namespace
 
-bool DatesExport::FileExportDatesIcs_Action(QWidget *parent)
+bool DatesExport::FileExportDatesIcs_Action(QWidget *parent, const ClassDocument &document)
 {
-    FileExport::run(parent, datesExport(), Globals::gFile, [] {
-        return ICalendarWriter::contents(Globals::theClass, QDateTime::currentDateTimeUtc());
+    FileExport::run(parent, datesExport(), document.file(), [&] {
+        return ICalendarWriter::contents(document.theClass(), QDateTime::currentDateTimeUtc());
     });
     return true;
 }

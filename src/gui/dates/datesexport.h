@@ -1,5 +1,6 @@
 #pragma once
 
+class ClassDocument;
 class QWidget;
 
 // File > Export dates as iCalendar: the class's enabled holidays and events
@@ -7,5 +8,5 @@ class QWidget;
 class DatesExport {
 public:
     // Always true: nothing else handles the command.
-    static bool FileExportDatesIcs_Action(QWidget *parent);
+    static bool FileExportDatesIcs_Action(QWidget *parent, const ClassDocument &document);
 };

@@ -1,8 +1,7 @@
 #include "gui/dates/dateswindow.h"
 
 #include "core/dates/calendarmonth.h"
-#include "core/dates/datesort.h"
-#include "core/documents/documentstate.h"
+#include "core/documents/classdocument.h"
 #include "core/documents/prefsstore.h"
 #include "core/model/globals.h"
 #include "core/undo/exceptionreporter.h"
@@ -69,8 +68,9 @@ QLabel *columnLabel(const QString &text, const QString &name, QWidget *parent)
 
 } // namespace
 
-DatesWindow::DatesWindow(QWidget *parent)
+DatesWindow::DatesWindow(ClassDocument &document, QWidget *parent)
     : QDialog(parent)
+    , m_document(document)
 {
     setObjectName(QStringLiteral("DatesWindow"));
     HelpKey::install(this, [this] { return helpPageOfTab(); });
@@ -228,22 +228,24 @@ void DatesWindow::buildLayout()
 
 void DatesWindow::connectControls()
 {
-    aClass &c = Globals::theClass;
+    ClassDocument *doc = &m_document;
     connectDateField(m_sessionStart,
-        { [&c] { return c.sessionStartDate(); }, [&c](QDate d) { c.setSessionStartDate(d); } },
+        { [doc] { return doc->theClass().sessionStartDate(); },
+            [doc](QDate d) { doc->setSessionStartDate(d); } },
         StartAndEventOffset, SessionHelp);
     connectDateField(m_sessionStop,
-        { [&c] { return c.sessionStopDate(); }, [&c](QDate d) { c.setSessionStopDate(d); } },
+        { [doc] { return doc->theClass().sessionStopDate(); },
+            [doc](QDate d) { doc->setSessionStopDate(d); } },
         StopAndHolidayOffset, SessionHelp);
     for (int i = 0; i < Rows; ++i) {
         HolidayRow &h = m_holidays[i];
         connectDateField(h.stop,
-            { [&c, i] { return c.HolidayStopDate(i); },
-                [&c, i](QDate d) { c.setHolidayStopDate(i, d); } },
+            { [doc, i] { return doc->theClass().HolidayStopDate(i); },
+                [doc, i](QDate d) { doc->setHolidayStopDate(i, d); } },
             StopAndHolidayOffset, HolidayHelp);
         connectDateField(h.start,
-            { [&c, i] { return c.HolidayStartDate(i); },
-                [&c, i](QDate d) { c.setHolidayStartDate(i, d); } },
+            { [doc, i] { return doc->theClass().HolidayStartDate(i); },
+                [doc, i](QDate d) { doc->setHolidayStartDate(i, d); } },
             StopAndHolidayOffset, HolidayHelp);
         connect(h.enabled, &QCheckBox::toggled, this, [this, i](bool on) {
             ExceptionReporter::contain(
@@ -260,7 +262,8 @@ void DatesWindow::connectControls()
 
         EventRow &e = m_events[i];
         connectDateField(e.date,
-            { [&c, i] { return c.eventDate(i); }, [&c, i](QDate d) { c.setEventDate(i, d); } },
+            { [doc, i] { return doc->theClass().eventDate(i); },
+                [doc, i](QDate d) { doc->setEventDate(i, d); } },
             StartAndEventOffset, EventHelp);
         connect(e.enabled, &QCheckBox::toggled, this, [this, i](bool on) {
             ExceptionReporter::contain(
@@ -315,7 +318,6 @@ void DatesWindow::Open()
     showSession();
     takeSnapshot();
     setToolTips();
-    Globals::calendarWindowIsOpen = true;
     m_tabs->setCurrentIndex(SessionTab);
     TabPanel1_Change(SessionTab);
     // On opening the tip is the one-line text; the tab handler's two-line
@@ -330,7 +332,7 @@ void DatesWindow::Open()
 // by itself; the fields still follow the flags.
 void DatesWindow::showRows()
 {
-    const aClass &c = Globals::theClass;
+    const aClass &c = m_document.theClass();
     for (int i = 0; i < Rows; ++i) {
         HolidayRow &h = m_holidays[i];
         h.stop->showDate(c.HolidayStopDate(i));
@@ -349,13 +351,13 @@ void DatesWindow::showRows()
 
 void DatesWindow::showSession()
 {
-    m_sessionStop->showDate(Globals::theClass.sessionStopDate());
-    m_sessionStart->showDate(Globals::theClass.sessionStartDate());
+    m_sessionStop->showDate(m_document.theClass().sessionStopDate());
+    m_sessionStart->showDate(m_document.theClass().sessionStartDate());
 }
 
 void DatesWindow::takeSnapshot()
 {
-    Globals::backUp.copyDatesFrom(Globals::theClass, Rows - 1);
+    m_backUp.copyDatesFrom(m_document.theClass(), Rows - 1);
 }
 
 void DatesWindow::setToolTips()
@@ -447,15 +449,15 @@ void DatesWindow::TabPanel1_Change(int tab)
 void DatesWindow::holidayDateEnabled_Action(int i, bool on)
 {
     enableHolidayRow(i, on);
-    Globals::theClass.setHolidayDateEnabled(i, on);
-    markModified();
+    m_document.setHolidayEnabled(i, on);
+    Q_EMIT documentModified();
 }
 
 void DatesWindow::eventActive_Action(int i, bool on)
 {
     enableEventRow(i, on);
-    Globals::theClass.setEventDateEnabled(i, on);
-    markModified();
+    m_document.setEventEnabled(i, on);
+    Q_EMIT documentModified();
 }
 
 void DatesWindow::allFlags(bool on)
@@ -472,13 +474,13 @@ void DatesWindow::allFlags(bool on)
 
 void DatesWindow::sortHolidays()
 {
-    DateSort::sortHolidays(Globals::theClass);
+    m_document.sortHolidays();
     showRows();
 }
 
 void DatesWindow::sortEvents()
 {
-    DateSort::sortEvents(Globals::theClass);
+    m_document.sortEvents();
     showRows();
 }
 
@@ -507,39 +509,40 @@ void DatesWindow::name_MouseUp(NameLabel *label, bool holiday, int i, const QPoi
 
 void DatesWindow::rename(NameLabel *label, bool holiday, int i)
 {
-    Globals::gNameText = label->text();
     inputBox box(this);
     box.setPrompt(holiday ? HolidayPrompt : EventPrompt);
-    box.exec();
-    const QString name = Globals::gNameText;
+    box.setName(label->text());
+    const QString name = box.ask().value_or(QString());
     if (name.isEmpty() || name.compare(label->text(), Qt::CaseInsensitive) == 0)
         return;
     label->setText(name);
     if (holiday)
-        Globals::theClass.setHolidayName(i, name);
+        m_document.setHolidayName(i, name);
     else
-        Globals::theClass.setEventName(i, name);
-    markModified();
+        m_document.setEventName(i, name);
+    Q_EMIT documentModified();
 }
 
 void DatesWindow::chooseDate(DateField *field, const DatePlace &place, QPoint offset)
 {
     if (!field->isEnabled())
         return;
-    Globals::gTheDate = place.get();
-    calendarPU calendar(this);
+    calendarPU calendar(place.get(), this);
     const QPoint fieldTopLeft = field->mapToGlobal(QPoint(0, 0));
     calendar.placeAt(fieldTopLeft + QPoint(offset.x(), offset.y() - field->height()));
-    Globals::calendarWindowIsOpen = true;
-    calendar.exec();
-    place.set(Globals::gTheDate);
+    // A cancelled calendar still counts as a change, as a confirmed one of
+    // the same day does.
+    if (const std::optional<QDate> chosen = calendar.ask())
+        place.set(*chosen);
+    else
+        m_document.markModified();
     field->showDate(place.get());
-    markModified();
+    Q_EMIT documentModified();
 }
 
 void DatesWindow::makeDefaults_Action()
 {
-    const aClass &c = Globals::theClass;
+    const aClass &c = m_document.theClass();
     aClass &d = Globals::thePrefs.pClass;
     switch (m_tabs->currentIndex()) {
     case SessionTab:
@@ -611,9 +614,7 @@ void DatesWindow::ResetButton_Action()
 
 void DatesWindow::resetSession()
 {
-    aClass &c = Globals::theClass;
-    c.setSessionStartDate(Globals::backUp.sessionStartDate());
-    c.setSessionStopDate(Globals::backUp.sessionStopDate());
+    m_document.restoreSession(m_backUp);
     showSession();
 }
 
@@ -621,31 +622,24 @@ void DatesWindow::resetSession()
 // fields and marks the document modified; the rest of Reset does not.
 void DatesWindow::resetHolidays()
 {
-    aClass &c = Globals::theClass;
-    const aClass &b = Globals::backUp;
+    m_document.restoreHolidays(m_backUp, Rows - 1);
+    const aClass &c = m_document.theClass();
     for (int i = 0; i < Rows; ++i) {
-        c.setHolidayStopDate(i, b.HolidayStopDate(i));
-        c.setHolidayStartDate(i, b.HolidayStartDate(i));
         m_holidays[i].stop->showDate(c.HolidayStopDate(i));
         m_holidays[i].start->showDate(c.HolidayStartDate(i));
-        c.setHolidayName(i, b.holidayName(i));
         m_holidays[i].name->setText(c.holidayName(i));
-        c.setHolidayDateEnabled(i, b.holidayDateEnabled(i));
-        m_holidays[i].enabled->setChecked(b.holidayDateEnabled(i));
+        m_holidays[i].enabled->setChecked(c.holidayDateEnabled(i));
     }
 }
 
 void DatesWindow::resetEvents()
 {
-    aClass &c = Globals::theClass;
-    const aClass &b = Globals::backUp;
+    m_document.restoreEvents(m_backUp, Rows - 1);
+    const aClass &c = m_document.theClass();
     for (int i = 0; i < Rows; ++i) {
-        c.setEventDate(i, b.eventDate(i));
         m_events[i].date->showDate(c.eventDate(i));
-        c.setEventName(i, b.eventName(i));
         m_events[i].name->setText(c.eventName(i));
-        c.setEventDateEnabled(i, b.eventDateEnabled(i));
-        m_events[i].enabled->setChecked(b.eventDateEnabled(i));
+        m_events[i].enabled->setChecked(c.eventDateEnabled(i));
     }
 }
 
@@ -657,7 +651,7 @@ void DatesWindow::closeDatesWindow_Action()
 
 void DatesWindow::markModified()
 {
-    Globals::documentState().markModified();
+    m_document.markModified();
     Q_EMIT documentModified();
 }
 

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "core/model/aclass.h"
+
 #include <QDate>
 #include <QDialog>
 
 #include <array>
 #include <functional>
 
+class ClassDocument;
 class DateField;
 class NameLabel;
 class QCheckBox;
@@ -13,9 +16,9 @@ class QLabel;
 class QPushButton;
 class QTabWidget;
 
-// The session, holiday and event dates of the current class. Every change
-// goes into Globals::theClass at once; Reset returns a tab to the snapshot
-// taken into Globals::backUp when the window opened.
+// The session, holiday and event dates of the open document. Every change
+// goes into the document at once, which marks it; Reset returns a tab to
+// the snapshot taken when the window opened.
 //
 // Indexed controls carry their name and row as objectName, "HolStopDate0"
 // to "HolStopDate9", with the row also in the property "controlIndex".
@@ -26,14 +29,13 @@ public:
     static constexpr int Rows = 10;
     enum Tab { SessionTab = 0, HolidayTab = 1, EventTab = 2 };
 
-    explicit DatesWindow(QWidget *parent = nullptr);
+    explicit DatesWindow(ClassDocument &document, QWidget *parent = nullptr);
 
     void sortHolidays();
     void sortEvents();
 
 Q_SIGNALS:
-    // Every change of the class record; the application sets the modified
-    // mark of the class window.
+    // Every change of the class record.
     void documentModified();
 
 private:
@@ -48,7 +50,7 @@ private:
         DateField *date = nullptr;
         QCheckBox *enabled = nullptr;
     };
-    // Where a field's date lives in the class record.
+    // Where a field's date lives in the document.
     struct DatePlace {
         std::function<QDate()> get;
         std::function<void(QDate)> set;
@@ -89,6 +91,9 @@ private:
     void markModified();
     QString helpPageOfTab() const;
 
+    ClassDocument &m_document;
+    // The dates as they were when the window opened, for Reset.
+    aClass m_backUp;
     QTabWidget *m_tabs = nullptr;
     DateField *m_sessionStart = nullptr;
     DateField *m_sessionStop = nullptr;

@@ -20,6 +20,7 @@ struct Script {
     QList<DialogService::Message> shown;
     QStringList fileDialogs;
     QStringList fileFilters;
+    QStringList saveSuggestions;
 };
 
 Script &script()
@@ -159,6 +160,7 @@ QString DialogService::getSaveFileName(
     if (s.on) {
         s.fileDialogs << caption;
         s.fileFilters << filterFor(type);
+        s.saveSuggestions << suggestedPath;
         return s.fileNames.isEmpty() ? QString() : s.fileNames.dequeue();
     }
     return runSaveDialog(parent, caption, suggestedPath, type);
@@ -199,6 +201,11 @@ QStringList DialogService::shownFileFilters()
     return script().fileFilters;
 }
 
+QStringList DialogService::shownSaveSuggestions()
+{
+    return script().saveSuggestions;
+}
+
 void DialogService::clearScript()
 {
     Script &s = script();
@@ -207,4 +214,5 @@ void DialogService::clearScript()
     s.shown.clear();
     s.fileDialogs.clear();
     s.fileFilters.clear();
+    s.saveSuggestions.clear();
 }

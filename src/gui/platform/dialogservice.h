@@ -62,5 +62,7 @@ public:
     static QStringList shownFileDialogs();
     // The filters the file dialogs offered, in the order shown.
     static QStringList shownFileFilters();
+    // The paths the save dialogs proposed, in the order shown.
+    static QStringList shownSaveSuggestions();
     static void clearScript();
 };

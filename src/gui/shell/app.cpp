@@ -1,12 +1,14 @@
 #include "gui/shell/app.h"
 
+#include "core/documents/classdocument.h"
 #include "core/documents/documentstate.h"
 #include "core/documents/prefsstore.h"
 #include "core/model/filetypes.h"
 #include "core/model/globals.h"
-#include "core/names/pupilimport.h"
-#include "core/names/pupilimportresult.h"
 #include "core/undo/exceptionreporter.h"
+#include "core/undo/undostack.h"
+#include "gui/classwindow/classlistdrop.h"
+#include "gui/classwindow/classlistimport.h"
 #include "gui/classwindow/exportnames.h"
 #include "gui/classwindow/hoverlistbox.h"
 #include "gui/classwindow/inputwindow.h"
@@ -75,7 +77,8 @@ App::App()
 
 App::~App()
 {
-    Globals::documentState().disconnect(this);
+    if (m_document)
+        m_document->state().disconnect(this);
     ToolTipSwitch::setItem(nullptr);
     ToolTipSwitch::setToggler({});
     delete m_window;
@@ -92,15 +95,19 @@ App *App::instance()
 void App::startUp()
 {
     Globals::reset();
+    m_document = std::make_unique<ClassDocument>();
     const PrefsStore::LoadResult prefs = PrefsStore::loadThePrefs();
+    if (prefs.outcome == PrefsStore::LoadOutcome::Loaded)
+        m_document->takeStartingDates(Globals::thePrefs.pClass);
     if (prefs.outcome == PrefsStore::LoadOutcome::Damaged)
         m_startUpProblem = prefs.message;
     m_unreadablePrefsDates = prefs.unreadableDates;
     datesWindowOpen = false;
     PrintSetup::applyStoredDefault();
 
-    m_window = new InputWindow;
-    m_commands = std::make_unique<DocumentCommands>(m_window);
+    m_window = new InputWindow(*m_document);
+    m_commands = std::make_unique<DocumentCommands>(*m_document, m_window);
+    m_printCommands = std::make_unique<PrintCommands>(*m_document, m_window);
     m_menuBar = new MenuBar(m_window, *m_router);
     m_window->setMenuBar(m_menuBar);
     registerHandlers();
@@ -109,10 +116,8 @@ void App::startUp()
     ToolTipSwitch::setToggler([this] { toggleToolTips(); });
     ToolTipSwitch::setCaption(
         Globals::thePrefs.toolTipsWanted ? ToolTipSwitch::OffCaption : ToolTipSwitch::OnCaption);
-    Globals::gTheDate = QDate::currentDate();
-    Globals::calendarWindowIsOpen = false;
 
-    m_window->setWindowTitle(QStringLiteral("Untitled[*]"));
+    showTitle();
     qApp->installEventFilter(new ShortcutWatcher(this));
     enableMenuItems();
 }
@@ -138,6 +143,11 @@ void App::reportStartUpProblems()
 InputWindow *App::inputWindow() const
 {
     return m_window;
+}
+
+ClassDocument &App::document() const
+{
+    return *m_document;
 }
 
 MenuBar *App::menuBar() const
@@ -206,24 +216,36 @@ void App::registerHandlers()
 }
 
 // The window tells; the application acts. The document state alone drives
-// the modified mark and the items that depend on it.
+// the modified mark and the items that depend on it; the file, the title.
 void App::connectWindow()
 {
-    DocumentState &state = Globals::documentState();
-    state.attachUndoStack(&m_window->undoStack());
+    DocumentState &state = m_document->state();
+    state.attachUndoStack(&m_window->undoStack(),
+        [window = m_window](const UndoableAction &edit) { return window->isDocumentEdit(edit); });
     connect(&state, &DocumentState::modifiedChanged, this, [this](bool modified) {
         SetGumdrop(modified ? 1 : 0);
         enableMenuItems();
     });
+    connect(m_document.get(), &ClassDocument::fileChanged, this, [this] { showTitle(); });
     SetGumdrop(state.isModified() ? 1 : 0);
     m_window->setMenuRulesHook([this] { applyMenuRules(); });
     m_window->setCloseHook([this] { return doQuit(); });
     connect(m_window, &InputWindow::importRequested, this,
         [this] { contain("App.ImportPupils", [&] { importPupils(); }); });
+    new ClassListDrop(m_window->ListBox1, [this](const QString &path) {
+        contain("App.ImportPupils", [&] { importPupilsFrom(path); });
+    });
     connect(m_window, &InputWindow::exportRequested, this,
         [this] { contain("App.ExportNames", [&] { FileExportNames_Action(); }); });
     // A modal window or a menu has closed: waiting requests may go on.
     connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] { serveOpenRequestsLater(); });
+}
+
+// The title follows the file: a document opened from the command line or
+// the file manager is saved to that file, so it must say so.
+void App::showTitle()
+{
+    m_window->setWindowTitle(m_document->title() + QStringLiteral("[*]"));
 }
 
 // The last catcher's dialog: the teacher is told and the run goes on, so
@@ -261,13 +283,15 @@ void App::applyMenuRules()
         if (QAction *item = menuItem(QLatin1String(name)))
             item->setEnabled(on);
     };
-    const bool modified = Globals::documentState().isModified();
-    enable("FileSave", modified);
+    const bool modified = m_document->isModified();
+    // Save is there for unsaved changes, and for any action to undo, even
+    // one back at the saved point.
+    enable("FileSave", modified || (m_window && m_window->undoStack().HasUndo()));
     if (datesWindowOpen) {
         for (const char *name : { "FileQuit", "FileNew", "FileOpen", "FileSave", "FileSaveAs" })
             enable(name, false);
     }
-    enable("FileRevert", !Globals::gFilename.isEmpty() && modified);
+    enable("FileRevert", !m_document->fileName().isEmpty() && modified);
     enable("HelpHelp", true);
 }
 
@@ -405,7 +429,7 @@ bool App::EditPreferences_Action()
 // rules keep the document commands disabled, and open requests wait.
 bool App::OptionsSetDates_Action()
 {
-    DatesWindow dates(m_window);
+    DatesWindow dates(*m_document, m_window);
     datesWindowOpen = true;
     enableMenuItems();
     dates.exec();
@@ -418,77 +442,57 @@ bool App::OptionsSetDates_Action()
 bool App::FileExportNames_Action()
 {
     m_window->fillTheClass();
-    return ExportNames::FileExportNames_Action(m_window);
+    return ExportNames::FileExportNames_Action(m_window, *m_document);
 }
 
-// The dates are the document's, so taking them marks it changed.
 bool App::FileImportdates_Action()
 {
-    if (DateImport::importDates(m_window) != DateImport::Result::Nothing)
-        Globals::documentState().markModified();
+    DateImport::importDates(m_window, *m_document);
     return true;
 }
 
 bool App::FileExportDatesIcs_Action()
 {
-    return DatesExport::FileExportDatesIcs_Action(m_window);
+    return DatesExport::FileExportDatesIcs_Action(m_window, *m_document);
 }
 
 bool App::FilePageSetup_Action()
 {
-    return PrintCommands::FilePageSetup_Action(m_window);
+    return m_printCommands->FilePageSetup_Action();
 }
 
 bool App::FilePrint_Action()
 {
     m_window->fillTheClass();
-    return PrintCommands::FilePrint_Action(m_window);
+    return m_printCommands->FilePrint_Action();
 }
 
 bool App::FilePrintPreview_Action()
 {
     m_window->fillTheClass();
-    return PrintCommands::printPreview(m_window);
+    return m_printCommands->printPreview();
 }
 
 bool App::FileExportPdf_Action()
 {
     m_window->fillTheClass();
-    return PrintCommands::exportPdf(m_window);
+    return m_printCommands->exportPdf();
 }
 
-// Pupils from a class list: every name passes the typing rules, and the
-// teacher is told once what was added and which lines were not.
+// Pupils from a class list, a workbook or a text file: the preview shows
+// what would be added before anything changes.
 void App::importPupils()
 {
-    const FileType classList { QStringLiteral("Class List"), QStringLiteral(".txt *.csv"),
-        QString(), QString() };
+    const FileType classList { QStringLiteral("Class List"),
+        QStringLiteral(".xlsx *.ods *.csv *.txt"), QString(), QString() };
     const QString path
         = DialogService::getOpenFileName(m_window, QStringLiteral("Import"), classList);
-    if (path.isEmpty())
-        return;
-    const bool keepCase = QGuiApplication::keyboardModifiers() & Qt::AltModifier;
-    const PupilImportResult result = PupilImport::fromFile(path, m_window->fullNames(), keepCase);
-    const QString file = QFileInfo(path).fileName();
-    if (result.refusedWholeFile()) {
-        reportFailure(QStringLiteral("Not imported"),
-            QStringLiteral("No pupils were imported from “%1”.").arg(file), result.fileError);
-        return;
-    }
-    m_window->addImportedPupils(result.pupils);
-    reportImport(file, int(result.pupils.size()), result);
+    if (!path.isEmpty())
+        importPupilsFrom(path);
 }
 
-void App::reportImport(const QString &file, int added, const PupilImportResult &result)
+void App::importPupilsFrom(const QString &path)
 {
-    QStringList lines;
-    for (const RefusedLine &line : result.refused)
-        lines.append(
-            QStringLiteral("Line %1: %2 (%3)").arg(line.lineNumber).arg(line.text, line.reason));
-    DialogService::tell(m_window, DialogService::Icon::Note, QStringLiteral("Import"),
-        added == 1 ? QStringLiteral("1 pupil was added from “%1”.").arg(file)
-                   : QStringLiteral("%1 pupils were added from “%2”.").arg(added).arg(file),
-        lines.isEmpty() ? QStringLiteral("Every line of the file was added.")
-                        : QStringLiteral("These lines were not added:") + Globals::CR()
-                + lines.join(Globals::CR()));
+    const bool keepCase = QGuiApplication::keyboardModifiers() & Qt::AltModifier;
+    ClassListImport::run(m_window, path, keepCase);
 }

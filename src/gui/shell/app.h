@@ -7,13 +7,14 @@
 
 #include <memory>
 
+class ClassDocument;
 class CommandRouter;
 class DocumentCommands;
 class InputWindow;
 class MenuBar;
+class PrintCommands;
 class QAction;
 class QIODevice;
-struct PupilImportResult;
 
 // The application object: start-up, the menu bar and the commands that no
 // window handles (the document commands above all). There is one App in a
@@ -35,6 +36,8 @@ public:
     void reportStartUpProblems();
 
     InputWindow *inputWindow() const;
+    // The open document; there is one from start-up to the end of the run.
+    ClassDocument &document() const;
     MenuBar *menuBar() const;
     QAction *menuItem(const QString &name) const;
     CommandRouter &router() const;
@@ -81,6 +84,7 @@ public:
     void toggleToolTips();
     // The Import item of the pupil list's context menu.
     void importPupils();
+    void importPupilsFrom(const QString &path);
 
 private:
     void registerHandlers();
@@ -88,14 +92,16 @@ private:
     void applyMenuRules();
     void updateShortcutStates();
     void connectWindow();
+    void showTitle();
     void reportFailure(const QString &title, const QString &message, const QString &explanation);
-    void reportImport(const QString &file, int added, const PupilImportResult &result);
     bool isBusy() const;
     void serveOpenRequests();
     void serveOpenRequestsLater();
 
     std::unique_ptr<CommandRouter> m_router;
+    std::unique_ptr<ClassDocument> m_document;
     std::unique_ptr<DocumentCommands> m_commands;
+    std::unique_ptr<PrintCommands> m_printCommands;
     QStringList m_openRequests;
     bool m_serving = false;
     InputWindow *m_window = nullptr;

@@ -1,6 +1,6 @@
 #include "gui/shell/documentcommands.h"
 
-#include "core/documents/documentstate.h"
+#include "core/documents/classdocument.h"
 #include "core/documents/registerdocument.h"
 #include "core/documents/safesave.h"
 #include "core/model/filetypes.h"
@@ -23,15 +23,11 @@ const QString QuitQuestion
 const QString OpenRequestQuestion = QStringLiteral(
     "Do you want to save the changes to the current document before opening another one?");
 
-DocumentState &state()
-{
-    return Globals::documentState();
-}
-
 } // namespace
 
-DocumentCommands::DocumentCommands(InputWindow *window)
-    : m_window(window)
+DocumentCommands::DocumentCommands(ClassDocument &document, InputWindow *window)
+    : m_document(document)
+    , m_window(window)
 {
 }
 
@@ -59,7 +55,7 @@ DocumentCommands::SaveAnswer DocumentCommands::askToSave(const QString &message)
 // cancelled one does: the changes are still only in the window.
 bool DocumentCommands::answerSaveQuestion(const QString &message)
 {
-    if (!state().isModified())
+    if (!m_document.isModified())
         return true;
     switch (askToSave(message)) {
     case SaveAnswer::Save:
@@ -76,16 +72,10 @@ void DocumentCommands::newDocument()
 {
     if (!answerSaveQuestion(NewQuestion))
         return;
-    Globals::theClass = aClass();
     // Entries 0 to 9 are the ones the windows show; entry 10 keeps the new
     // record's own.
-    Globals::theClass.copyDatesFrom(Globals::thePrefs.pClass, 9);
-    Globals::gFile.clear();
-    Globals::gFilename.clear();
-    Globals::gNumberOfPupils = 0;
+    m_document.newDocument(Globals::thePrefs.pClass, 9);
     m_window->showNewDocument();
-    state().markNew();
-    showTitle();
     m_window->EnableMenuItems();
 }
 
@@ -117,7 +107,7 @@ void DocumentCommands::revert()
     m.defaultButton = 1;
     m.cancelButton = 1;
     if (DialogService::showMessage(m_window, m) == 0)
-        readDocument(Globals::gFile);
+        readDocument(m_document.file());
 }
 
 bool DocumentCommands::mayQuit()
@@ -127,20 +117,23 @@ bool DocumentCommands::mayQuit()
 
 bool DocumentCommands::save()
 {
-    return writeDocument(Globals::gFile);
+    return writeDocument(m_document.file());
 }
 
 bool DocumentCommands::saveDocument()
 {
-    return state().isNeverSaved() ? saveAs() : save();
+    return m_document.state().isNeverSaved() ? saveAs() : save();
 }
 
+// A document never saved is proposed as "Untitled"; one that has a file is
+// proposed under its own name, since a copy saved elsewhere usually keeps
+// the class's name.
 bool DocumentCommands::saveAs()
 {
-    const QString suggested = state().isNeverSaved()
+    const QString suggested = m_document.state().isNeverSaved()
         ? QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
               .filePath(QStringLiteral("Untitled"))
-        : Globals::gFile;
+        : m_document.file();
     QString path = DialogService::getSaveFileName(
         m_window, QStringLiteral("Save As"), suggested, FileTypes::pQuilloryDocument());
     if (path.isEmpty())
@@ -173,10 +166,7 @@ bool DocumentCommands::writeDocument(const QString &path)
                                  "to another folder with Save As."));
         return false;
     }
-    Globals::gFile = QFileInfo(path).absoluteFilePath();
-    Globals::gFilename = QFileInfo(path).fileName();
-    state().markWritten();
-    showTitle();
+    m_document.setCurrentFile(path);
     m_window->EnableMenuItems();
     return true;
 }
@@ -184,11 +174,9 @@ bool DocumentCommands::writeDocument(const QString &path)
 bool DocumentCommands::writeTo(QIODevice *device)
 {
     m_window->fillTheClass();
-    return RegisterDocument::write(Globals::theClass, device);
+    return RegisterDocument::write(m_document.theClass(), device);
 }
 
-// The title follows the file: a document opened from the command line or
-// the file manager is saved to that file, so it must say so.
 bool DocumentCommands::readDocument(const QString &path)
 {
     aClass read;
@@ -198,40 +186,28 @@ bool DocumentCommands::readDocument(const QString &path)
             QStringLiteral("The document could not be opened."), result.error);
         return false;
     }
-    Globals::theClass = read;
-    Globals::gNumberOfPupils = Globals::theClass.pupilCount();
-    Globals::gFile = QFileInfo(path).absoluteFilePath();
-    Globals::gFilename = QFileInfo(path).fileName();
+    m_document.open(read, path);
     m_window->showDocument();
-    state().markRead();
-    showTitle();
     // Items that follow the list, Export Names among them, and the emptied
     // history's Undo and Redo.
     m_window->EnableMenuItems();
-    tellUnreadableDates(result);
+    tellDateNotices(result);
     return true;
 }
 
-void DocumentCommands::tellUnreadableDates(const ReadResult &result) const
+void DocumentCommands::tellDateNotices(const ReadResult &result) const
 {
-    if (result.unreadableDates == 0)
+    if (result.dateNotices.isEmpty())
         return;
-    DialogService::tell(m_window, DialogService::Icon::Note, QStringLiteral("Some dates replaced"),
-        QStringLiteral("Some dates in “%1” could not be read.").arg(Globals::gFilename),
-        QStringLiteral("%1 date(s) took the date before them instead. Check the session, "
-                       "holiday and event dates with Options > Set Dates.")
-            .arg(result.unreadableDates));
+    DialogService::tell(m_window, DialogService::Icon::Note,
+        result.unreadableDates > 0 ? QStringLiteral("Some dates replaced")
+                                   : QStringLiteral("Dates read one way of several"),
+        QStringLiteral("Check the dates of “%1”.").arg(m_document.fileName()),
+        result.dateNotices.join(Globals::CR2()));
 }
 
 void DocumentCommands::reportFailure(
     const QString &title, const QString &message, const QString &explanation) const
 {
     DialogService::tell(m_window, DialogService::Icon::Caution, title, message, explanation);
-}
-
-void DocumentCommands::showTitle() const
-{
-    const QString name
-        = Globals::gFilename.isEmpty() ? QStringLiteral("Untitled") : Globals::gFilename;
-    m_window->setWindowTitle(name + QStringLiteral("[*]"));
 }

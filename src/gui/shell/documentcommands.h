@@ -2,19 +2,20 @@
 
 #include <QString>
 
+class ClassDocument;
 class InputWindow;
 class QIODevice;
 struct ReadResult;
 
-// The commands that create, open, save and drop documents, and the save
-// question they share. The document's changed state lives in the document
-// state object; these commands are the only ones that move its saved point,
-// and only once a file is really written or read.
+// The commands that create, open, save and drop documents, and the one save
+// question they share. The document's changed state lives in its state
+// object; these commands are the only ones that move its saved point, and
+// only once a file is really written or read.
 class DocumentCommands {
 public:
     enum class SaveAnswer { Save, DontSave, Cancel };
 
-    explicit DocumentCommands(InputWindow *window);
+    DocumentCommands(ClassDocument &document, InputWindow *window);
 
     void newDocument();
     void open();
@@ -38,10 +39,10 @@ private:
     bool answerSaveQuestion(const QString &message);
     bool writeDocument(const QString &path);
     bool writeTo(QIODevice *device);
-    void tellUnreadableDates(const ReadResult &result) const;
+    void tellDateNotices(const ReadResult &result) const;
     void reportFailure(const QString &title, const QString &message,
         const QString &explanation) const;
-    void showTitle() const;
 
+    ClassDocument &m_document;
     InputWindow *m_window;
 };

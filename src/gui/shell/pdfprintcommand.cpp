@@ -325,11 +325,9 @@ bool PdfPrintCommand::readDocument(aClass &theClass)
         report(read.error);
         return false;
     }
-    if (read.unreadableDates > 0) {
-        report(QStringLiteral("warning: %1 date(s) of “%2” could not be read and took the date "
-                              "read before them.")
-                   .arg(read.unreadableDates)
-                   .arg(m_options.documentPath));
+    if (!read.dateNotices.isEmpty()) {
+        report(QStringLiteral("warning: “%1”: %2")
+                   .arg(m_options.documentPath, read.dateNotices.join(QLatin1Char(' '))));
     }
     return true;
 }

@@ -1,5 +1,6 @@
 #include "gui/shell/printcommands.h"
 
+#include "core/documents/classdocument.h"
 #include "core/model/aclass.h"
 #include "core/model/filetypes.h"
 #include "core/model/globals.h"
@@ -55,27 +56,34 @@ SheetInputs withPrinterRange(SheetInputs inputs, const QPrinter &printer)
 
 } // namespace
 
-bool PrintCommands::FilePageSetup_Action(QWidget *parent)
+PrintCommands::PrintCommands(const ClassDocument &document, QWidget *parent)
+    : m_document(document)
+    , m_parent(parent)
+{
+}
+
+bool PrintCommands::FilePageSetup_Action()
 {
     QPrinter *printer = PrintSetup::printer();
     PrintSetup::applyText(Globals::gPrintSettings);
-    if (PrintDialogs::pageSetup(parent, printer))
+    if (PrintDialogs::pageSetup(m_parent, printer))
         Globals::gPrintSettings = PrintSetup::currentText();
     return false;
 }
 
-bool PrintCommands::FilePrint_Action(QWidget *parent)
+bool PrintCommands::FilePrint_Action()
 {
-    if (refuses(parent))
+    if (refuses())
         return true;
-    printTheJob(parent);
+    printTheJob();
     return false;
 }
 
-void PrintCommands::printTheJob(QWidget *parent)
+void PrintCommands::printTheJob()
 {
+    QWidget *parent = m_parent;
     QPrinter *printer = PrintSetup::printer();
-    aClass &theClass = Globals::theClass;
+    aClass theClass = m_document.theClass();
     const SheetInputs all = sheetInputs(theClass, printer->pageLayout());
     if (explainsEmptySheet(parent, all))
         return;
@@ -103,14 +111,15 @@ void PrintCommands::tellNotPrinted(QWidget *parent, const QPrinter &printer)
         QStringLiteral("The print system did not accept the job for %1.").arg(where));
 }
 
-bool PrintCommands::printPreview(QWidget *parent)
+bool PrintCommands::printPreview()
 {
-    if (refuses(parent))
+    QWidget *parent = m_parent;
+    if (refuses())
         return true;
     // The preview shows the whole sheet once; its own Print button asks for
     // a range and copies again, which the same drawing then honours.
     QPrinter *printer = PrintSetup::printer();
-    if (explainsEmptySheet(parent, sheetInputs(Globals::theClass, printer->pageLayout())))
+    if (explainsEmptySheet(parent, sheetInputs(m_document.theClass(), printer->pageLayout())))
         return true;
     printer->setPrintRange(QPrinter::AllPages);
     printer->setFromTo(0, 0);
@@ -118,9 +127,9 @@ bool PrintCommands::printPreview(QWidget *parent)
     // The same call paints the preview's pages and, from its Print button,
     // the printer: a job the print system refuses there is told as Print
     // tells it, over the preview that is still open.
-    PrintDialogs::preview(parent, printer, [parent](QPrinter *device) {
+    PrintDialogs::preview(parent, printer, [this, parent](QPrinter *device) {
         ExceptionReporter::contain("PrintCommands.printPreview", [&] {
-            aClass &theClass = Globals::theClass;
+            aClass theClass = m_document.theClass();
             if (!printOn(device,
                     withPrinterRange(sheetInputs(theClass, device->pageLayout()), *device),
                     theClass)) {
@@ -132,18 +141,19 @@ bool PrintCommands::printPreview(QWidget *parent)
     return true;
 }
 
-bool PrintCommands::exportPdf(QWidget *parent)
+bool PrintCommands::exportPdf()
 {
-    if (refuses(parent))
+    QWidget *parent = m_parent;
+    if (refuses())
         return true;
-    aClass &theClass = Globals::theClass;
+    aClass theClass = m_document.theClass();
     const SheetInputs inputs = sheetInputs(theClass, PrintSetup::pageLayout());
     if (!hasPages(inputs)) {
         DialogService::tell(parent, DialogService::Icon::Note, QStringLiteral("Nothing to print"),
             QStringLiteral("There is no register sheet to export"), nothingToPrintReason(inputs));
         return true;
     }
-    const QString path = choosePdfPath(parent);
+    const QString path = choosePdfPath();
     if (path.isEmpty())
         return true;
     QString error;
@@ -156,18 +166,18 @@ bool PrintCommands::exportPdf(QWidget *parent)
     return true;
 }
 
-QString PrintCommands::choosePdfPath(QWidget *parent)
+QString PrintCommands::choosePdfPath() const
 {
-    const QString folder
-        = Globals::gFile.isEmpty() ? QDir::homePath() : QFileInfo(Globals::gFile).absolutePath();
+    const QString file = m_document.file();
+    const QString folder = file.isEmpty() ? QDir::homePath() : QFileInfo(file).absolutePath();
     const QString suggested
-        = QDir(folder).filePath(suggestedPdfName(Globals::theClass.className()));
+        = QDir(folder).filePath(suggestedPdfName(m_document.theClass().className()));
     const QString chosen = DialogService::getSaveFileName(
-        parent, QStringLiteral("Export as PDF"), suggested, pdfType());
+        m_parent, QStringLiteral("Export as PDF"), suggested, pdfType());
     if (chosen.isEmpty())
         return QString();
     const QString path = withPdfExtension(chosen);
-    return mayReplace(parent, chosen, path) ? path : QString();
+    return mayReplace(m_parent, chosen, path) ? path : QString();
 }
 
 QString PrintCommands::suggestedPdfName(const QString &className)
@@ -180,12 +190,12 @@ QString PrintCommands::suggestedPdfName(const QString &className)
     return name + QLatin1String(".pdf");
 }
 
-bool PrintCommands::refuses(QWidget *parent)
+bool PrintCommands::refuses() const
 {
-    const auto refusal = PdfPrintCommand::refusalFor(Globals::theClass);
+    const auto refusal = PdfPrintCommand::refusalFor(m_document.theClass());
     if (!refusal)
         return false;
-    DialogService::showMessage(parent, *refusal);
+    DialogService::showMessage(m_parent, *refusal);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class ClassDocument;
 class QPageLayout;
 class QPagedPaintDevice;
 class QPrinter;
@@ -12,16 +13,19 @@ struct SheetInputs;
 // File > Page Setup, Print, Print Preview and Export as PDF. All four work
 // on the one page setup of the run (PrintSetup) and draw through the same
 // print run, so the printer, the preview and the PDF show the same pages.
-// The callers have copied the class window's list into Globals::theClass.
+// The callers have copied the class window's list into the document.
 class PrintCommands {
 public:
+    // Dialogs and messages show over parent.
+    PrintCommands(const ClassDocument &document, QWidget *parent);
+
     // Always false: the page setup is no part of the document.
-    static bool FilePageSetup_Action(QWidget *parent);
+    bool FilePageSetup_Action();
     // True when a refusal was shown, false otherwise.
-    static bool FilePrint_Action(QWidget *parent);
+    bool FilePrint_Action();
     // True: the command was handled, refused or not.
-    static bool printPreview(QWidget *parent);
-    static bool exportPdf(QWidget *parent);
+    bool printPreview();
+    bool exportPdf();
 
     // The sheet's inputs for the class on paper laid out as given: every
     // date page, one copy.
@@ -37,11 +41,14 @@ public:
     static QString suggestedPdfName(const QString &className);
 
 private:
-    static bool refuses(QWidget *parent);
+    bool refuses() const;
     static bool hasPages(const SheetInputs &inputs);
     static bool explainsEmptySheet(QWidget *parent, const SheetInputs &inputs);
     static QString nothingToPrintReason(const SheetInputs &inputs);
-    static void printTheJob(QWidget *parent);
+    void printTheJob();
     static void tellNotPrinted(QWidget *parent, const QPrinter &printer);
-    static QString choosePdfPath(QWidget *parent);
+    QString choosePdfPath() const;
+
+    const ClassDocument &m_document;
+    QWidget *m_parent;
 };

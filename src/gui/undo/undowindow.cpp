@@ -4,7 +4,6 @@
 #include "core/undo/exceptionreporter.h"
 #include "core/undo/runtimeexceptionplus.h"
 #include "core/undo/undostack.h"
-#include "gui/undo/saveprompt.h"
 #include "gui/undo/undoableradiobutton.h"
 
 #include <QAction>
@@ -58,39 +57,21 @@ bool UndoWindow::FileClose_Action()
     });
 }
 
-// Marks the history as saved and declines, so that the application's own
-// Save handler writes the document afterwards.
+// Declines, so that the application's own Save handler writes the
+// document; the saved point moves once the file is really written.
 bool UndoWindow::FileSave_Action()
 {
-    return guard("UndoWindow.FileSave", [&] {
-        SaveChanges();
-        return false;
-    });
+    return guard("UndoWindow.FileSave", [&] { return false; });
 }
 
-// Save counts as available whenever there is something to undo; the
-// subclass may enable it for reasons of its own.
+// Save is the document's: the application enables it by its own rules.
 void UndoWindow::EnableMenuItems()
 {
     guard("UndoWindow.EnableMenuItems", [&] {
         m_editUndo->setEnabled(uMgr->HasUndo());
         m_editRedo->setEnabled(uMgr->HasRedo());
-        m_fileSave->setEnabled(uMgr->HasUndo());
         onEnableMenuItems();
     });
-}
-
-void UndoWindow::ClearChangeFlags()
-{
-    guard("UndoWindow.ClearChangeFlags", [&] {
-        uMgr->SavedChanges();
-        SetAquaChangeFlag();
-    });
-}
-
-void UndoWindow::SaveChanges()
-{
-    guard("UndoWindow.SaveChanges", [&] { ClearChangeFlags(); });
 }
 
 // Qt keeps the items' enabled states rather than asking before each menu
@@ -99,7 +80,6 @@ void UndoWindow::ResetUndo()
 {
     guard("UndoWindow.ResetUndo", [&] {
         uMgr->Reset();
-        ClearChangeFlags();
         EnableMenuItems();
     });
 }
@@ -109,31 +89,8 @@ void UndoWindow::SetUndoLimit(int limit)
     guard("UndoWindow.setUndoLimit", [&] { uMgr->SetUndoLimit(limit); });
 }
 
-bool UndoWindow::PromptToSaveChanges()
-{
-    return guard("UndoWindow.PromptToSaveChanges", [&] {
-        if (!uMgr->HasChanged())
-            return false;
-        show();
-        raise();
-        activateWindow();
-        SavePrompt prompt(this);
-        switch (prompt.PromptToSave()) {
-        case SavePrompt::Saved:
-            SaveChanges();
-            return false;
-        case SavePrompt::Discarded:
-            ClearChangeFlags();
-            return false;
-        default:
-            return true;
-        }
-    });
-}
-
 void UndoWindow::SetAquaChangeFlag()
 {
-    guard("UndoWindow.SetAquaChangeFlag", [&] { setWindowModified(uMgr->HasChanged()); });
 }
 
 void UndoWindow::setUndoMenuItem(const QString &caption, bool enabled)

@@ -15,9 +15,10 @@ class UndoStack;
 class UndoableAction;
 
 // A document window whose edits can be undone. It owns the undo stack,
-// answers Undo, Redo, Save and Close, keeps those items enabled from the
-// stack, and shows the stack's changed state as the window's modified mark
-// (so a subclass's title must keep the "[*]" placeholder).
+// answers Undo and Redo and keeps those items enabled from the stack, and
+// answers Close. Save is passed on: whether the document has changed, and
+// when it was saved, is the document's business, not the history's, so the
+// window neither moves the stack's saved point nor shows a modified mark.
 //
 // The window records nothing itself: a subclass handles its controls'
 // Modified signals, and onModified for radio buttons placed on the window,
@@ -48,20 +49,16 @@ public:
     virtual bool FileClose_Action();
     virtual bool FileSave_Action();
 
-    // Enables Undo, Redo and Save from the stack, then runs onEnableMenuItems.
+    // Enables Undo and Redo from the stack, then runs onEnableMenuItems.
     void EnableMenuItems();
 
-    void ClearChangeFlags();
-    virtual void SaveChanges();
+    // Empties the history. Whoever owns the document's state is told first
+    // (DocumentState::historyAboutToBeDiscarded).
     void ResetUndo();
     void SetUndoLimit(int limit);
 
-    // Asks whether to save unsaved changes; true means the close is to be
-    // cancelled. Nothing here calls it: subclasses do, typically from
-    // onCancelClose.
-    bool PromptToSaveChanges();
-
-    // UndoStackOwner
+    // UndoStackOwner: the stack recorded, undid or redid; nothing to show
+    // here, a subclass may pass it on.
     void SetAquaChangeFlag() override;
     void setUndoMenuItem(const QString &caption, bool enabled) override;
     void setRedoMenuItem(const QString &caption, bool enabled) override;

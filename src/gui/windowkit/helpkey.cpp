@@ -47,7 +47,10 @@ class Filter : public QObject {
 public:
     QList<Entry> entries;
 
-    // The innermost registered window that holds the widget.
+    // The innermost registered widget that holds the widget, within its own
+    // window: a dialog, message box or file dialog without a page of its own
+    // opens none, rather than its parent's. A pop-up (a menu, a combo box's
+    // list) is part of the window it drops from.
     const Entry *entryFor(QWidget *widget)
     {
         entries.removeIf([](const Entry &e) { return e.window.isNull(); });
@@ -56,6 +59,8 @@ public:
                 if (e.window == w)
                     return &e;
             }
+            if (w->isWindow() && w->windowType() != Qt::Popup)
+                break;
         }
         return nullptr;
     }

@@ -6,11 +6,12 @@
 
 class QWidget;
 
-// F1 and the Help key, for every window in one place. A window says which
-// page explains it (a function, for a window whose page follows its tab);
-// the key pressed anywhere inside the window then opens that page, whichever
-// control has the focus. A control can name a page of its own the same way:
-// the innermost window or control that named one wins.
+// F1 and the Help key, for every window in one place. A window, or a
+// control, says which page explains it (a function, for a window whose page
+// follows its tab); the key pressed anywhere inside it then opens that page,
+// whichever control has the focus. The innermost window or control that named
+// one wins. The key never reaches past a window's edge, so a dialog that
+// registers nothing opens no page.
 //
 // Pages are opened by the one opener the application gives, so no window
 // needs to know who shows help or pass the request on.

@@ -1,6 +1,5 @@
 #include "gui/windowkit/inputbox.h"
 
-#include "core/model/globals.h"
 #include "core/undo/exceptionreporter.h"
 
 #include <QDialogButtonBox>
@@ -75,6 +74,18 @@ QString inputBox::prompt() const
     return m_prompt->text();
 }
 
+void inputBox::setName(const QString &name)
+{
+    m_name = name;
+}
+
+std::optional<QString> inputBox::ask()
+{
+    m_answer.reset();
+    exec();
+    return m_answer;
+}
+
 int inputBox::exec()
 {
     setWindowModality(Qt::WindowModal);
@@ -84,7 +95,7 @@ int inputBox::exec()
 void inputBox::showEvent(QShowEvent *event)
 {
     ExceptionReporter::contain("inputBox.Open", [&] {
-        m_field->setText(Globals::gNameText);
+        m_field->setText(m_name);
         m_field->selectAll();
         m_field->setFocus(Qt::OtherFocusReason);
     });
@@ -93,6 +104,6 @@ void inputBox::showEvent(QShowEvent *event)
 
 void inputBox::OKButton_Action()
 {
-    Globals::gNameText = m_field->text();
+    m_answer = m_field->text();
     accept();
 }

@@ -1,14 +1,17 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
+
+#include <optional>
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
-// Asks for a new name. The current name comes in through Globals::gNameText
-// and OK hands the typed text back there exactly as typed; Cancel leaves it
-// alone. The caller judges the name.
+// Asks for a new name. The field starts with the current name; OK answers
+// with the text exactly as typed, Cancel with nothing. The caller judges
+// the name.
 class inputBox : public QDialog {
     Q_OBJECT
 
@@ -17,6 +20,13 @@ public:
 
     void setPrompt(const QString &prompt);
     QString prompt() const;
+    // The name the field shows when the dialog opens.
+    void setName(const QString &name);
+
+    // Shows the dialog and waits for the answer.
+    std::optional<QString> ask();
+    // What OK handed back; nothing before OK, or after Cancel.
+    std::optional<QString> answer() const { return m_answer; }
 
     // Window-modal over the parent, as a sheet is.
     int exec() override;
@@ -37,4 +47,6 @@ private:
     QLineEdit *m_field = nullptr;
     QPushButton *m_cancel = nullptr;
     QPushButton *m_ok = nullptr;
+    QString m_name;
+    std::optional<QString> m_answer;
 };

@@ -2,15 +2,20 @@
 
 #include <QTest>
 
+Q_DECLARE_METATYPE(DateText::Order)
+
 class TestDateText : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void roundTripsUnderEveryLocale_data();
-    void roundTripsUnderEveryLocale();
-    void readsOlderAndIsoForms_data();
-    void readsOlderAndIsoForms();
+    void cleanup();
+    void writesIsoUnderEveryLocale_data();
+    void writesIsoUnderEveryLocale();
+    void readsShortForms_data();
+    void readsShortForms();
+    void readsNumericForms_data();
+    void readsNumericForms();
     void refusesWhatIsNoDate_data();
     void refusesWhatIsNoDate();
     void twoDigitYearsAtTheWindowEdges_data();
@@ -19,58 +24,112 @@ private Q_SLOTS:
     void windowHoldsInAnyCentury();
 };
 
-void TestDateText::roundTripsUnderEveryLocale_data()
+void TestDateText::cleanup()
+{
+    QLocale::setDefault(QLocale::c());
+}
+
+void TestDateText::writesIsoUnderEveryLocale_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QDate>("date");
+    QTest::addColumn<QString>("text");
     const QStringList locales = {
         QStringLiteral("en_US"), QStringLiteral("en_GB"), QStringLiteral("de_DE"),
-        QStringLiteral("fr_FR"), QStringLiteral("ja_JP"), QStringLiteral("sv_SE"),
-        QStringLiteral("ko_KR"), QStringLiteral("nl_NL"), QStringLiteral("ar_EG"),
-        QStringLiteral("fa_IR"), QStringLiteral("ru_RU"), QStringLiteral("C"),
+        QStringLiteral("ja_JP"), QStringLiteral("ar_EG"), QStringLiteral("fa_IR"),
+        QStringLiteral("C"),
     };
-    // Years whose two-digit forms would read back a century away.
-    const QList<QDate> dates = {QDate(1999, 12, 31), QDate(2026, 9, 1), QDate(2051, 2, 28),
-                                QDate(1960, 7, 4)};
+    const QList<std::pair<QDate, QString>> dates = {
+        { QDate(1999, 12, 31), QStringLiteral("1999-12-31") },
+        { QDate(2026, 9, 2), QStringLiteral("2026-09-02") },
+        { QDate(2051, 2, 28), QStringLiteral("2051-02-28") },
+        { QDate(26, 1, 5), QStringLiteral("0026-01-05") },
+    };
     for (const QString &l : locales)
-        for (QDate d : dates)
-            QTest::addRow("%s %s", qPrintable(l), qPrintable(d.toString(Qt::ISODate))) << l << d;
+        for (const auto &[d, text] : dates)
+            QTest::addRow("%s %s", qPrintable(l), qPrintable(text)) << l << d << text;
 }
 
-void TestDateText::roundTripsUnderEveryLocale()
+// Neither the digits nor the calendar of the user's locale reach the file.
+void TestDateText::writesIsoUnderEveryLocale()
 {
     QFETCH(QString, locale);
     QFETCH(QDate, date);
-    const QLocale l(locale);
-    const QString text = DateText::write(date, l);
-    QVERIFY2(text.size() <= 255, qPrintable(text));
-    const auto back = DateText::read(text, l);
-    QVERIFY2(back.has_value(), qPrintable(text));
+    QFETCH(QString, text);
+    QLocale::setDefault(QLocale(locale));
+    QCOMPARE(DateText::write(date), text);
+    const auto back = DateText::readIso(text);
+    QVERIFY(back.has_value());
     QCOMPARE(*back, date);
 }
 
-void TestDateText::readsOlderAndIsoForms_data()
+void TestDateText::readsShortForms_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QDate>("date");
     QTest::newRow("US two-digit year") << "en_US" << "9/1/26" << QDate(2026, 9, 1);
     QTest::newRow("US two-digit old year") << "en_US" << "12/31/99" << QDate(1999, 12, 31);
+    QTest::newRow("US four-digit year") << "en_US" << "9/1/2026" << QDate(2026, 9, 1);
     QTest::newRow("German two-digit year") << "de_DE" << "01.09.26" << QDate(2026, 9, 1);
+    QTest::newRow("German four-digit year") << "de_DE" << "01.09.2026" << QDate(2026, 9, 1);
     QTest::newRow("British without zeros") << "en_GB" << "1/9/2026" << QDate(2026, 9, 1);
-    QTest::newRow("ISO under US") << "en_US" << "2026-09-01" << QDate(2026, 9, 1);
-    QTest::newRow("ISO under German") << "de_DE" << "2027-06-30" << QDate(2027, 6, 30);
+    QTest::newRow("Japanese") << "ja_JP" << "2026/09/01" << QDate(2026, 9, 1);
+    QTest::newRow("C, month by name") << "C" << "1 Sep 2026" << QDate(2026, 9, 1);
+    QTest::newRow("Korean") << "ko_KR" << "26. 9. 1." << QDate(2026, 9, 1);
     QTest::newRow("surrounding spaces") << "en_GB" << " 01/09/2026 " << QDate(2026, 9, 1);
 }
 
-void TestDateText::readsOlderAndIsoForms()
+void TestDateText::readsShortForms()
 {
     QFETCH(QString, locale);
     QFETCH(QString, text);
     QFETCH(QDate, date);
-    const auto back = DateText::read(text, QLocale(locale));
-    QVERIFY(back.has_value());
+    const auto back = DateText::readShort(text, QLocale(locale), 2026);
+    QVERIFY2(back.has_value(), qPrintable(text));
     QCOMPARE(*back, date);
+}
+
+void TestDateText::readsNumericForms_data()
+{
+    using Order = DateText::Order;
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Order>("order");
+    QTest::addColumn<QChar>("separator");
+    QTest::addColumn<int>("yearDigits");
+    QTest::addColumn<QDate>("date");
+    const QChar slash = u'/', dot = u'.', dash = u'-';
+    QTest::newRow("day first") << "02/09/2026" << Order::DayMonthYear << slash << 4
+                               << QDate(2026, 9, 2);
+    QTest::newRow("month first") << "02/09/2026" << Order::MonthDayYear << slash << 4
+                                 << QDate(2026, 2, 9);
+    QTest::newRow("year first") << "2026.9.2" << Order::YearMonthDay << dot << 4
+                                << QDate(2026, 9, 2);
+    QTest::newRow("two-digit year") << "2-9-26" << Order::DayMonthYear << dash << 2
+                                    << QDate(2026, 9, 2);
+    QTest::newRow("two digits where four are wanted")
+        << "02/09/26" << Order::DayMonthYear << slash << 4 << QDate();
+    QTest::newRow("four digits where two are wanted")
+        << "02/09/2026" << Order::DayMonthYear << slash << 2 << QDate();
+    QTest::newRow("other separator") << "02.09.2026" << Order::DayMonthYear << slash << 4
+                                     << QDate();
+    QTest::newRow("month 13") << "13/01/2026" << Order::MonthDayYear << slash << 4 << QDate();
+    QTest::newRow("three-digit day") << "002/09/2026" << Order::DayMonthYear << slash << 4
+                                     << QDate();
+    QTest::newRow("signed field") << "+2/09/2026" << Order::DayMonthYear << slash << 4
+                                  << QDate();
+    QTest::newRow("year zero") << "02/09/0000" << Order::DayMonthYear << slash << 4 << QDate();
+}
+
+void TestDateText::readsNumericForms()
+{
+    QFETCH(QString, text);
+    QFETCH(DateText::Order, order);
+    QFETCH(QChar, separator);
+    QFETCH(int, yearDigits);
+    QFETCH(QDate, date);
+    const auto back = DateText::readNumeric(text, order, separator, yearDigits, 2026);
+    QCOMPARE(back.value_or(QDate()), date);
 }
 
 void TestDateText::refusesWhatIsNoDate_data()
@@ -78,18 +137,19 @@ void TestDateText::refusesWhatIsNoDate_data()
     QTest::addColumn<QString>("text");
     QTest::newRow("empty") << "";
     QTest::newRow("words") << "next Tuesday";
-    QTest::newRow("day 31 of February") << "31/02/2026";
-    QTest::newRow("month 13") << "01/13/2026";
+    QTest::newRow("day 31 of February") << "2026-02-31";
+    QTest::newRow("month 13") << "2026-13-01";
+    QTest::newRow("short form") << "01/09/2026";
+    QTest::newRow("one-digit month") << "2026-9-01";
+    QTest::newRow("five-digit year") << "12026-09-01";
 }
 
 void TestDateText::refusesWhatIsNoDate()
 {
     QFETCH(QString, text);
-    QVERIFY(!DateText::read(text, QLocale(QStringLiteral("en_GB"))).has_value());
+    QVERIFY(!DateText::readIso(text).has_value());
 }
 
-// The window is the hundred years that end twenty years from now, so its
-// edges move with the clock; the rows are worked out from the current year.
 void TestDateText::twoDigitYearsAtTheWindowEdges_data()
 {
     QTest::addColumn<QString>("text");
@@ -108,7 +168,8 @@ void TestDateText::twoDigitYearsAtTheWindowEdges()
 {
     QFETCH(QString, text);
     QFETCH(QDate, date);
-    const auto back = DateText::read(text, QLocale(QStringLiteral("en_US")));
+    const auto back = DateText::readShort(
+        text, QLocale(QStringLiteral("en_US")), QDate::currentDate().year());
     QVERIFY2(back.has_value(), qPrintable(text));
     QCOMPARE(*back, date);
 }

@@ -1,9 +1,10 @@
+#include "core/documents/classdocument.h"
 #include "core/documents/prefsfile.h"
 #include "core/documents/prefsstore.h"
 #include "core/model/globals.h"
 #include "core/model/nametables.h"
-
 #include "support/fixture.h"
+#include "support/testfiles.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -71,6 +72,8 @@ private Q_SLOTS:
     void damagedFileFallsBackToDefaults();
     void formYearSettingsAreNotStored();
     void saveLeavesNoTemporaryFile();
+    void olderFileFromAnotherLocaleReadsAsMeant();
+    void ambiguousOlderFileTakesTheReadersOwnWithoutAWord();
 };
 
 void TestPrefsFile::initTestCase()
@@ -118,7 +121,6 @@ void TestPrefsFile::firstRunKeepsDefaults()
     const PrefsStore::LoadResult r = PrefsStore::loadThePrefs();
     QCOMPARE(r.outcome, PrefsStore::LoadOutcome::FirstRun);
     QCOMPARE(Globals::thePrefs, prefs());
-    QCOMPARE(Globals::theClass, aClass());
     QVERIFY(Globals::thePrefs.toolTipsWanted);
     QVERIFY(!Globals::thePrefs.pDefaultOrientationSet);
 }
@@ -129,14 +131,18 @@ void TestPrefsFile::loadGivesDatesToBothClassesAsCopies()
     const PrefsStore::LoadResult r = PrefsStore::loadThePrefs();
     QCOMPARE(r.outcome, PrefsStore::LoadOutcome::Loaded);
     QCOMPARE(Globals::thePrefs, smallPrefs());
-    QCOMPARE(Globals::theClass.holidayName(10), QStringLiteral("Break 11"));
-    QCOMPARE(Globals::theClass.eventDate(4), QDate(2026, 11, 5));
-    QCOMPARE(Globals::theClass.sessionStopDate(), QDate(2027, 6, 30));
-    QVERIFY(Globals::theClass.className().isEmpty());
     QVERIFY(Printing::freeWorkingAreaAtLeft);
     QVERIFY(!Printing::freeWorkingAreaAtBottom);
 
-    Globals::theClass.setSessionStartDate(Globals::theClass.sessionStartDate().addDays(1));
+    // The document the run starts with takes the default dates as values.
+    ClassDocument document;
+    document.takeStartingDates(Globals::thePrefs.pClass);
+    QCOMPARE(document.theClass().holidayName(10), QStringLiteral("Break 11"));
+    QCOMPARE(document.theClass().eventDate(4), QDate(2026, 11, 5));
+    QCOMPARE(document.theClass().sessionStopDate(), QDate(2027, 6, 30));
+    QVERIFY(document.theClass().className().isEmpty());
+    QVERIFY(!document.isModified());
+    document.setSessionStartDate(document.theClass().sessionStartDate().addDays(1));
     QCOMPARE(Globals::thePrefs.pClass.sessionStartDate(), QDate(2026, 9, 1));
 }
 
@@ -160,7 +166,6 @@ void TestPrefsFile::damagedFileFallsBackToDefaults()
     QCOMPARE(r.outcome, PrefsStore::LoadOutcome::Damaged);
     QVERIFY(r.message.contains(QStringLiteral("qulPrefs.qlp")));
     QCOMPARE(Globals::thePrefs, prefs());
-    QCOMPARE(Globals::theClass, aClass());
 }
 
 void TestPrefsFile::formYearSettingsAreNotStored()
@@ -185,6 +190,47 @@ void TestPrefsFile::saveLeavesNoTemporaryFile()
     QVERIFY(PrefsStore::saveThePrefs(&error));
     const QStringList entries = QDir(PrefsStore::folder()).entryList(QDir::Files | QDir::Hidden);
     QCOMPARE(entries, QStringList{QStringLiteral("qulPrefs.qlp")});
+}
+
+// Written on a UK desktop before dates were ISO, read on a US one: the
+// session stop 30/06/2027 shows that day comes first.
+void TestPrefsFile::olderFileFromAnotherLocaleReadsAsMeant()
+{
+    const QLocale british(QStringLiteral("en_GB"));
+    putFile(withDateTexts(fixture(QStringLiteral("small.qlp")), datesOf(smallPrefs().pClass),
+        [&](QDate d) { return shortDateText(d, british, 4); }));
+    QVERIFY(contents(PrefsStore::path()).contains("30/06/2027"));
+    QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+    const PrefsStore::LoadResult r = PrefsStore::loadThePrefs();
+    QCOMPARE(r.outcome, PrefsStore::LoadOutcome::Loaded);
+    QCOMPARE(r.unreadableDates, 0);
+    QCOMPARE(Globals::thePrefs, smallPrefs());
+}
+
+// The preferences were written on this machine, so the reader's own order
+// is all but certainly the one meant: start-up takes it and says nothing.
+void TestPrefsFile::ambiguousOlderFileTakesTheReadersOwnWithoutAWord()
+{
+    prefs p = smallPrefs();
+    for (int i = 0; i < aClass::TableSize; ++i)
+        p.pClass.setHolidayStartDate(i, QDate(2026, 12, 1 + i));
+    p.pClass.setSessionStopDate(QDate(2027, 6, 11));
+    const QLocale american(QStringLiteral("en_US"));
+    const QByteArray bytes = withDateTexts(written(p), datesOf(p.pClass),
+        [&](QDate d) { return shortDateText(d, american, 4); });
+    QLocale::setDefault(american);
+    prefs read;
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QVERIFY(PrefsFile::read(&buffer, QStringLiteral("p"), read).datesReadOneWayOfSeveral);
+
+    putFile(bytes);
+    const PrefsStore::LoadResult r = PrefsStore::loadThePrefs();
+    QCOMPARE(r.outcome, PrefsStore::LoadOutcome::Loaded);
+    QCOMPARE(r.unreadableDates, 0);
+    QVERIFY(r.message.isEmpty());
+    QCOMPARE(Globals::thePrefs, p);
 }
 
 QTEST_GUILESS_MAIN(TestPrefsFile)

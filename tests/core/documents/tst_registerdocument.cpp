@@ -105,7 +105,7 @@ private Q_SLOTS:
     void refusesEveryTruncation();
     void refusesMalformedFiles_data();
     void refusesMalformedFiles();
-    void unreadableDateTakesThePreviousOne();
+    void unreadableDateBecomesToday();
     void fullDeviceReportsFailure();
 };
 
@@ -162,6 +162,14 @@ void TestRegisterDocument::roundTrips_data()
     }
     all.setDaysClassIsSeen(4, true);
     QTest::newRow("all eleven entries") << all;
+
+    // The year digit is found by its place, so every space stays.
+    aClass spaced = smallClass();
+    spaced.setThePupil(
+        0, makePupil(QStringLiteral("Anna"), QStringLiteral("Smith"), QStringLiteral("S  1")));
+    spaced.setThePupil(
+        1, makePupil(QStringLiteral("Seán"), QStringLiteral("Ó Briain"), QStringLiteral(" 2B ")));
+    QTest::newRow("form classes keep their spaces") << spaced;
 }
 
 void TestRegisterDocument::roundTrips()
@@ -208,7 +216,7 @@ void TestRegisterDocument::controlCharactersInNamesReadAsSpaces()
     p.setForename(QStringLiteral("Ann\tLee"));
     p.setSurname(QStringLiteral("Smith\r\n"));
     p.setFullname(QStringLiteral("Ann\tLee Smith\r\n"));
-    p.setRegClass(QStringLiteral("3\x01" "B"));
+    p.setRegClass(QStringLiteral("3") + QChar(1) + QStringLiteral("B\t"));
     c.appendPupil(p);
     c.appendPupil(makePupil(QStringLiteral("Bo"), QStringLiteral("Jones") + QChar(0x2028),
         QStringLiteral("4C")));
@@ -219,7 +227,8 @@ void TestRegisterDocument::controlCharactersInNamesReadAsSpaces()
     QCOMPARE(back.thePupil(0).forename(), QStringLiteral("Ann Lee"));
     QCOMPARE(back.thePupil(0).surname(), QStringLiteral("Smith"));
     QCOMPARE(back.thePupil(0).fullname(), QStringLiteral("Ann Lee Smith"));
-    QCOMPARE(back.thePupil(0).regClass(), QStringLiteral("3 B"));
+    // Spaced, yet not trimmed: a form class is kept as it was typed.
+    QCOMPARE(back.thePupil(0).regClass(), QStringLiteral("3 B "));
     QCOMPARE(back.thePupil(1).surname(), QStringLiteral("Jones"));
 
     // What was read saves and reads back unchanged.
@@ -271,19 +280,23 @@ void TestRegisterDocument::refusesMalformedFiles()
     QCOMPARE(target, before);
 }
 
-void TestRegisterDocument::unreadableDateTakesThePreviousOne()
+void TestRegisterDocument::unreadableDateBecomesToday()
 {
     QByteArray bytes = fixture(QStringLiteral("small.qld"));
-    // Holiday 1's start-back date "08/10/2026" becomes unreadable text of the same length.
-    const qsizetype at = bytes.indexOf("08/10/2026");
+    // Holiday 1's start-back date becomes unreadable text of the same length.
+    const qsizetype at = bytes.indexOf("2026-10-08");
     QVERIFY(at > 0);
     bytes.replace(at, 10, "not a date");
     aClass target;
     const ReadResult r = readInto(bytes, target);
     QVERIFY(r.ok);
     QCOMPARE(r.unreadableDates, 1);
-    QCOMPARE(target.HolidayStartDate(0), QDate(2026, 10, 1));
+    QCOMPARE(target.HolidayStartDate(0), QDate::currentDate());
+    QCOMPARE(target.HolidayStopDate(0), QDate(2026, 10, 1));
     QCOMPARE(target.HolidayStartDate(1), QDate(2026, 10, 9));
+    QCOMPARE(r.dateNotices.size(), 2);
+    QVERIFY2(r.dateNotices.first().startsWith(QStringLiteral("1 date(s)")),
+        qPrintable(r.dateNotices.first()));
 }
 
 void TestRegisterDocument::fullDeviceReportsFailure()

@@ -1,4 +1,3 @@
-#include "core/documents/documentstate.h"
 #include "core/model/globals.h"
 #include "core/model/nametables.h"
 
@@ -15,21 +14,14 @@ private Q_SLOTS:
 
 void TestGlobals::resetGivesStartUpState()
 {
-    Globals::documentState().markWritten();
-    Globals::documentState().markModified();
-    Globals::gFilename = QStringLiteral("x.qld");
-    Globals::theClass.setClassName(QStringLiteral("Maths"));
     Globals::thePrefs.pFormUpdatePosition = 3;
-    Printing::daysSeen[2] = 4;
+    Globals::gPrintSettings = "setup";
+    Printing::longMonth[9].clear();
     Globals::reset();
-    QVERIFY(!Globals::gAppNeedsSaved());
-    QVERIFY(Globals::gDocNeverSaved());
-    QVERIFY(Globals::gFilename.isEmpty());
     QVERIFY(Globals::gPrintSettings.isEmpty());
-    QCOMPARE(Globals::theClass, aClass());
     QCOMPARE(Globals::thePrefs.pFormUpdatePosition, 1);
     QVERIFY(Globals::thePrefs.toolTipsWanted);
-    QCOMPARE(Printing::daysSeen[2], 0);
+    QCOMPARE(Printing::longMonth.at(9), QStringLiteral("September"));
 }
 
 void TestGlobals::nameTables()

@@ -12,6 +12,8 @@ private Q_SLOTS:
     void removedDoubleSpaces();
     void trimmedTakesAllWhiteSpace_data();
     void trimmedTakesAllWhiteSpace();
+    void formClassKeepsItsSpaces_data();
+    void formClassKeepsItsSpaces();
     void findFullName_data();
     void findFullName();
     void separateNamesSplitsAtLastSpace_data();
@@ -173,6 +175,33 @@ void TestNameRules::trimmedTakesAllWhiteSpace()
     QFETCH(QString, text);
     QFETCH(QString, expected);
     QCOMPARE(NameRules::trimmed(text), expected);
+}
+
+void TestNameRules::formClassKeepsItsSpaces_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("inner run of spaces") << "S  1"
+                                         << "S  1";
+    QTest::newRow("spaces at the ends") << " 3B "
+                                        << " 3B ";
+    QTest::newRow("case kept") << "3b.x"
+                               << "3b.x";
+    QTest::newRow("tab becomes a space") << "S\t1"
+                                         << "S 1";
+    QTest::newRow("line break at the end") << "2.X\r\n"
+                                           << "2.X  ";
+    QTest::newRow("other controls and separators")
+        << QString("\x01") + "4" + QChar(0x2028) + "C" + QChar(0x85) << " 4 C ";
+    QTest::newRow("no-break space stays")
+        << QString("5") + QChar(0xA0) + "D" << QString("5") + QChar(0xA0) + "D";
+}
+
+void TestNameRules::formClassKeepsItsSpaces()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(NameRules::formClass(text), expected);
 }
 
 void TestNameRules::findFullName_data()

@@ -107,6 +107,9 @@ void TestPupilImport::importsFile_data()
         << QByteArray("Name,Class\nJohn Smith,Year 10A\nAnn Brown, 10A \n") << none
         << QStringList { "Ann|Brown|10A" }
         << QStringList { "2|Form class longer than 6 characters" };
+    QTest::newRow("form class keeps its inner spaces, not the cell's padding")
+        << QByteArray("Name,Class\nAnn Brown, S  1 \nBo Lee,\"2  X\"\n") << none
+        << QStringList { "Ann|Brown|S  1", "Bo|Lee|2  X" } << none;
     QTest::newRow("class without a name")
         << QByteArray("Name,Class\n,3B\n") << none << QStringList() << QStringList { "2|No name" };
     QTest::newRow("Windows-1252 accents and curly apostrophe")

@@ -164,6 +164,7 @@ private Q_SLOTS:
     void oneMonthHeadingOverAWholePage();
     void monthChangeClosesTheHeading();
     void monthBeforeTheFirstColumnHasNoHeading();
+    void daysBeforeTheStartAreDrawnLikeAnyOther();
     void monthNameFitsTheRun_data();
     void monthNameFitsTheRun();
     void rowRulesAndTotal();
@@ -226,12 +227,14 @@ void TestRegisterSheet::columnHeading_data()
     const QString mwf = QStringLiteral("10101");
     const QString all = QStringLiteral("11111");
     // Column c starts at x = L + 162 + 13(c - 1) = 216 + 13(c - 1).
-    QTest::newRow("session from a Wednesday starts on the next Monday")
-        << mw << QDate(2006, 9, 6) << 1 << QStringLiteral("Mon") << 219 << QStringLiteral("11") << 218;
-    QTest::newRow("then its Wednesday")
-        << mw << QDate(2006, 9, 6) << 2 << QStringLiteral("Wed") << 232 << QStringLiteral("13") << 231;
-    QTest::newRow("then the Monday after")
-        << mw << QDate(2006, 9, 6) << 3 << QStringLiteral("Mon") << 245 << QStringLiteral("18") << 244;
+    QTest::newRow("session from a Wednesday starts with the Monday of its week")
+        << mw << QDate(2006, 9, 6) << 1 << QStringLiteral("Mon") << 219 << QStringLiteral("4")
+        << 221;
+    QTest::newRow("then the Wednesday it starts on")
+        << mw << QDate(2006, 9, 6) << 2 << QStringLiteral("Wed") << 232 << QStringLiteral("6")
+        << 234;
+    QTest::newRow("then the Monday after") << mw << QDate(2006, 9, 6) << 3 << QStringLiteral("Mon")
+                                           << 245 << QStringLiteral("11") << 244;
     QTest::newRow("single-digit day moves right")
         << mwf << QDate(2006, 9, 4) << 1 << QStringLiteral("Mon") << 219 << QStringLiteral("4") << 221;
     QTest::newRow("F moves right")
@@ -442,16 +445,40 @@ void TestRegisterSheet::monthChangeClosesTheHeading()
 
 void TestRegisterSheet::monthBeforeTheFirstColumnHasNoHeading()
 {
-    // The session opens on Wednesday 30 August; the first Monday is 4 September.
-    Fixture f(QStringLiteral("10000"), QDate(2006, 8, 30), QDate(2006, 10, 30), 3);
+    // Tuesdays from Wednesday 2 September 2020: the page starts on Monday
+    // 31 August, but its first column is Tuesday 1 September.
+    Fixture f(QStringLiteral("01000"), QDate(2020, 9, 2), QDate(2020, 10, 30), 3);
     f.print();
 
+    QCOMPARE(f.surface.stringAt(1, L + 164 + 3, T + 44).text, QStringLiteral("1"));
     const QStringList headings = f.headings(1);
     QVERIFY(!headings.isEmpty());
-    // Four Mondays in September leave room for "Sep" only.
-    QCOMPARE(headings.first(), QStringLiteral("Sep@234"));
+    // Five Tuesdays in September leave room for "Sep" only.
+    QCOMPARE(headings.first(), QStringLiteral("Sep@240"));
     for (const QString &h : headings)
         QVERIFY2(!h.startsWith(QLatin1Char('A')), qPrintable(h));
+}
+
+void TestRegisterSheet::daysBeforeTheStartAreDrawnLikeAnyOther()
+{
+    // A Wednesday start: Monday 16 and Tuesday 17 October come first, fall
+    // in a holiday that ends the day teaching starts, and Monday has an event.
+    Fixture f(QStringLiteral("11111"), QDate(2006, 10, 18), QDate(2006, 11, 10), 3);
+    f.addHoliday(0, QDate(2006, 10, 13), QDate(2006, 10, 18));
+    f.addEvent(0, QDate(2006, 10, 16));
+    const QList<PrintedPage> pages = f.print();
+
+    QCOMPARE(pages.first().firstColumnDate, QDate(2006, 10, 16));
+    QStringList days;
+    for (int c = 1; c <= 3; ++c)
+        days << f.surface.stringAt(1, L + 164 + 13 * (c - 1), T + 44).text;
+    QCOMPARE(
+        days, (QStringList { QStringLiteral("16"), QStringLiteral("17"), QStringLiteral("18") }));
+    QCOMPARE(f.shading(1),
+        (QStringList {
+            QStringLiteral("1:204"), QStringLiteral("1:127"), QStringLiteral("2:204") }));
+    QVERIFY(!f.surface.stringAt(1, L + 23, T - 5).text.isNull());
+    QVERIFY(!f.surface.stringAt(1, L + 98, T - 5).text.isNull());
 }
 
 void TestRegisterSheet::monthNameFitsTheRun_data()

@@ -65,6 +65,8 @@ private Q_SLOTS:
     void sessionWeeks();
     void pageRange_data();
     void pageRange();
+    void firstWeekOfTheSession_data();
+    void firstWeekOfTheSession();
     void squarePaperIsLandscape();
     void unusableInputsGiveNoPages_data();
     void unusableInputsGiveNoPages();
@@ -101,23 +103,24 @@ void TestSheetGeometry::workedExamples_data()
     second.sessionStartDate = QDate(2006, 9, 6);
     second.sessionStopDate = QDate(2006, 12, 15);
     second.pupilCount = 62;
-    const QStringList secondPages{
-        QStringLiteral("2006-09-11..2006-11-22 cols 22 pupils 0+50"),
-        QStringLiteral("2006-09-11..2006-11-22 cols 22 pupils 50+12"),
-        QStringLiteral("2006-11-27..2006-12-20 cols 8 pupils 0+50"),
-        QStringLiteral("2006-11-27..2006-12-20 cols 8 pupils 50+12")};
+    // The first date page holds the week of the Wednesday start from its
+    // Monday; 15 weeks from Monday 4 September reach Friday 15 December.
+    const QStringList secondPages { QStringLiteral("2006-09-04..2006-11-15 cols 22 pupils 0+50"),
+        QStringLiteral("2006-09-04..2006-11-15 cols 22 pupils 50+12"),
+        QStringLiteral("2006-11-20..2006-12-13 cols 8 pupils 0+50"),
+        QStringLiteral("2006-11-20..2006-12-13 cols 8 pupils 50+12") };
     QTest::newRow("Mon Wed from a Wednesday, 62 pupils")
-        << second << QList<int>{54, 37, 468, 732, 520} << QList<int>{2, 4}
-        << QList<int>{23, 22, 11, 8, 2} << QDate(2006, 9, 6) << 2 << true
-        << QList<int>{50, 726, 2, 12} << secondPages;
+        << second << QList<int> { 54, 37, 468, 732, 520 } << QList<int> { 2, 4 }
+        << QList<int> { 23, 22, 11, 8, 2 } << QDate(2006, 9, 4) << 2 << true
+        << QList<int> { 50, 726, 2, 12 } << secondPages;
 
     SheetInputs secondOnly = second;
     secondOnly.firstPage = 2;
     secondOnly.lastPage = 2;
     QTest::newRow("same, page 2 alone")
-        << secondOnly << QList<int>{54, 37, 468, 732, 520} << QList<int>{2, 4}
-        << QList<int>{23, 22, 11, 8, 2} << QDate(2006, 11, 22) << 1 << true
-        << QList<int>{50, 726, 2, 12} << secondPages.mid(2);
+        << secondOnly << QList<int> { 54, 37, 468, 732, 520 } << QList<int> { 2, 4 }
+        << QList<int> { 23, 22, 11, 8, 2 } << QDate(2006, 11, 20) << 1 << true
+        << QList<int> { 50, 726, 2, 12 } << secondPages.mid(2);
 
     SheetInputs third = a4(false);
     third.daysClassIsSeen = weekdays(QStringLiteral("11111"));
@@ -317,6 +320,121 @@ void TestSheetGeometry::pageRange()
     QCOMPARE(s.currentDate, currentDate);
     QCOMPARE(s.numbPagesToPrint, numbPagesToPrint);
     QCOMPARE(s.finalPageIsLastPage, finalPageIsLastPage);
+}
+
+void TestSheetGeometry::firstWeekOfTheSession_data()
+{
+    QTest::addColumn<QString>("days");
+    QTest::addColumn<QDate>("start");
+    QTest::addColumn<QDate>("stop");
+    QTest::addColumn<int>("firstPage");
+    QTest::addColumn<QDate>("currentDate");
+    QTest::addColumn<QDate>("firstColumn"); // the run's first drawn date
+    QTest::addColumn<QDate>("lastColumn"); // the run's last drawn date
+    QTest::addColumn<int>("pagesPerSheet");
+    QTest::addColumn<int>("numbPagesToPrint");
+
+    // Every weekday: 20 columns, four weeks a page. From the week of
+    // Monday 4 September 2006 to Friday 15 December are 15 weeks, 4 pages.
+    const QString all = QStringLiteral("11111");
+    const QDate stop(2006, 12, 15);
+    const QDate monday(2006, 9, 4);
+    const QDate nextMonday(2006, 9, 11);
+    QTest::newRow("Monday start") << all << monday << stop << 1 << monday << monday << stop << 4
+                                  << 4;
+    QTest::newRow("Tuesday start")
+        << all << QDate(2006, 9, 5) << stop << 1 << monday << monday << stop << 4 << 4;
+    QTest::newRow("Wednesday start")
+        << all << QDate(2006, 9, 6) << stop << 1 << monday << monday << stop << 4 << 4;
+    QTest::newRow("Thursday start")
+        << all << QDate(2006, 9, 7) << stop << 1 << monday << monday << stop << 4 << 4;
+    QTest::newRow("Friday start") << all << QDate(2006, 9, 8) << stop << 1 << monday << monday
+                                  << stop << 4 << 4;
+    // A weekend is in no teaching week: the sheet begins with the next one,
+    // whose 14 weeks still need 4 pages.
+    QTest::newRow("Saturday start")
+        << all << QDate(2006, 9, 9) << stop << 1 << nextMonday << nextMonday << stop << 4 << 4;
+    QTest::newRow("Sunday start") << all << QDate(2006, 9, 10) << stop << 1 << nextMonday
+                                  << nextMonday << stop << 4 << 4;
+
+    // Later first pages move on whole pages from the first week.
+    QTest::newRow("Wednesday start, from page 2")
+        << all << QDate(2006, 9, 6) << stop << 2 << QDate(2006, 10, 2) << QDate(2006, 10, 2) << stop
+        << 4 << 3;
+    QTest::newRow("Friday start, from page 4")
+        << all << QDate(2006, 9, 8) << stop << 4 << QDate(2006, 11, 27) << QDate(2006, 11, 27)
+        << stop << 4 << 1;
+    QTest::newRow("Sunday start, from page 2")
+        << all << QDate(2006, 9, 10) << stop << 2 << QDate(2006, 10, 9) << QDate(2006, 10, 9)
+        << stop << 4 << 3;
+
+    // Fewer weekdays: the page begins with the first seen day of the week,
+    // before the start when the start is later in the week.
+    QTest::newRow("Mon Wed from a Wednesday")
+        << QStringLiteral("10100") << QDate(2006, 9, 6) << stop << 1 << monday << monday
+        << QDate(2006, 12, 13) << 2 << 2;
+    QTest::newRow("Wed Fri from a Friday") << QStringLiteral("00101") << QDate(2006, 9, 8) << stop
+                                           << 1 << monday << QDate(2006, 9, 6) << stop << 2 << 2;
+    QTest::newRow("Mondays from a Thursday")
+        << QStringLiteral("10000") << QDate(2006, 9, 7) << stop << 1 << monday << monday
+        << QDate(2006, 12, 11) << 1 << 1;
+    QTest::newRow("Thursdays from a Friday, page 2")
+        << QStringLiteral("00010") << QDate(2006, 9, 8) << QDate(2007, 3, 30) << 2
+        << QDate(2007, 2, 12) << QDate(2007, 2, 15) << QDate(2007, 3, 29) << 2 << 1;
+
+    // A Friday-to-Monday session spans two teaching weeks, both printed.
+    QTest::newRow("Friday to the next Monday")
+        << all << QDate(2006, 9, 8) << QDate(2006, 9, 11) << 1 << monday << monday
+        << QDate(2006, 9, 15) << 1 << 1;
+    // A session of one weekend keeps one week, as one day does.
+    QTest::newRow("Saturday to Sunday") << all << QDate(2006, 9, 9) << QDate(2006, 9, 10) << 1
+                                        << nextMonday << nextMonday << QDate(2006, 9, 15) << 1 << 1;
+    // Stopping before the start prints nothing, even within the first week.
+    QTest::newRow("Wednesday start, Tuesday stop") << all << QDate(2006, 9, 6) << QDate(2006, 9, 5)
+                                                   << 1 << monday << QDate() << QDate() << 0 << 0;
+}
+
+void TestSheetGeometry::firstWeekOfTheSession()
+{
+    QFETCH(QString, days);
+    QFETCH(QDate, start);
+    QFETCH(QDate, stop);
+    QFETCH(int, firstPage);
+    QFETCH(QDate, currentDate);
+    QFETCH(QDate, firstColumn);
+    QFETCH(QDate, lastColumn);
+    QFETCH(int, pagesPerSheet);
+    QFETCH(int, numbPagesToPrint);
+
+    SheetInputs in = a4();
+    in.daysClassIsSeen = weekdays(days);
+    in.sessionStartDate = start;
+    in.sessionStopDate = stop;
+    in.firstPage = firstPage;
+    const SheetGeometry s = Printing::calcSizes(in);
+    QCOMPARE(s.currentDate, currentDate);
+    QCOMPARE(s.currentDate.dayOfWeek(), Qt::Monday);
+    QCOMPARE(s.pagesPerSheet, pagesPerSheet);
+    QCOMPARE(s.numbPagesToPrint, numbPagesToPrint);
+
+    aClass theClass;
+    theClass.redimPupils(in.pupilCount);
+    RecordingSurface surface;
+    RegisterSheet sheet(surface, in, theClass);
+    sheet.printPage();
+    const QList<PrintedPage> &pages = sheet.printedPages();
+    QCOMPARE(surface.pageCount(), numbPagesToPrint > 0 ? numbPagesToPrint : 0);
+    if (numbPagesToPrint <= 0) {
+        QVERIFY(pages.isEmpty());
+        return;
+    }
+    QCOMPARE(pages.first().firstColumnDate, firstColumn);
+    QCOMPARE(pages.last().lastColumnDate, lastColumn);
+    // Each page goes on from the week after the one before it.
+    for (qsizetype i = 1; i < pages.size(); ++i) {
+        QCOMPARE(pages.at(i).firstColumnDate,
+            pages.at(i - 1).firstColumnDate.addDays(7 * s.weeksPerPage));
+    }
 }
 
 void TestSheetGeometry::squarePaperIsLandscape()

@@ -49,7 +49,7 @@ public:
     }
 
     // What the window's File > Save does before the document is written.
-    void ClearChangeFlags()
+    void markSaved()
     {
         stack->SavedChanges();
         SetAquaChangeFlag();
@@ -142,7 +142,7 @@ struct Desk
             else if (step == QLatin1String(">"))
                 stack.Redo();
             else if (step == QLatin1String("!"))
-                window.ClearChangeFlags();
+                window.markSaved();
             else if (step.startsWith(QLatin1Char('#')))
                 stack.SetUndoLimit(step.mid(1).toInt());
             else if (step.at(0).isUpper())

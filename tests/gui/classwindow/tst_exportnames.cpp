@@ -1,3 +1,4 @@
+#include "core/documents/classdocument.h"
 #include "core/model/aclass.h"
 #include "core/model/globals.h"
 #include "gui/classwindow/exportnames.h"
@@ -90,6 +91,7 @@ private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
 
     std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<ClassDocument> m_document;
     std::unique_ptr<QWidget> m_classWindow;
     std::unique_ptr<QAction> m_tipsItem;
     bool m_windowWasShown = false;
@@ -103,7 +105,8 @@ void TestExportNames::initTestCase()
 void TestExportNames::init()
 {
     Globals::reset();
-    Globals::theClass = threePupils();
+    m_document = std::make_unique<ClassDocument>();
+    m_document->open(threePupils(), QString());
     DialogService::clearScript();
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
@@ -125,7 +128,7 @@ void TestExportNames::runExport(const WindowScript &script)
         if (window->isVisible())
             window->reject();
     });
-    QVERIFY(!ExportNames::FileExportNames_Action(m_classWindow.get()));
+    QVERIFY(!ExportNames::FileExportNames_Action(m_classWindow.get(), *m_document));
     QVERIFY(m_windowWasShown);
 }
 
@@ -175,7 +178,7 @@ void TestExportNames::exportsTheCheckedFields()
     QCOMPARE(DialogService::shownFileDialogs(), QStringList { QStringLiteral("Export Names") });
     QVERIFY(DialogService::shownMessages().isEmpty());
     QCOMPARE(contents(path(QStringLiteral("names.txt"))), expected);
-    QVERIFY(!Globals::gAppNeedsSaved());
+    QVERIFY(!m_document->isModified());
 }
 
 void TestExportNames::nextExportStartsWithNoBoxChecked()

@@ -47,6 +47,8 @@ private Q_SLOTS:
     void refusals();
     void duplicateQuotesTheRowInTheList();
     void formClassStaysWhenLocked();
+    void formClassKeptAsTyped_data();
+    void formClassKeptAsTyped();
     void headingSortsBySurnameThenForenamesWithoutCase();
     void deleteKeyRemovesSelectedRowsAndUndoBringsThemBack();
     void doubleClickTakesRowBackForEditing();
@@ -100,11 +102,11 @@ void TestInputWindow::listMenuFromTheKeyboard()
     QCOMPARE(f.surnames(), QStringList { QStringLiteral("Adams") });
 
     list->addRow({ QStringLiteral("Zoe"), QStringLiteral("Able"), QString() });
-    Globals::documentState().markWritten();
+    f.document().state().markWritten();
     list->setFocus();
     choose(4);
     QCOMPARE(f.surnames(), (QStringList { "Able", "Adams" }));
-    QVERIFY(Globals::gAppNeedsSaved());
+    QVERIFY(f.document().isModified());
 }
 
 void TestInputWindow::hoverFollowsThePointer()
@@ -133,7 +135,7 @@ void TestInputWindow::showGridTogglesGridLines()
     QVERIFY(f.window->ListBox1->gridLinesVisible());
     QTest::mouseClick(f.window->CheckBox1, Qt::LeftButton);
     QVERIFY(!f.window->ListBox1->gridLinesVisible());
-    QVERIFY(!Globals::gAppNeedsSaved());
+    QVERIFY(!f.document().isModified());
 }
 
 // The Edit items go to the field with the focus, as its own commands, so
@@ -222,7 +224,7 @@ void TestInputWindow::addsTypedNames()
     QCOMPARE(f.window->nameEditField->text(), QString());
     QCOMPARE(f.window->regClass->text(), QString());
     QCOMPARE(count(), 1);
-    QVERIFY(Globals::gAppNeedsSaved());
+    QVERIFY(f.document().isModified());
     QVERIFY(f.window->isWindowModified());
     QVERIFY(f.window->clearListBox->isEnabled());
     QVERIFY(!canUndo());
@@ -276,9 +278,10 @@ void TestInputWindow::refusals()
     QCOMPARE(f.window->ListBox1->rowCount(), 0);
     QCOMPARE(f.window->nameEditField->text(), fieldAfter);
     QCOMPARE(f.window->regClass->text(), QStringLiteral("3B"));
-    // What was typed stays in the fields, unsaved work that the mark shows.
-    QVERIFY(Globals::gAppNeedsSaved());
-    QVERIFY(f.window->isWindowModified());
+    // What was typed stays in the fields to be put right; it is no part of
+    // the document yet, so the mark does not show it.
+    QVERIFY(!f.document().isModified());
+    QVERIFY(!f.window->isWindowModified());
     QVERIFY(f.window->nameEditField->hasFocus());
 }
 
@@ -316,6 +319,50 @@ void TestInputWindow::formClassStaysWhenLocked()
     QCOMPARE(f.window->regClass->text(), QStringLiteral("4C"));
 }
 
+void TestInputWindow::formClassKeptAsTyped_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("locked");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("raised");
+
+    QTest::newRow("inner run of spaces") << "S  1" << false << 4 << "S  2";
+    QTest::newRow("leading space") << " 3B" << false << 2 << " 4B";
+    QTest::newRow("trailing spaces") << "2.X  " << false << 1 << "3.X  ";
+    QTest::newRow("lower case") << "3b" << false << 1 << "4b";
+    QTest::newRow("locked, inner run of spaces") << "S  1" << true << 4 << "S  2";
+}
+
+// The year digit is looked for at its place in the text as typed, so the
+// add must neither trim nor collapse the form class.
+void TestInputWindow::formClassKeptAsTyped()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, locked);
+    QFETCH(int, position);
+    QFETCH(QString, raised);
+
+    if (locked) {
+        f.window->regClass->setFocus();
+        QTest::keyClicks(f.window->regClass, typed);
+        QTest::mouseClick(f.window->formAllSameBtn, Qt::LeftButton);
+        QVERIFY(f.window->formClassTheSame);
+        f.addPupil(QStringLiteral("amy baker"));
+    } else {
+        f.addPupil(QStringLiteral("amy baker"), typed);
+    }
+    QCOMPARE(f.dialogs().size(), 0);
+    QCOMPARE(f.row(0), (QStringList { QStringLiteral("Amy"), QStringLiteral("Baker"), typed }));
+
+    Globals::thePrefs.pFormUpdatePosition = position;
+    Globals::thePrefs.pRegClassMinValue = 1;
+    Globals::thePrefs.pRegClassMaxValue = 6;
+    f.app->menuItem(QStringLiteral("OptionsIncreaseFormyear"))->trigger();
+    QCOMPARE(f.row(0).at(2), raised);
+    f.window->fillTheClass();
+    QCOMPARE(f.document().theClass().thePupil(0).regClass(), raised);
+}
+
 void TestInputWindow::headingSortsBySurnameThenForenamesWithoutCase()
 {
     // Rows put in unsorted, as a document written elsewhere may hold them.
@@ -337,7 +384,7 @@ void TestInputWindow::headingSortsBySurnameThenForenamesWithoutCase()
     // Equal in both keys keeps the order they had.
     QCOMPARE(forenames, (QStringList { "Zoe", "Amy", "Ann", "ann", "Bob" }));
     QVERIFY(!header->isSortIndicatorShown());
-    QVERIFY(Globals::gAppNeedsSaved());
+    QVERIFY(f.document().isModified());
 }
 
 void TestInputWindow::deleteKeyRemovesSelectedRowsAndUndoBringsThemBack()
@@ -504,8 +551,7 @@ void TestInputWindow::clearButtonDisabledWhenUndoEmptiesList()
 
 void TestInputWindow::lockingAsksForFormClassWhenEmpty()
 {
-    // The prompt opens empty whatever the dialog held last time.
-    Globals::gNameText = QStringLiteral("Summer half term");
+    // The prompt opens empty, with nothing of a name asked for before.
     QString offered;
     whenActive<inputBox>([&](inputBox *box) {
         auto *edit = box->findChild<QLineEdit *>(QStringLiteral("EditField1"));
@@ -579,7 +625,7 @@ void TestInputWindow::contextMenuCutCopyPaste()
     choose("Copy");
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("ABCDEF"));
     QCOMPARE(f.window->undoStack().actionCount(), recorded);
-    QCOMPARE(f.window->isWindowModified(), Globals::gAppNeedsSaved());
+    QCOMPARE(f.window->isWindowModified(), f.document().isModified());
 }
 
 void TestInputWindow::formYearUpAndDown_data()
@@ -639,7 +685,7 @@ void TestInputWindow::formYearUpAndDown()
     // A digit at the position counts as a change even when it stayed.
     const bool hasDigit
         = raised != before || (before.size() >= position && before.at(position - 1).isDigit());
-    QCOMPARE(Globals::gAppNeedsSaved(), hasDigit);
+    QCOMPARE(f.document().isModified(), hasDigit);
 
     f.window->ListBox1->setCell(0, 2, before);
     f.app->menuItem(QStringLiteral("OptionsDecreaseFormYear"))->trigger();
@@ -663,25 +709,25 @@ void TestInputWindow::formYearShortcuts()
 void TestInputWindow::weekdayWritesRecordAndMarksModified()
 {
     QTest::mouseClick(f.window->daySeen[2], Qt::LeftButton);
-    QVERIFY(Globals::theClass.daysClassIsSeen(2));
-    QVERIFY(Globals::gAppNeedsSaved());
+    QVERIFY(f.document().theClass().daysClassIsSeen(2));
+    QVERIFY(f.document().isModified());
     QVERIFY(f.window->isWindowModified());
     QVERIFY(!canUndo());
     f.window->daySeen[2]->setFocus();
     QTest::keyClick(f.window->daySeen[2], Qt::Key_Space);
-    QVERIFY(!Globals::theClass.daysClassIsSeen(2));
+    QVERIFY(!f.document().theClass().daysClassIsSeen(2));
 }
 
 void TestInputWindow::classNameEditMarksDocumentChanged()
 {
     f.window->className->setFocus();
     QTest::keyClicks(f.window->className, QStringLiteral("Maths 3"));
-    QVERIFY(Globals::gAppNeedsSaved());
+    QVERIFY(f.document().isModified());
     QVERIFY(canUndo());
     QCOMPARE(f.app->menuItem(QStringLiteral("EditUndo"))->text(),
         QStringLiteral("Undo Class Name Field Text"));
     f.window->fillTheClass();
-    QCOMPARE(Globals::theClass.className(), QStringLiteral("Maths 3"));
+    QCOMPARE(f.document().theClass().className(), QStringLiteral("Maths 3"));
 }
 
 void TestInputWindow::toolTipsFollowTheMenuItem()
@@ -739,7 +785,8 @@ void TestInputWindow::minimumSizeKeepsEveryControlVisible()
 
 void TestInputWindow::sizeWhenMadeAndOnlyHeightGrows()
 {
-    InputWindow made;
+    ClassDocument document;
+    InputWindow made(document);
     const int width = std::max(635, made.minimumSizeHint().width());
     QCOMPARE(made.width(), width);
     QCOMPARE(made.height(), std::max(485, made.minimumSizeHint().height()));

@@ -65,8 +65,7 @@ void TestCalendarPU::cleanup()
 
 void TestCalendarPU::open(QDate date)
 {
-    Globals::gTheDate = date;
-    m_cal = std::make_unique<calendarPU>();
+    m_cal = std::make_unique<calendarPU>(date);
     m_cal->placeAt(QPoint(10, 10));
     m_cal->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_cal.get()));
@@ -131,7 +130,7 @@ void TestCalendarPU::arrows()
     QCOMPARE(label(), shown);
     QCOMPARE(child<QLineEdit>("yearField")->text(), shown.section(QLatin1Char(' '), -1));
     QVERIFY(cellWithDay(shown.section(QLatin1Char(' '), 1, 1).toInt()));
-    QCOMPARE(Globals::gTheDate, date);
+    QVERIFY(!m_cal->chosenDate());
 }
 
 void TestCalendarPU::yearField_data()
@@ -183,7 +182,7 @@ void TestCalendarPU::singleClickHighlightsOnly()
     QTest::mouseClick(cellWithDay(3), Qt::LeftButton, {}, QPoint(4, 4));
     QVERIFY(m_cal->isVisible());
     QCOMPARE(label(), QStringLiteral("Monday, 3 July 2006"));
-    QCOMPARE(Globals::gTheDate, QDate(2006, 7, 27));
+    QVERIFY(!m_cal->chosenDate());
 }
 
 void TestCalendarPU::doubleClickConfirms_data()
@@ -212,7 +211,8 @@ void TestCalendarPU::doubleClickConfirms()
     Clock::advanceTicks(ticksBetween);
     QTest::mouseClick(cellWithDay(secondDay), Qt::LeftButton, {}, secondAt);
     QCOMPARE(m_cal->result() == QDialog::Accepted && !m_cal->isVisible(), confirmed);
-    QCOMPARE(Globals::gTheDate, confirmed ? QDate(2006, 7, secondDay) : QDate(2006, 7, 27));
+    QCOMPARE(
+        m_cal->chosenDate().value_or(QDate()), confirmed ? QDate(2006, 7, secondDay) : QDate());
 }
 
 void TestCalendarPU::todayThenOk()
@@ -221,9 +221,9 @@ void TestCalendarPU::todayThenOk()
     QTest::mouseClick(child<QPushButton>("todayButton"), Qt::LeftButton);
     QVERIFY(m_cal->isVisible());
     QCOMPARE(label(), QStringLiteral("Wednesday, 27 September 2006"));
-    QCOMPARE(Globals::gTheDate, QDate(2001, 2, 3));
+    QVERIFY(!m_cal->chosenDate());
     QTest::mouseClick(child<QPushButton>("okButton"), Qt::LeftButton);
-    QCOMPARE(Globals::gTheDate, QDate(2006, 9, 27));
+    QCOMPARE(m_cal->chosenDate().value_or(QDate()), QDate(2006, 9, 27));
 }
 
 void TestCalendarPU::cancelKeys_data()
@@ -248,7 +248,7 @@ void TestCalendarPU::cancelKeys()
         QTest::keyClick(grid, Qt::Key_Period, Qt::ControlModifier);
     QVERIFY(!m_cal->isVisible());
     QCOMPARE(m_cal->result(), int(QDialog::Rejected));
-    QCOMPARE(Globals::gTheDate, QDate(2006, 7, 27));
+    QVERIFY(!m_cal->chosenDate());
 }
 
 // Without a mouse: arrows move the day (across a month end), Page Down the
@@ -265,7 +265,7 @@ void TestCalendarPU::keyboardPicksADay()
     QTest::keyClick(grid, Qt::Key_PageDown);
     QCOMPARE(label(), QStringLiteral("Thursday, 8 February 2007"));
     QTest::keyClick(grid, Qt::Key_Return);
-    QCOMPARE(Globals::gTheDate, QDate(2007, 2, 8));
+    QCOMPARE(m_cal->chosenDate().value_or(QDate()), QDate(2007, 2, 8));
 }
 
 void TestCalendarPU::helpKey()
@@ -281,8 +281,7 @@ void TestCalendarPU::helpKey()
 
 void TestCalendarPU::keptOnScreen()
 {
-    Globals::gTheDate = QDate(2006, 7, 27);
-    calendarPU cal;
+    calendarPU cal(QDate(2006, 7, 27));
     const QRect screen = cal.screen()->availableGeometry();
     cal.placeAt(screen.bottomRight() - QPoint(5, 5));
     QVERIFY2(screen.contains(QRect(cal.pos(), cal.size())),

@@ -1,3 +1,4 @@
+#include "core/documents/classdocument.h"
 #include "core/documents/datetext.h"
 #include "core/documents/registerdocument.h"
 #include "core/model/globals.h"
@@ -85,6 +86,7 @@ private:
     QString writeFile(const QByteArray &bytes);
 
     std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<ClassDocument> m_document;
 };
 
 void TestDateImport::init()
@@ -94,12 +96,14 @@ void TestDateImport::init()
     DialogService::setScripted(true);
     DialogService::clearScript();
     m_dir = std::make_unique<QTemporaryDir>();
-    Globals::theClass = currentClass();
+    m_document = std::make_unique<ClassDocument>();
+    m_document->open(currentClass(), QString());
 }
 
 void TestDateImport::cleanup()
 {
     m_dir.reset();
+    m_document.reset();
 }
 
 QString TestDateImport::writeFile(const QByteArray &bytes)
@@ -115,7 +119,7 @@ void TestDateImport::takesTheDatesOnly()
 {
     const aClass other = otherClass();
     DialogService::queueFileName(writeFile(documentBytes(other)));
-    QCOMPARE(DateImport::importDates(nullptr), DateImport::Result::Document);
+    QCOMPARE(DateImport::importDates(nullptr, *m_document), DateImport::Result::Document);
 
     aClass expected = other;
     const aClass mine = currentClass();
@@ -125,17 +129,18 @@ void TestDateImport::takesTheDatesOnly()
         expected.appendPupil(mine.thePupil(i));
     for (int i = 0; i < aClass::WeekdaySlots; ++i)
         expected.setDaysClassIsSeen(i, mine.daysClassIsSeen(i));
-    QVERIFY(Globals::theClass == expected);
-    QCOMPARE(Globals::theClass.holidayName(10), QStringLiteral("Break 10"));
-    QVERIFY(!Globals::gAppNeedsSaved());
+    QVERIFY(m_document->theClass() == expected);
+    QCOMPARE(m_document->theClass().holidayName(10), QStringLiteral("Break 10"));
+    // The dates are the document's: taking them marks it changed.
+    QVERIFY(m_document->isModified());
     QVERIFY(DialogService::shownMessages().isEmpty());
     QCOMPARE(DialogService::shownFileDialogs(), QStringList { QStringLiteral("Import dates") });
 }
 
 void TestDateImport::cancelledChangesNothing()
 {
-    QCOMPARE(DateImport::importDates(nullptr), DateImport::Result::Nothing);
-    QVERIFY(Globals::theClass == currentClass());
+    QCOMPARE(DateImport::importDates(nullptr, *m_document), DateImport::Result::Nothing);
+    QVERIFY(m_document->theClass() == currentClass());
     QVERIFY(DialogService::shownMessages().isEmpty());
 }
 
@@ -158,12 +163,12 @@ void TestDateImport::refusals()
     QFETCH(bool, exists);
     const QString path = exists ? writeFile(bytes) : m_dir->filePath(QStringLiteral("gone.qld"));
     DialogService::queueFileName(path);
-    QCOMPARE(DateImport::importDates(nullptr), DateImport::Result::Nothing);
-    QVERIFY(Globals::theClass == currentClass());
+    QCOMPARE(DateImport::importDates(nullptr, *m_document), DateImport::Result::Nothing);
+    QVERIFY(m_document->theClass() == currentClass());
     QCOMPARE(DialogService::shownMessages().size(), 1);
     const DialogService::Message m = DialogService::shownMessages().first();
     QVERIFY2(m.explanation.contains(QFileInfo(path).fileName()), qPrintable(m.explanation));
-    QVERIFY(!Globals::gAppNeedsSaved());
+    QVERIFY(!m_document->isModified());
 }
 
 void TestDateImport::unreadableDatesAreToldOnce()
@@ -178,12 +183,12 @@ void TestDateImport::unreadableDatesAreToldOnce()
         bytes.replace(at, text.size(), QByteArray(text.size(), '?'));
     }
     DialogService::queueFileName(writeFile(bytes));
-    QCOMPARE(DateImport::importDates(nullptr), DateImport::Result::Document);
+    QCOMPARE(DateImport::importDates(nullptr, *m_document), DateImport::Result::Document);
     QCOMPARE(DialogService::shownMessages().size(), 1);
     QVERIFY(DialogService::shownMessages().first().explanation.contains(QLatin1String("2 date")));
-    QCOMPARE(Globals::theClass.holidayName(3), QStringLiteral("Break 3"));
-    QCOMPARE(Globals::theClass.sessionStartDate(), other.sessionStartDate());
-    QCOMPARE(Globals::theClass.pupilCount(), 5);
+    QCOMPARE(m_document->theClass().holidayName(3), QStringLiteral("Break 3"));
+    QCOMPARE(m_document->theClass().sessionStartDate(), other.sessionStartDate());
+    QCOMPARE(m_document->theClass().pupilCount(), 5);
 }
 
 // File > Import dates in the running application: the class window keeps
@@ -216,10 +221,10 @@ void TestDateImport::fromTheMenuKeepsTheClassWindowAsItWas()
     QVERIFY(!f.window->daySeen[0]->isChecked());
     // The dates are the document's: taking them marks it changed.
     QVERIFY(f.window->isWindowModified());
-    QVERIFY(Globals::gAppNeedsSaved());
-    QCOMPARE(Globals::theClass.className(), QStringLiteral("Other 4Y"));
-    QCOMPARE(Globals::theClass.sessionStopDate(), other.sessionStopDate());
-    QCOMPARE(Globals::theClass.eventName(10), QStringLiteral("Trip 10"));
+    QVERIFY(f.document().isModified());
+    QCOMPARE(f.document().theClass().className(), QStringLiteral("Other 4Y"));
+    QCOMPARE(f.document().theClass().sessionStopDate(), other.sessionStopDate());
+    QCOMPARE(f.document().theClass().eventName(10), QStringLiteral("Trip 10"));
     QVERIFY(f.dialogs().isEmpty());
 
     const QString saved = m_dir->filePath(QStringLiteral("saved.qld"));

@@ -1,3 +1,4 @@
+#include "core/documents/classdocument.h"
 #include "core/documents/registerdocument.h"
 #include "core/model/globals.h"
 #include "gui/dates/calendarpu.h"
@@ -31,9 +32,9 @@ QString pageText(const QString &pdf, int page)
 
 // Monday, Wednesday and Friday from 4 September to 8 December 2006, three
 // pupils, every holiday and event switched off.
-void startClass()
+aClass startClass()
 {
-    aClass &c = Globals::theClass;
+    aClass c;
     c.setClassName(QStringLiteral("Maths 3X"));
     c.setDaysClassIsSeen(0, true);
     c.setDaysClassIsSeen(2, true);
@@ -53,6 +54,7 @@ void startClass()
         c.setHolidayStopDate(i, QDate(2006, 10, 1));
         c.setHolidayStartDate(i, QDate(2006, 10, 1));
     }
+    return c;
 }
 
 } // namespace
@@ -100,9 +102,10 @@ void TestDatesPrint::holidaySetInTheWindowIsShadedOnTheSheet()
     Globals::reset();
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
     DialogService::setScripted(true);
-    startClass();
+    ClassDocument doc;
+    doc.open(startClass(), QString());
 
-    DatesWindow window;
+    DatesWindow window(doc);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     pick(window, QStringLiteral("sessionStartDate"), QDate(2006, 9, 4));
@@ -114,13 +117,13 @@ void TestDatesPrint::holidaySetInTheWindowIsShadedOnTheSheet()
     pick(window, QStringLiteral("HolStartDate0"), QDate(2006, 10, 30));
     QTest::mouseClick(
         window.findChild<QPushButton *>(QStringLiteral("closeDatesWindow")), Qt::LeftButton);
-    QCOMPARE(Globals::theClass.HolidayStartDate(0), QDate(2006, 10, 30));
+    QCOMPARE(doc.theClass().HolidayStartDate(0), QDate(2006, 10, 30));
 
     QTemporaryDir dir;
     const QString document = dir.filePath(QStringLiteral("class.qld"));
     QFile f(document);
     QVERIFY(f.open(QIODevice::WriteOnly));
-    QVERIFY(RegisterDocument::write(Globals::theClass, &f));
+    QVERIFY(RegisterDocument::write(doc.theClass(), &f));
     f.close();
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

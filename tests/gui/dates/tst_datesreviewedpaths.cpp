@@ -1,3 +1,4 @@
+#include "core/documents/classdocument.h"
 #include "core/documents/prefsfile.h"
 #include "core/documents/prefsstore.h"
 #include "core/model/globals.h"
@@ -64,6 +65,7 @@ private:
     void chooseInCalendar(QLineEdit *field, QDate pick);
 
     std::unique_ptr<QAction> m_tipsItem;
+    std::unique_ptr<ClassDocument> m_document;
     std::unique_ptr<QMainWindow> m_parent;
     std::unique_ptr<DatesWindow> m_window;
     std::unique_ptr<calendarPU> m_cal;
@@ -84,13 +86,15 @@ void TestDatesReviewedPaths::init()
     DialogService::setScripted(true);
     DialogService::clearScript();
     QDir(PrefsStore::folder()).removeRecursively();
-    aClass &c = Globals::theClass;
+    aClass c;
     c.setSessionStartDate(QDate(2006, 9, 4));
     c.setSessionStopDate(QDate(2007, 7, 20));
     for (int i = 0; i < aClass::TableSize; ++i)
         c.setEventDate(i, QDate(2006, 11, 1).addDays(i));
     c.setEventName(1, QStringLiteral("Open day"));
     c.setEventDateEnabled(1, true);
+    m_document = std::make_unique<ClassDocument>();
+    m_document->open(c, QString());
 }
 
 void TestDatesReviewedPaths::cleanup()
@@ -98,6 +102,7 @@ void TestDatesReviewedPaths::cleanup()
     m_cal.reset();
     m_window.reset();
     m_parent.reset();
+    m_document.reset();
     Clock::useReal();
     QDir(PrefsStore::folder()).removeRecursively();
 }
@@ -107,7 +112,7 @@ void TestDatesReviewedPaths::openDatesWindow()
     m_parent = std::make_unique<QMainWindow>();
     m_parent->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_parent.get()));
-    m_window = std::make_unique<DatesWindow>(m_parent.get());
+    m_window = std::make_unique<DatesWindow>(*m_document, m_parent.get());
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 }
@@ -168,7 +173,7 @@ void TestDatesReviewedPaths::eventTabSetAsDefaultThenReset()
     QCOMPARE(stored.pClass.eventDate(1), QDate(2006, 12, 6));
     QCOMPARE(stored.pClass.eventDateEnabled(1), false);
     QCOMPARE(stored.pClass.eventDate(2), QDate(2006, 11, 3));
-    QCOMPARE(stored.pClass.eventDateEnabled(2), Globals::theClass.eventDateEnabled(2));
+    QCOMPARE(stored.pClass.eventDateEnabled(2), m_document->theClass().eventDateEnabled(2));
     // The session and holiday defaults are not this tab's.
     QCOMPARE(stored.pClass.sessionStartDate(), before.pClass.sessionStartDate());
     QCOMPARE(stored.pClass.HolidayStopDate(0), before.pClass.HolidayStopDate(0));
@@ -179,7 +184,7 @@ void TestDatesReviewedPaths::eventTabSetAsDefaultThenReset()
         child<QPushButton>(m_window.get(), QStringLiteral("ResetButton")), Qt::LeftButton);
     QCOMPARE(DialogService::shownMessages().size(), 1);
     QCOMPARE(DialogService::shownMessages().first().title, QStringLiteral("Throw away changes?"));
-    const aClass &c = Globals::theClass;
+    const aClass &c = m_document->theClass();
     QCOMPARE(c.eventName(1), QStringLiteral("Open day"));
     QCOMPARE(c.eventDate(1), QDate(2006, 11, 2));
     QCOMPARE(c.eventDateEnabled(1), true);
@@ -224,8 +229,7 @@ void TestDatesReviewedPaths::monthMenuMovesTheCalendar()
     QFETCH(int, highlighted);
     QFETCH(int, days);
 
-    Globals::gTheDate = opened;
-    m_cal = std::make_unique<calendarPU>();
+    m_cal = std::make_unique<calendarPU>(opened);
     m_cal->placeAt(QPoint(10, 10));
     m_cal->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_cal.get()));
@@ -250,7 +254,7 @@ void TestDatesReviewedPaths::monthMenuMovesTheCalendar()
     }
     QCOMPARE(shownDays, days);
     // Nothing is chosen until the calendar is confirmed.
-    QCOMPARE(Globals::gTheDate, opened);
+    QVERIFY(!m_cal->chosenDate());
 }
 
 QTEST_MAIN(TestDatesReviewedPaths)

@@ -1,3 +1,4 @@
+#include "core/documents/classdocument.h"
 #include "core/documents/prefsstore.h"
 #include "core/model/globals.h"
 #include "gui/dates/calendarpu.h"
@@ -26,6 +27,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -36,9 +38,9 @@ QString longDate(QDate d)
 }
 
 // A class with distinct dates everywhere, so a test sees which one moved.
-void fillClass()
+aClass filledClass()
 {
-    aClass &c = Globals::theClass;
+    aClass c;
     c.setSessionStartDate(QDate(2006, 9, 4));
     c.setSessionStopDate(QDate(2007, 7, 20));
     for (int i = 0; i < aClass::TableSize; ++i) {
@@ -49,6 +51,7 @@ void fillClass()
     c.setHolidayName(10, QStringLiteral("never shown"));
     c.setHolidayDateEnabled(2, false);
     c.setEventDateEnabled(5, false);
+    return c;
 }
 
 } // namespace
@@ -106,8 +109,11 @@ private:
     }
     QPushButton *button(const char *name) const { return child<QPushButton>(QLatin1String(name)); }
     void chooseInCalendar(QLineEdit *field, QDate pick);
+    // The document as if just opened with these changes to its class.
+    void reopenWith(const std::function<void(aClass &)> &change);
 
     std::unique_ptr<QAction> m_tipsItem;
+    std::unique_ptr<ClassDocument> m_document;
     std::unique_ptr<QMainWindow> m_parent;
     std::unique_ptr<DatesWindow> m_window;
     std::unique_ptr<QSignalSpy> m_modified;
@@ -129,7 +135,8 @@ void TestDatesWindow::init()
     DialogService::clearScript();
     ToolTipSwitch::setCaption(ToolTipSwitch::OffCaption);
     QDir(PrefsStore::folder()).removeRecursively();
-    fillClass();
+    m_document = std::make_unique<ClassDocument>();
+    m_document->open(filledClass(), QString());
     m_parent = std::make_unique<QMainWindow>();
     m_parent->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_parent.get()));
@@ -141,6 +148,7 @@ void TestDatesWindow::cleanup()
     m_modified.reset();
     m_window.reset();
     m_parent.reset();
+    m_document.reset();
     Clock::useReal();
     QDir(PrefsStore::folder()).removeRecursively();
 }
@@ -148,10 +156,17 @@ void TestDatesWindow::cleanup()
 void TestDatesWindow::openWindow()
 {
     m_modified.reset();
-    m_window = std::make_unique<DatesWindow>(m_parent.get());
+    m_window = std::make_unique<DatesWindow>(*m_document, m_parent.get());
     m_modified = std::make_unique<QSignalSpy>(m_window.get(), &DatesWindow::documentModified);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void TestDatesWindow::reopenWith(const std::function<void(aClass &)> &change)
+{
+    aClass c = m_document->theClass();
+    change(c);
+    m_document->open(c, QString());
 }
 
 void TestDatesWindow::goToTab(int tab)
@@ -195,13 +210,10 @@ void TestDatesWindow::opensOnTheSessionTab()
         QStringLiteral("Monday, 4 September 2006"));
     QCOMPARE(child<QLineEdit>(QStringLiteral("sessionStopDate"))->text(),
         QStringLiteral("Friday, 20 July 2007"));
-    QVERIFY(Globals::calendarWindowIsOpen);
-    // The snapshot holds the class's values; opening changes nothing.
-    QCOMPARE(Globals::backUp.sessionStopDate(), QDate(2007, 7, 20));
-    QCOMPARE(Globals::backUp.holidayDateEnabled(2), false);
-    QCOMPARE(Globals::theClass.holidayName(10), QStringLiteral("never shown"));
+    // Opening changes nothing.
+    QCOMPARE(m_document->theClass(), filledClass());
     QCOMPARE(m_modified->count(), 0);
-    QVERIFY(!Globals::gAppNeedsSaved());
+    QVERIFY(!m_document->isModified());
 }
 
 void TestDatesWindow::tabsSetTheButtons_data()
@@ -269,11 +281,11 @@ void TestDatesWindow::rowsFollowTheClass()
 {
     for (int i = 0; i < DatesWindow::Rows; ++i) {
         QCOMPARE(child<QLineEdit>(QStringLiteral("HolStopDate%1").arg(i))->text(),
-            longDate(Globals::theClass.HolidayStopDate(i)));
+            longDate(m_document->theClass().HolidayStopDate(i)));
         QCOMPARE(child<QLineEdit>(QStringLiteral("HolStartDate%1").arg(i))->text(),
-            longDate(Globals::theClass.HolidayStartDate(i)));
+            longDate(m_document->theClass().HolidayStartDate(i)));
         QCOMPARE(child<QLineEdit>(QStringLiteral("eventDate%1").arg(i))->text(),
-            longDate(Globals::theClass.eventDate(i)));
+            longDate(m_document->theClass().eventDate(i)));
         QCOMPARE(child<QLabel>(QStringLiteral("eventName%1").arg(i))->text(),
             QStringLiteral("Event %1").arg(i + 1));
         QCOMPARE(
@@ -290,13 +302,13 @@ void TestDatesWindow::flagsEnableTheirRow()
     auto *box = child<QCheckBox>(QStringLiteral("holidayDateEnabled2"));
     box->setFocus();
     QTest::keyClick(box, Qt::Key_Space);
-    QVERIFY(Globals::theClass.holidayDateEnabled(2));
+    QVERIFY(m_document->theClass().holidayDateEnabled(2));
     QVERIFY(child<QLineEdit>(QStringLiteral("HolStopDate2"))->isEnabled());
     QVERIFY(child<QLineEdit>(QStringLiteral("HolStartDate2"))->isEnabled());
-    QVERIFY(Globals::gAppNeedsSaved());
+    QVERIFY(m_document->isModified());
     QCOMPARE(m_modified->count(), 1);
     QTest::keyClick(box, Qt::Key_Space);
-    QVERIFY(!Globals::theClass.holidayDateEnabled(2));
+    QVERIFY(!m_document->theClass().holidayDateEnabled(2));
     QVERIFY(!child<QLineEdit>(QStringLiteral("HolStartDate2"))->isEnabled());
 }
 
@@ -305,20 +317,20 @@ void TestDatesWindow::allOnAllOff()
     goToTab(1);
     QTest::mouseClick(button("AllOff"), Qt::LeftButton);
     for (int i = 0; i < DatesWindow::Rows; ++i) {
-        QVERIFY(!Globals::theClass.holidayDateEnabled(i));
+        QVERIFY(!m_document->theClass().holidayDateEnabled(i));
         QVERIFY(!child<QLineEdit>(QStringLiteral("HolStopDate%1").arg(i))->isEnabled());
-        QCOMPARE(Globals::theClass.eventDateEnabled(i), i != 5);
+        QCOMPARE(m_document->theClass().eventDateEnabled(i), i != 5);
     }
-    QVERIFY(Globals::gAppNeedsSaved());
+    QVERIFY(m_document->isModified());
     goToTab(2);
     const int before = m_modified->count();
     QTest::mouseClick(button("AllOn"), Qt::LeftButton);
     for (int i = 0; i < DatesWindow::Rows; ++i)
-        QVERIFY(Globals::theClass.eventDateEnabled(i));
+        QVERIFY(m_document->theClass().eventDateEnabled(i));
     QVERIFY(child<QLineEdit>(QStringLiteral("eventDate5"))->isEnabled());
     // Marked even though only one box changed.
     QVERIFY(m_modified->count() > before);
-    QVERIFY(!Globals::theClass.holidayDateEnabled(0));
+    QVERIFY(!m_document->theClass().holidayDateEnabled(0));
 }
 
 void TestDatesWindow::sortRows_data()
@@ -334,15 +346,17 @@ void TestDatesWindow::sortRows()
 {
     QFETCH(int, tab);
     const bool holidays = tab == 1;
-    aClass &c = Globals::theClass;
     const QList<QDate> dates
         = { QDate(2007, 5, 5), QDate(2007, 3, 1), QDate(2007, 3, 1), QDate(2007, 1, 1) };
-    for (int i = 0; i < DatesWindow::Rows; ++i) {
-        const QDate d = i < dates.size() ? dates.at(i) : QDate(2006, 1, 1);
-        const bool on = i == 0 || i == 2 || i == 3;
-        holidays ? c.setHolidayStopDate(i, d) : c.setEventDate(i, d);
-        holidays ? c.setHolidayDateEnabled(i, on) : c.setEventDateEnabled(i, on);
-    }
+    reopenWith([&](aClass &c) {
+        for (int i = 0; i < DatesWindow::Rows; ++i) {
+            const QDate d = i < dates.size() ? dates.at(i) : QDate(2006, 1, 1);
+            const bool on = i == 0 || i == 2 || i == 3;
+            holidays ? c.setHolidayStopDate(i, d) : c.setEventDate(i, d);
+            holidays ? c.setHolidayDateEnabled(i, on) : c.setEventDateEnabled(i, on);
+        }
+    });
+    const aClass &c = m_document->theClass();
     openWindow();
     goToTab(tab);
     QTest::mouseClick(button("Sort"), Qt::LeftButton);
@@ -365,7 +379,7 @@ void TestDatesWindow::sortRows()
         QCOMPARE(holidays ? c.holidayDateEnabled(i) : c.eventDateEnabled(i), i < 3);
     }
     QCOMPARE(holidays ? c.HolidayStopDate(0) : c.eventDate(0), QDate(2007, 1, 1));
-    QVERIFY(Globals::gAppNeedsSaved());
+    QVERIFY(m_document->isModified());
 }
 
 void TestDatesWindow::renaming_data()
@@ -426,10 +440,10 @@ void TestDatesWindow::renaming()
     }
     QCOMPARE(name->text(), result);
     const int row = label.right(1).toInt();
-    QCOMPARE(label.startsWith(QLatin1String("Holiday")) ? Globals::theClass.holidayName(row)
-                                                        : Globals::theClass.eventName(row),
+    QCOMPARE(label.startsWith(QLatin1String("Holiday")) ? m_document->theClass().holidayName(row)
+                                                        : m_document->theClass().eventName(row),
         result);
-    QCOMPARE(Globals::gAppNeedsSaved(), modified);
+    QCOMPARE(m_document->isModified(), modified);
     QCOMPARE(Globals::gLastClickX, 5);
     QCOMPARE(Globals::gLastClickY, 6);
 }
@@ -453,9 +467,9 @@ void TestDatesWindow::quickClicksOnTwoLabelsRenameTheSecond()
         child<QLabel>(QStringLiteral("HolidayName2")), Qt::LeftButton, {}, QPoint(4, 4));
     QCOMPARE(offered, QStringLiteral("Holiday 3"));
     QCOMPARE(child<QLabel>(QStringLiteral("HolidayName2"))->text(), QStringLiteral("Easter"));
-    QCOMPARE(Globals::theClass.holidayName(2), QStringLiteral("Easter"));
-    QCOMPARE(Globals::theClass.holidayName(1), QStringLiteral("Holiday 2"));
-    QVERIFY(Globals::gAppNeedsSaved());
+    QCOMPARE(m_document->theClass().holidayName(2), QStringLiteral("Easter"));
+    QCOMPARE(m_document->theClass().holidayName(1), QStringLiteral("Holiday 2"));
+    QVERIFY(m_document->isModified());
 }
 
 // A name of 240 characters is shown cut short; the window stays no wider
@@ -464,8 +478,10 @@ void TestDatesWindow::longNamesKeepTheWindowOnScreen()
 {
     const QString longName
         = QStringLiteral("October half term and the two INSET days ").repeated(6);
-    Globals::theClass.setHolidayName(3, longName);
-    Globals::theClass.setEventName(0, longName);
+    reopenWith([&](aClass &c) {
+        c.setHolidayName(3, longName);
+        c.setEventName(0, longName);
+    });
     openWindow();
     const QRect screen = m_window->screen()->availableGeometry();
     QVERIFY2(m_window->width() <= screen.width(),
@@ -485,7 +501,7 @@ void TestDatesWindow::renameFromTheKeyboard()
         QTest::keyClick(field, Qt::Key_Return);
     });
     QTest::keyClick(name, Qt::Key_Space);
-    QCOMPARE(Globals::theClass.eventName(0), QStringLiteral("Parents' evening"));
+    QCOMPARE(m_document->theClass().eventName(0), QStringLiteral("Parents' evening"));
 }
 
 void TestDatesWindow::choosingADate_data()
@@ -509,7 +525,7 @@ void TestDatesWindow::choosingADate()
     QFETCH(bool, byKey);
     goToTab(tab);
     auto *edit = child<QLineEdit>(field);
-    const aClass before = Globals::theClass;
+    const aClass before = m_document->theClass();
     QDate opened;
     whenActive<calendarPU>([&](calendarPU *cal) {
         opened = cal->shownDate();
@@ -544,8 +560,8 @@ void TestDatesWindow::choosingADate()
         expected.setHolidayStartDate(4, chosen);
     else
         expected.setEventDate(7, chosen);
-    QVERIFY(Globals::theClass == expected);
-    QVERIFY(Globals::gAppNeedsSaved());
+    QVERIFY(m_document->theClass() == expected);
+    QVERIFY(m_document->isModified());
     QCOMPARE(m_modified->count(), 1);
 }
 
@@ -610,9 +626,9 @@ void TestDatesWindow::cancelledCalendarStillMarksModified()
             QTest::keyClick(grid, Qt::Key_Period, Qt::ControlModifier);
     });
     QTest::mouseClick(start, Qt::LeftButton);
-    QCOMPARE(Globals::theClass.sessionStartDate(), QDate(2006, 9, 4));
+    QCOMPARE(m_document->theClass().sessionStartDate(), QDate(2006, 9, 4));
     QCOMPARE(start->text(), shown);
-    QVERIFY(Globals::gAppNeedsSaved());
+    QVERIFY(m_document->isModified());
     QCOMPARE(m_modified->count(), 1);
 }
 
@@ -627,12 +643,12 @@ void TestDatesWindow::disabledRowOpensNoCalendar()
     QTest::mouseClick(child<QLineEdit>(QStringLiteral("HolStopDate2")), Qt::LeftButton);
     QTest::qWait(30);
     QVERIFY(!opened);
-    QVERIFY(!Globals::gAppNeedsSaved());
+    QVERIFY(!m_document->isModified());
     child<QCheckBox>(QStringLiteral("holidayDateEnabled2"))->click();
     // Cancelled: the date stays, but the document is marked modified.
     QTest::mouseClick(child<QLineEdit>(QStringLiteral("HolStopDate2")), Qt::LeftButton);
     QVERIFY(opened);
-    QCOMPARE(Globals::theClass.HolidayStopDate(2), QDate(2006, 10, 15));
+    QCOMPARE(m_document->theClass().HolidayStopDate(2), QDate(2006, 10, 15));
 }
 
 void TestDatesWindow::laterStartThanStopIsAccepted()
@@ -645,8 +661,8 @@ void TestDatesWindow::laterStartThanStopIsAccepted()
     });
     start->setFocus();
     QTest::keyClick(start, Qt::Key_Down, Qt::AltModifier);
-    QCOMPARE(Globals::theClass.sessionStartDate(), QDate(2007, 9, 4));
-    QVERIFY(Globals::theClass.sessionStartDate() > Globals::theClass.sessionStopDate());
+    QCOMPARE(m_document->theClass().sessionStartDate(), QDate(2007, 9, 4));
+    QVERIFY(m_document->theClass().sessionStartDate() > m_document->theClass().sessionStopDate());
     QVERIFY(DialogService::shownMessages().isEmpty());
 }
 
@@ -695,7 +711,7 @@ void TestDatesWindow::resetDeclined()
         m.buttons, QStringList({ QStringLiteral("&Throw away"), QStringLiteral("&Don't do it") }));
     QCOMPARE(m.defaultButton, 1);
     QCOMPARE(m.icon, DialogService::Icon::Caution);
-    QVERIFY(!Globals::theClass.holidayDateEnabled(0));
+    QVERIFY(!m_document->theClass().holidayDateEnabled(0));
 }
 
 void TestDatesWindow::resetRestoresItsTabOnly_data()
@@ -720,8 +736,8 @@ void TestDatesWindow::resetRestoresItsTabOnly()
 {
     QFETCH(int, tab);
     QFETCH(QString, message);
-    const aClass opened = Globals::theClass;
-    aClass &c = Globals::theClass;
+    const aClass opened = m_document->theClass();
+    const aClass &c = m_document->theClass();
 
     // Change holiday 1 (name, date, flag), event 3 and the session start.
     goToTab(1);
@@ -778,7 +794,7 @@ void TestDatesWindow::defaultsSurviveARestart()
     QTest::mouseClick(button("makeDefaults"), Qt::LeftButton);
     QVERIFY(QFile::exists(PrefsStore::path()));
     QVERIFY(DialogService::shownMessages().isEmpty());
-    QVERIFY(!Globals::gAppNeedsSaved());
+    QVERIFY(!m_document->isModified());
 
     // A later change of the document leaves the defaults alone.
     child<QTabWidget>(QStringLiteral("TabPanel1"))->setCurrentIndex(0);
@@ -795,8 +811,10 @@ void TestDatesWindow::defaultsSurviveARestart()
         QCOMPARE(d.eventDate(i), original.pClass.eventDate(i));
     }
     QCOMPARE(d.sessionStartDate(), original.pClass.sessionStartDate());
-    // The current class of the new session starts from the defaults.
-    QCOMPARE(Globals::theClass.HolidayStopDate(4), QDate(2006, 10, 29));
+    // The document of the new session starts from the defaults.
+    ClassDocument next;
+    next.takeStartingDates(d);
+    QCOMPARE(next.theClass().HolidayStopDate(4), QDate(2006, 10, 29));
 }
 
 void TestDatesWindow::defaultsNotSavedAreReported()
@@ -875,7 +893,7 @@ void TestDatesWindow::returnClosesFromAnyControl()
     QCOMPARE(opened, QStringList());
     QVERIFY(!m_window->isVisible());
     QCOMPARE(m_window->result(), int(QDialog::Accepted));
-    QVERIFY(!Globals::gAppNeedsSaved());
+    QVERIFY(!m_document->isModified());
 }
 
 QTEST_MAIN(TestDatesWindow)

@@ -130,10 +130,10 @@ void TestICalendarImport::startWithClass()
     m_app.start();
     m_app.addPupil(QStringLiteral("Anna Smith"));
     m_app.addPupil(QStringLiteral("Ben Jones"));
-    Globals::theClass.setSessionStartDate(SessionStart);
-    Globals::theClass.setSessionStopDate(SessionStop);
+    m_app.document().setSessionStartDate(SessionStart);
+    m_app.document().setSessionStopDate(SessionStop);
     // As if just saved: what follows is all the import's doing.
-    Globals::documentState().markWritten();
+    m_app.document().state().markWritten();
 }
 
 void TestICalendarImport::importThroughMenu(
@@ -165,7 +165,7 @@ void TestICalendarImport::openDialogOffersBothKinds()
 // the list imports.
 void TestICalendarImport::keyboardImport()
 {
-    const aClass before = Globals::theClass;
+    const aClass before = m_app.document().theClass();
     importThroughMenu(calendarFixture("term-dates.ics"), [](ICalendarPreview *p) {
         QTableView *table = p->table();
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(table));
@@ -195,7 +195,7 @@ void TestICalendarImport::keyboardImport()
 
     const QString halfTerm = QStringLiteral(
         "Half term, autumn; week 1 (all year groups) and a long description that is folded");
-    QCOMPARE(enabledRows(Globals::theClass),
+    QCOMPARE(enabledRows(m_app.document().theClass()),
         QStringList({
             QStringLiteral("H 2026-09-04 2026-09-08 Assembly"),
             QStringLiteral("H 2026-10-23 2026-11-02 ") + halfTerm,
@@ -212,28 +212,28 @@ void TestICalendarImport::keyboardImport()
             QStringLiteral("E 2027-06-07 Residential trip"),
         }));
     // The rows left over are switched off; the rest of the class stays.
-    QVERIFY(!Globals::theClass.holidayDateEnabled(5));
-    QCOMPARE(Globals::theClass.holidayName(5), before.holidayName(5));
-    QCOMPARE(Globals::theClass.sessionStartDate(), SessionStart);
-    QCOMPARE(Globals::theClass.sessionStopDate(), SessionStop);
+    QVERIFY(!m_app.document().theClass().holidayDateEnabled(5));
+    QCOMPARE(m_app.document().theClass().holidayName(5), before.holidayName(5));
+    QCOMPARE(m_app.document().theClass().sessionStartDate(), SessionStart);
+    QCOMPARE(m_app.document().theClass().sessionStopDate(), SessionStop);
     QCOMPARE(m_app.window->ListBox1->rowCount(), 2);
     QVERIFY(m_app.window->isWindowModified());
-    QVERIFY(Globals::gAppNeedsSaved());
+    QVERIFY(m_app.document().isModified());
     QVERIFY(m_app.dialogs().isEmpty());
 }
 
 void TestICalendarImport::escapeChangesNothing()
 {
-    const aClass before = Globals::theClass;
+    const aClass before = m_app.document().theClass();
     importThroughMenu(calendarFixture("term-dates.ics"), [](ICalendarPreview *p) {
         QTest::keyClick(p->table(), Qt::Key_Space);
         QTest::keyClick(p->table(), Qt::Key_Escape);
         QVERIFY(!p->isVisible());
     });
     QVERIFY(m_previewShown);
-    QVERIFY(Globals::theClass == before);
+    QVERIFY(m_app.document().theClass() == before);
     QVERIFY(!m_app.window->isWindowModified());
-    QVERIFY(!Globals::gAppNeedsSaved());
+    QVERIFY(!m_app.document().isModified());
 }
 
 // Twelve whole-day closures and twelve club meetings: the eleventh and
@@ -267,19 +267,20 @@ void TestICalendarImport::onlyTenOfAKind()
         QTest::keyClick(table, Qt::Key_Return);
     });
     QVERIFY(m_previewShown);
-    QCOMPARE(Globals::theClass.holidayName(0), QStringLiteral("Closure 2"));
-    QCOMPARE(Globals::theClass.holidayName(9), QStringLiteral("Closure 12"));
-    QCOMPARE(Globals::theClass.eventName(9), QStringLiteral("Chess club"));
-    QCOMPARE(Globals::theClass.eventDate(9), QDate(2026, 11, 10));
+    QCOMPARE(m_app.document().theClass().holidayName(0), QStringLiteral("Closure 2"));
+    QCOMPARE(m_app.document().theClass().holidayName(9), QStringLiteral("Closure 12"));
+    QCOMPARE(m_app.document().theClass().eventName(9), QStringLiteral("Chess club"));
+    QCOMPARE(m_app.document().theClass().eventDate(9), QDate(2026, 11, 10));
     for (int i = 0; i < 10; ++i)
-        QVERIFY(Globals::theClass.holidayDateEnabled(i) && Globals::theClass.eventDateEnabled(i));
+        QVERIFY(m_app.document().theClass().holidayDateEnabled(i)
+            && m_app.document().theClass().eventDateEnabled(i));
 }
 
 // The first club meeting, ticked, made a holiday while ten holidays are
 // ticked: it is left out rather than pushing the class past ten.
 void TestICalendarImport::kindIntoAFullKindIsLeftOut()
 {
-    const aClass before = Globals::theClass;
+    const aClass before = m_app.document().theClass();
     importThroughMenu(calendarFixture("busy-year.ics"), [](ICalendarPreview *p) {
         CalendarPreviewModel *m = p->model();
         QTableView *table = p->table();
@@ -298,7 +299,7 @@ void TestICalendarImport::kindIntoAFullKindIsLeftOut()
         QTest::keyClick(table, Qt::Key_Escape);
     });
     QVERIFY(m_previewShown);
-    QVERIFY(Globals::theClass == before);
+    QVERIFY(m_app.document().theClass() == before);
 }
 
 void TestICalendarImport::refusals_data()
@@ -318,14 +319,14 @@ void TestICalendarImport::refusals()
 {
     QFETCH(QString, path);
     QFETCH(QString, reason);
-    const aClass before = Globals::theClass;
+    const aClass before = m_app.document().theClass();
     DialogService::queueFileName(path);
     m_app.app->menuItem(QStringLiteral("FileImportdates"))->trigger();
     QCOMPARE(m_app.dialogs().size(), 1);
     const DialogService::Message m = m_app.dialogs().first();
     QCOMPARE(m.message, QStringLiteral("The dates could not be imported."));
     QVERIFY2(m.explanation.contains(reason), qPrintable(m.explanation));
-    QVERIFY(Globals::theClass == before);
+    QVERIFY(m_app.document().theClass() == before);
     QVERIFY(!m_app.window->isWindowModified());
     for (QWidget *w : QApplication::topLevelWidgets())
         QVERIFY(!qobject_cast<ICalendarPreview *>(w));
@@ -350,25 +351,28 @@ void TestICalendarImport::helpKeyAndButtonOpenTheCalendarPage()
 // same into a class whose rows held something else.
 void TestICalendarImport::exportAndImportBack()
 {
-    aClass &c = Globals::theClass;
+    ClassDocument &document = m_app.document();
     const QList<std::tuple<QDate, QDate, QString>> holidays = {
         { QDate(2026, 10, 23), QDate(2026, 11, 2), QStringLiteral("Half term") },
         { QDate(2026, 12, 18), QDate(2027, 1, 4), QStringLiteral("Christmas, New Year") },
     };
-    for (int i = 0; i < 10; ++i) {
-        c.setHolidayDateEnabled(i, i < holidays.size());
-        c.setEventDateEnabled(i, i < 2);
-    }
-    for (int i = 0; i < holidays.size(); ++i) {
-        c.setHolidayStopDate(i, std::get<0>(holidays.at(i)));
-        c.setHolidayStartDate(i, std::get<1>(holidays.at(i)));
-        c.setHolidayName(i, std::get<2>(holidays.at(i)));
-    }
-    c.setEventDate(0, QDate(2026, 11, 5));
-    c.setEventName(0, QStringLiteral("Photographs"));
-    c.setEventDate(1, QDate(2027, 6, 18));
-    c.setEventName(1, QStringLiteral("Sports day"));
-    const QStringList exported = enabledRows(c);
+    document.changeDates([&](aClass &c) {
+        for (int i = 0; i < 10; ++i) {
+            c.setHolidayDateEnabled(i, i < holidays.size());
+            c.setEventDateEnabled(i, i < 2);
+        }
+        for (int i = 0; i < holidays.size(); ++i) {
+            c.setHolidayStopDate(i, std::get<0>(holidays.at(i)));
+            c.setHolidayStartDate(i, std::get<1>(holidays.at(i)));
+            c.setHolidayName(i, std::get<2>(holidays.at(i)));
+        }
+        c.setEventDate(0, QDate(2026, 11, 5));
+        c.setEventName(0, QStringLiteral("Photographs"));
+        c.setEventDate(1, QDate(2027, 6, 18));
+        c.setEventName(1, QStringLiteral("Sports day"));
+    });
+    document.state().markWritten();
+    const QStringList exported = enabledRows(document.theClass());
 
     exportThroughMenu(QStringLiteral("term"));
     const QString path = m_dir->filePath(QStringLiteral("term.ics"));
@@ -377,15 +381,15 @@ void TestICalendarImport::exportAndImportBack()
     QVERIFY(!m_app.window->isWindowModified());
 
     for (int i = 0; i < 10; ++i) {
-        c.setHolidayDateEnabled(i, true);
-        c.setEventDateEnabled(i, true);
+        document.setHolidayEnabled(i, true);
+        document.setEventEnabled(i, true);
     }
     importThroughMenu(path, [](ICalendarPreview *p) {
         QCOMPARE(p->model()->rowCount(), 4);
         QTest::keyClick(p->table(), Qt::Key_Return);
     });
     QVERIFY(m_previewShown);
-    QCOMPARE(enabledRows(Globals::theClass), exported);
+    QCOMPARE(enabledRows(m_app.document().theClass()), exported);
 }
 
 void TestICalendarImport::exportAsksBeforeReplacing()

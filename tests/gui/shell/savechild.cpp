@@ -9,6 +9,7 @@
 //   savechild names DOC OUT        opens DOC, File > Export Names to OUT
 //   savechild prefs                stores a long default page setup in the
 //                                  preferences ($XDG_CONFIG_HOME/Quillory)
+#include "core/documents/classdocument.h"
 #include "core/documents/documentstate.h"
 #include "core/documents/prefsstore.h"
 #include "core/model/globals.h"
@@ -125,6 +126,6 @@ int main(int argc, char *argv[])
         return 20;
     }
     const int code = report(window);
-    Globals::documentState().markWritten();
+    app.document().state().markWritten();
     return code;
 }

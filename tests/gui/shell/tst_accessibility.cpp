@@ -1,3 +1,4 @@
+#include "core/documents/classdocument.h"
 #include "core/documents/documentstate.h"
 #include "core/model/globals.h"
 #include "gui/classwindow/exportwindow.h"
@@ -55,6 +56,7 @@ private:
     static void walk(QAccessibleInterface *node, const QString &path, QStringList &found);
     static void checkValue(QAccessibleInterface *node, const QString &path, QStringList &found);
 
+    ClassDocument m_document;
     std::unique_ptr<App> m_app;
     std::unique_ptr<QWidget> m_parent;
     std::unique_ptr<QWidget> m_window;
@@ -132,7 +134,6 @@ void TestAccessibility::cleanup()
     m_window.reset();
     m_parent.reset();
     m_app.reset();
-    Globals::documentState().markWritten();
     Clock::useReal();
 }
 
@@ -144,7 +145,7 @@ QWidget *TestAccessibility::open(const QString &window, int tab)
         m_app->startUp();
         shown = m_app->inputWindow();
     } else if (window == QLatin1String("dates window")) {
-        m_window = std::make_unique<DatesWindow>(m_parent.get());
+        m_window = std::make_unique<DatesWindow>(m_document, m_parent.get());
     } else if (window == QLatin1String("preferences window")) {
         m_window = std::make_unique<prefsWindow>(m_parent.get());
     } else if (window == QLatin1String("about window")) {
@@ -152,8 +153,7 @@ QWidget *TestAccessibility::open(const QString &window, int tab)
     } else if (window == QLatin1String("export window")) {
         m_window = std::make_unique<exportWindow>(m_parent.get());
     } else if (window == QLatin1String("calendar pop-up")) {
-        Globals::gTheDate = QDate(2006, 9, 27);
-        auto calendar = std::make_unique<calendarPU>();
+        auto calendar = std::make_unique<calendarPU>(QDate(2006, 9, 27));
         calendar->placeAt(QPoint(10, 10));
         m_window = std::move(calendar);
     } else if (window == QLatin1String("name dialog")) {

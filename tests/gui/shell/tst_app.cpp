@@ -1,21 +1,27 @@
-#include "support/modaldriver.h"
+#include "core/documents/documentstate.h"
 #include "core/documents/prefsfile.h"
 #include "core/documents/registerdocument.h"
 #include "core/undo/runtimeexceptionplus.h"
+#include "gui/classwindow/classlistpreview.h"
 #include "gui/dates/dateswindow.h"
+#include "gui/windowkit/inputbox.h"
 #include "gui/platform/helpbrowser.h"
 #include "gui/platform/printsetup.h"
 #include "gui/shell/aboutwindow.h"
 #include "gui/shell/commandrouter.h"
 #include "gui/windowkit/helppages.h"
 #include "gui/shell/menubar.h"
+#include "gui/shell/prefswindow.h"
 #include "gui/shell/quilloryapplication.h"
 #include "support/appfixture.h"
+#include "support/modaldriver.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -59,6 +65,26 @@ private:
     }
     // A document with unsaved changes: one pupil typed in.
     void change() { f.addPupil(QStringLiteral("amy adams"), QStringLiteral("1A")); }
+    // The fragments of the help pages that action opened, in order.
+    QStringList helpOpenedBy(const std::function<void()> &action)
+    {
+        HelpBrowser::setScripted(true);
+        HelpBrowser::clear();
+        HelpPages::setSearchFolders({ QStringLiteral(QUILLORY_HELP_SOURCE) });
+        action();
+        QStringList pages;
+        for (const QUrl &url : HelpBrowser::openedUrls())
+            pages << url.fragment();
+        HelpPages::setSearchFolders({});
+        HelpBrowser::setScripted(false);
+        return pages;
+    }
+    // F1 as the teacher presses it: to whatever has the focus in the window.
+    static void pressF1In(QWidget *window)
+    {
+        QWidget *focus = QApplication::focusWidget();
+        QTest::keyClick(focus && focus->window() == window ? focus : window, Qt::Key_F1);
+    }
     QStringList entries() const
     {
         return QDir(dir->path()).entryList(QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden);
@@ -105,6 +131,13 @@ private Q_SLOTS:
     void setDatesKeepsDocumentCommandsOffWhileOpen();
     void helpMenuAndHelpKeyOpenTheirPages();
     void helpKeyInTheDatesWindowOpensItsPage();
+    void helpKeyInTheClassWindow_data();
+    void helpKeyInTheClassWindow();
+    void helpKeyInWindowsOverTheClassWindow_data();
+    void helpKeyInWindowsOverTheClassWindow();
+    void saveIsEnabledByUndoOrChanges_data();
+    void saveIsEnabledByUndoOrChanges();
+    void saveAsProposesUntitled();
     void aboutOpensAndCloses();
     void pageSetupSurvivesNewAndOpen();
     void exceptionInMenuHandlerIsReported();
@@ -121,11 +154,20 @@ void TestApp::importIsOneUndoableStep()
     csv.close();
 
     DialogService::queueFileName(csv.fileName());
-    DialogService::queueButton(0);
     whenActive<QMenu>([this](QMenu *menu) {
         QCOMPARE(menu, f.window->ListBox1ContextMenu);
         QTest::keyClick(menu, Qt::Key_Down);
         QTest::keyClick(menu, Qt::Key_Return);
+    });
+    // The preview shows the two refused rows with their reasons; Return
+    // imports the rest.
+    QStringList refusals;
+    whenActive<ClassListPreview>([&refusals](ClassListPreview *preview) {
+        for (int row = 0; row < preview->model()->rowCount(); ++row) {
+            if (!preview->model()->refusal(row).isEmpty())
+                refusals.append(preview->model()->refusal(row));
+        }
+        QTest::keyClick(preview, Qt::Key_Return);
     });
     QContextMenuEvent open(QContextMenuEvent::Mouse, QPoint(10, 10),
         f.window->ListBox1->viewport()->mapToGlobal(QPoint(10, 10)));
@@ -134,10 +176,8 @@ void TestApp::importIsOneUndoableStep()
     QCOMPARE(f.surnames(), (QStringList { "Adams", "O'Neill", "Zed" }));
     QCOMPARE(f.row(1), (QStringList { "Mary", "O'Neill", "3C" }));
     QCOMPARE(f.window->numberOfStudentsinTheList->text(), QStringLiteral("3"));
-    QCOMPARE(f.dialogs().size(), 1);
-    QCOMPARE(f.dialogs().first().message, QStringLiteral("2 pupils were added from “list.csv”."));
-    QVERIFY(f.dialogs().first().explanation.contains(QStringLiteral("Line 4")));
-    QVERIFY(f.dialogs().first().explanation.contains(QStringLiteral("Line 5")));
+    QVERIFY(f.dialogs().isEmpty());
+    QCOMPARE(refusals, (QStringList { "Name already in list", "Only one name" }));
     QCOMPARE(f.app->menuItem(QStringLiteral("EditUndo"))->text(), QStringLiteral("Undo Import"));
 
     command("EditUndo");
@@ -224,6 +264,179 @@ void TestApp::helpMenuAndHelpKeyOpenTheirPages()
     QCOMPARE(urls.at(1).fragment(), QStringLiteral("input_dialog_box.htm"));
 }
 
+void TestApp::helpKeyInTheClassWindow_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QStringList>("pages");
+
+    const QStringList page { QStringLiteral("input_dialog_box.htm") };
+    QTest::newRow("student name, F1") << "nameEditField" << int(Qt::Key_F1) << page;
+    QTest::newRow("student name, Help") << "nameEditField" << int(Qt::Key_Help) << page;
+    QTest::newRow("form class, F1") << "regClass" << int(Qt::Key_F1) << page;
+    QTest::newRow("class name") << "className" << int(Qt::Key_F1) << QStringList();
+    QTest::newRow("pupil list") << "ListBox1" << int(Qt::Key_F1) << QStringList();
+    QTest::newRow("weekday box") << "daySeen2" << int(Qt::Key_Help) << QStringList();
+    QTest::newRow("same form class box") << "formAllSameBtn" << int(Qt::Key_F1) << QStringList();
+    QTest::newRow("show grid box") << "CheckBox1" << int(Qt::Key_F1) << QStringList();
+}
+
+void TestApp::helpKeyInTheClassWindow()
+{
+    QFETCH(QString, control);
+    QFETCH(int, key);
+    QFETCH(QStringList, pages);
+
+    auto *widget = f.window->findChild<QWidget *>(control);
+    QVERIFY(widget);
+    widget->setFocus();
+    QVERIFY(widget->hasFocus());
+    QCOMPARE(helpOpenedBy([&] { QTest::keyClick(widget, Qt::Key(key)); }), pages);
+    QCOMPARE(f.dialogs().size(), 0);
+}
+
+void TestApp::helpKeyInWindowsOverTheClassWindow_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QStringList>("pages");
+
+    QTest::newRow("about window") << "about" << QStringList();
+    QTest::newRow("name dialog") << "name" << QStringList();
+    QTest::newRow("message box") << "message" << QStringList();
+    QTest::newRow("file dialog") << "file" << QStringList();
+    // A window with a page of its own still opens it.
+    QTest::newRow("preferences window") << "prefs" << QStringList { "preferences.htm" };
+}
+
+// Each window is opened over the class window as the teacher opens it, F1
+// is pressed in it, and it is closed again.
+void TestApp::helpKeyInWindowsOverTheClassWindow()
+{
+    QFETCH(QString, window);
+    QFETCH(QStringList, pages);
+
+    // The message box and the file dialog are the real ones.
+    DialogService::setScripted(
+        window != QLatin1String("message") && window != QLatin1String("file"));
+    bool answered = false;
+    const QStringList opened = helpOpenedBy([&] {
+        if (window == QLatin1String("about")) {
+            whenActive<QDialog>([&](QDialog *about) {
+                pressF1In(about);
+                answered = true;
+                QTest::keyClick(about, Qt::Key_Return);
+            });
+            command("AppleAboutQuillory");
+        } else if (window == QLatin1String("name")) {
+            whenActive<inputBox>([&](inputBox *box) {
+                pressF1In(box);
+                answered = true;
+                QTest::keyClick(box, Qt::Key_Escape);
+            });
+            QTest::mouseClick(f.window->formAllSameBtn, Qt::LeftButton);
+        } else if (window == QLatin1String("message")) {
+            // Print with no pupils is refused with a message.
+            whenActive<QMessageBox>([&](QMessageBox *box) {
+                pressF1In(box);
+                answered = true;
+                QTest::keyClick(box, Qt::Key_Return);
+            });
+            command("FilePrint");
+        } else if (window == QLatin1String("file")) {
+            whenActive<QFileDialog>([&](QFileDialog *dialog) {
+                pressF1In(dialog);
+                answered = true;
+                dialog->reject();
+            });
+            command("FileOpen");
+        } else {
+            whenActive<prefsWindow>([&](prefsWindow *prefs) {
+                pressF1In(prefs);
+                answered = true;
+                prefs->reject();
+            });
+            command("EditPreferences");
+        }
+    });
+    DialogService::setScripted(true);
+    QVERIFY(answered);
+    QCOMPARE(opened, pages);
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+void TestApp::saveIsEnabledByUndoOrChanges_data()
+{
+    // Steps: "type" in the class name, "save", "undo", "redo", a "day" box
+    // clicked, the "dates" window open.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("saveEnabled");
+
+    QTest::newRow("new document") << QStringList() << false;
+    QTest::newRow("typed") << QStringList { "type" } << true;
+    QTest::newRow("typed and undone") << QStringList { "type", "undo" } << false;
+    QTest::newRow("typed and saved: still one to undo") << QStringList { "type", "save" } << true;
+    QTest::newRow("saved, then undone") << QStringList { "type", "save", "undo" } << true;
+    QTest::newRow("saved, undone, redone")
+        << QStringList { "type", "save", "undo", "redo" } << true;
+    QTest::newRow("weekday box") << QStringList { "day" } << true;
+    QTest::newRow("weekday box, saved") << QStringList { "day", "save" } << false;
+    QTest::newRow("one to undo, dates window open")
+        << QStringList { "type", "save", "dates" } << false;
+    QTest::newRow("changed, dates window open") << QStringList { "day", "dates" } << false;
+}
+
+void TestApp::saveIsEnabledByUndoOrChanges()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(bool, saveEnabled);
+
+    for (const QString &step : steps) {
+        if (step == QLatin1String("type")) {
+            f.window->className->setFocus();
+            QTest::keyClicks(f.window->className, QStringLiteral("Maths"));
+        } else if (step == QLatin1String("save")) {
+            DialogService::queueFileName(path(QStringLiteral("Class")));
+            f.window->className->setFocus();
+            QTest::keyClick(f.window->className, Qt::Key_S, Qt::ControlModifier);
+            QVERIFY(!f.document().state().isModified());
+        } else if (step == QLatin1String("undo")) {
+            command("EditUndo");
+        } else if (step == QLatin1String("redo")) {
+            command("EditRedo");
+        } else if (step == QLatin1String("day")) {
+            QTest::mouseClick(f.window->daySeen[0], Qt::LeftButton);
+        } else if (step == QLatin1String("dates")) {
+            f.app->datesWindowOpen = true;
+        }
+    }
+    QCOMPARE(enabled(QStringLiteral("FileSave")), saveEnabled);
+    f.app->datesWindowOpen = false;
+}
+
+void TestApp::saveAsProposesUntitled()
+{
+    change();
+    DialogService::queueFileName(path(QStringLiteral("Form")));
+    command("FileSaveAs");
+    QCOMPARE(DialogService::shownSaveSuggestions().size(), 1);
+    QCOMPARE(QFileInfo(DialogService::shownSaveSuggestions().at(0)).fileName(),
+        QStringLiteral("Untitled"));
+
+    // Save of a document never saved is Save As, with the same proposal.
+    command("FileNew");
+    change();
+    DialogService::queueFileName(path(QStringLiteral("Other")));
+    command("FileSave");
+    QCOMPARE(DialogService::shownSaveSuggestions().size(), 2);
+    QCOMPARE(QFileInfo(DialogService::shownSaveSuggestions().at(1)).fileName(),
+        QStringLiteral("Untitled"));
+
+    // Once saved, a copy starts from the document's own name.
+    command("FileSaveAs");
+    QCOMPARE(DialogService::shownSaveSuggestions().size(), 3);
+    QCOMPARE(DialogService::shownSaveSuggestions().at(2), path(QStringLiteral("Other.qld")));
+}
+
 void TestApp::pageSetupSurvivesNewAndOpen()
 {
     PrintSetup::printer()->setPageOrientation(QPageLayout::Landscape);
@@ -255,10 +468,10 @@ void TestApp::startsWithDefaults()
     QVERIFY(Globals::gPrintSettings.isEmpty());
     QCOMPARE(f.app->menuItem(QStringLiteral("OptionsTurnToolTipsOff"))->text(),
         QStringLiteral("Turn Tool Tips Off"));
-    QCOMPARE(Globals::theClass.pupilCount(), 0);
+    QCOMPARE(f.document().theClass().pupilCount(), 0);
     QCOMPARE(title(), QStringLiteral("Untitled"));
-    QVERIFY(Globals::gDocNeverSaved());
-    QVERIFY(!Globals::gAppNeedsSaved());
+    QVERIFY(f.document().state().isNeverSaved());
+    QVERIFY(!f.document().isModified());
     QVERIFY(!f.window->isWindowModified());
     QCOMPARE(f.window->menuBar()->objectName(), QStringLiteral("MenuBar1"));
     f.app->reportStartUpProblems();
@@ -451,9 +664,9 @@ void TestApp::saveAsAddsExtension()
 
     QCOMPARE(entries(), QStringList { written });
     QCOMPARE(title(), written);
-    QCOMPARE(Globals::gFilename, written);
-    QVERIFY(!Globals::gAppNeedsSaved());
-    QVERIFY(!Globals::gDocNeverSaved());
+    QCOMPARE(f.document().fileName(), written);
+    QVERIFY(!f.document().isModified());
+    QVERIFY(!f.document().state().isNeverSaved());
     QVERIFY(!f.window->isWindowModified());
     aClass back;
     QVERIFY(RegisterDocument::readFile(path(written), back).ok);
@@ -475,7 +688,7 @@ void TestApp::saveAsAsksBeforeReplacingTheRealFile()
     aClass back;
     QVERIFY(RegisterDocument::readFile(path(QStringLiteral("Maths.qld")), back).ok);
     QCOMPARE(back.className(), QStringLiteral("Old"));
-    QVERIFY(Globals::gAppNeedsSaved());
+    QVERIFY(f.document().isModified());
 
     DialogService::queueFileName(path(QStringLiteral("Maths")));
     DialogService::queueButton(0);
@@ -493,7 +706,7 @@ void TestApp::saveOnNeverSavedDocumentIsSaveAs()
     QTest::keyClick(f.window->nameEditField, Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(DialogService::shownFileDialogs().size(), 1);
     QCOMPARE(entries(), QStringList { QStringLiteral("Form.qld") });
-    QVERIFY(!Globals::gAppNeedsSaved());
+    QVERIFY(!f.document().isModified());
 }
 
 void TestApp::saveWritesInPlaceWithoutTemporaryFiles()
@@ -529,7 +742,10 @@ void TestApp::failedSaveKeepsEverything()
         QFile blocker(path(QStringLiteral("blocker")));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        Globals::gFile = path(QStringLiteral("blocker/Art.qld"));
+        // Root writes anywhere: the document's file goes where a plain
+        // file stands in for its folder, and the document changes again.
+        f.document().setCurrentFile(path(QStringLiteral("blocker/Art.qld")));
+        f.window->daySeen[0]->click();
     } else {
         QVERIFY(QFile::setPermissions(dir->path(), QFile::ReadOwner | QFile::ExeOwner));
     }
@@ -541,7 +757,7 @@ void TestApp::failedSaveKeepsEverything()
     QCOMPARE(shown.icon, DialogService::Icon::Caution);
     QVERIFY2(shown.message.contains(QStringLiteral("Art.qld")), qPrintable(shown.message));
     QVERIFY(!shown.explanation.isEmpty());
-    QVERIFY(Globals::gAppNeedsSaved());
+    QVERIFY(f.document().isModified());
     QVERIFY(f.window->isWindowModified());
     QVERIFY(enabled(QStringLiteral("FileSave")));
     QCOMPARE(entries(), entriesBefore);
@@ -589,12 +805,12 @@ void TestApp::newWithEachAnswer()
     QCOMPARE(question.buttons, (QStringList { "&Save", "&Don't Save", "&Cancel" }));
     QCOMPARE(f.window->ListBox1->rowCount(), rowsAfter);
     QCOMPARE(f.window->daySeen[1]->isChecked(), rowsAfter == 1);
-    QCOMPARE(Globals::gAppNeedsSaved(), rowsAfter == 1);
+    QCOMPARE(f.document().isModified(), rowsAfter == 1);
     if (rowsAfter == 0) {
         QCOMPARE(title(), QStringLiteral("Untitled"));
-        QVERIFY(Globals::gDocNeverSaved());
+        QVERIFY(f.document().state().isNeverSaved());
         QCOMPARE(f.window->numberOfStudentsinTheList->text(), QStringLiteral("0"));
-        QVERIFY(!Globals::theClass.daysClassIsSeen(1));
+        QVERIFY(!f.document().theClass().daysClassIsSeen(1));
     }
     QCOMPARE(
         QFileInfo::exists(path(QStringLiteral("Saved.qld"))), answer == 0 && !cancelSaveDialog);
@@ -611,15 +827,16 @@ void TestApp::newTakesDefaultDates()
     QTest::keyClicks(f.window->regClass, QStringLiteral("7Q"));
     QTest::mouseClick(f.window->formAllSameBtn, Qt::LeftButton);
 
-    // The typed form class is unsaved work, so New asks first.
-    DialogService::queueButton(1);
+    // A form class typed but not given to a pupil is not saved, so New
+    // does not ask about it; it empties the field.
     command("FileNew");
+    QVERIFY(f.dialogs().isEmpty());
 
-    QCOMPARE(Globals::theClass.holidayName(3), QStringLiteral("Half term"));
-    QCOMPARE(Globals::theClass.HolidayStopDate(3), QDate(2026, 10, 23));
-    QCOMPARE(Globals::theClass.eventName(9), QStringLiteral("Sports day"));
-    QCOMPARE(Globals::theClass.sessionStartDate(), QDate(2026, 9, 1));
-    QCOMPARE(Globals::theClass.holidayName(10), aClass().holidayName(10));
+    QCOMPARE(f.document().theClass().holidayName(3), QStringLiteral("Half term"));
+    QCOMPARE(f.document().theClass().HolidayStopDate(3), QDate(2026, 10, 23));
+    QCOMPARE(f.document().theClass().eventName(9), QStringLiteral("Sports day"));
+    QCOMPARE(f.document().theClass().sessionStartDate(), QDate(2026, 9, 1));
+    QCOMPARE(f.document().theClass().holidayName(10), aClass().holidayName(10));
     QVERIFY(!f.window->formAllSameBtn->isChecked());
     QVERIFY(f.window->regClass->isEnabled());
     QCOMPARE(f.window->regClass->text(), QString());
@@ -639,7 +856,7 @@ void TestApp::openShowsDocument()
     QCOMPARE(f.window->className->text(), QStringLiteral("History 2"));
     QVERIFY(f.window->daySeen[1]->isChecked());
     QCOMPARE(title(), QStringLiteral("History.qld"));
-    QVERIFY(!Globals::gAppNeedsSaved());
+    QVERIFY(!f.document().isModified());
     QVERIFY(!f.window->isWindowModified());
     QVERIFY(f.window->clearListBox->isEnabled());
     QVERIFY(!enabled(QStringLiteral("EditUndo")));
@@ -650,7 +867,7 @@ void TestApp::openDamagedDocumentKeepsTheOpenOne()
     change();
     const aClass before = [&] {
         f.window->fillTheClass();
-        return Globals::theClass;
+        return f.document().theClass();
     }();
     QFile damaged(path(QStringLiteral("Broken.qld")));
     QVERIFY(damaged.open(QIODevice::WriteOnly));
@@ -664,10 +881,10 @@ void TestApp::openDamagedDocumentKeepsTheOpenOne()
     QCOMPARE(f.dialogs().size(), 2);
     QCOMPARE(f.dialogs().at(1).message, QStringLiteral("The document could not be opened."));
     QVERIFY(f.dialogs().at(1).explanation.contains(QStringLiteral("Broken.qld")));
-    QCOMPARE(Globals::theClass, before);
+    QCOMPARE(f.document().theClass(), before);
     QCOMPARE(f.window->ListBox1->rowCount(), 1);
     QCOMPARE(title(), QStringLiteral("Untitled"));
-    QVERIFY(Globals::gAppNeedsSaved());
+    QVERIFY(f.document().isModified());
 
     // A cancelled dialog changes nothing either.
     DialogService::clearScript();
@@ -696,7 +913,7 @@ void TestApp::revertAsksAndReadsAgain()
     DialogService::queueButton(0);
     command("FileRevert");
     QCOMPARE(f.window->ListBox1->rowCount(), 1);
-    QVERIFY(!Globals::gAppNeedsSaved());
+    QVERIFY(!f.document().isModified());
     QCOMPARE(title(), QStringLiteral("Geo.qld"));
 }
 
@@ -756,7 +973,7 @@ void TestApp::openDocumentRequest()
                            "opening another one?"));
     QCOMPARE(f.window->ListBox1->rowCount(), opens ? 3 : 1);
     QCOMPARE(title(), opens ? QStringLiteral("Music.qld") : QStringLiteral("Untitled"));
-    QCOMPARE(Globals::gFile.isEmpty(), !opens);
+    QCOMPARE(f.document().file().isEmpty(), !opens);
 }
 
 void TestApp::exceptionInMenuHandlerIsReported()

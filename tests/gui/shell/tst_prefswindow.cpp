@@ -1,3 +1,4 @@
+#include "core/documents/classdocument.h"
 #include "core/documents/prefsstore.h"
 #include "core/model/aclass.h"
 #include "core/model/globals.h"
@@ -483,14 +484,15 @@ void TestPrefsWindow::confirmedPageSetupBecomesTheNextRunsPrint()
     QVERIFY(Globals::thePrefs.pDefaultOrientationSet);
     QVERIFY(!Globals::gPrintSettings.isEmpty());
     // Print straight away, with no Page Setup in this run.
-    Globals::theClass = printableClass();
+    ClassDocument document;
+    document.open(printableClass(), QString());
     QTemporaryDir dir;
     QPrinter *printer = PrintSetup::printer();
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(dir.filePath(QStringLiteral("sheet.pdf")));
     PrintDialogs::clearScript();
     PrintDialogs::queuePrint({});
-    PrintCommands::FilePrint_Action(m_classWindow.get());
+    PrintCommands(document, m_classWindow.get()).FilePrint_Action();
     QCOMPARE(PrintDialogs::shown(), QStringList { QStringLiteral("Print") });
     QCOMPARE(pdfPageSize(printer->outputFileName()), QSize(842, 595));
 }

@@ -1,3 +1,4 @@
+#include "core/documents/classdocument.h"
 #include "core/documents/prefsstore.h"
 #include "core/documents/registerdocument.h"
 #include "core/model/aclass.h"
@@ -104,7 +105,7 @@ QByteArray setupText(QPageSize::PageSizeId paper, QPageLayout::Orientation orien
         QPageLayout(QPageSize(paper), orientation, QMarginsF(18, 18, 18, 18)));
 }
 
-using Command = std::function<bool(QWidget *)>;
+using Command = bool (PrintCommands::*)();
 
 } // namespace
 
@@ -148,6 +149,8 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<QWidget> m_window;
+    std::unique_ptr<ClassDocument> m_document;
+    std::unique_ptr<PrintCommands> m_commands;
 };
 
 void TestPrintCommands::initTestCase()
@@ -170,6 +173,8 @@ void TestPrintCommands::init()
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     m_window = std::make_unique<QWidget>();
+    m_document = std::make_unique<ClassDocument>();
+    m_commands = std::make_unique<PrintCommands>(*m_document, m_window.get());
 }
 
 void TestPrintCommands::cleanup()
@@ -183,7 +188,7 @@ QString TestPrintCommands::printToPdf(const PrintDialogs::PrintAnswer &answer, c
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(path(name));
     PrintDialogs::queuePrint(answer);
-    PrintCommands::FilePrint_Action(m_window.get());
+    m_commands->FilePrint_Action();
     return path(name);
 }
 
@@ -239,10 +244,10 @@ void TestPrintCommands::refusalsComeBeforeAnyDialog()
     QFETCH(QString, title);
     QFETCH(QString, message);
     QFETCH(QString, explanation);
-    Globals::theClass = termClass(pupils, days);
+    m_document->open(termClass(pupils, days), QString());
     PrintDialogs::queuePrint({});
 
-    QVERIFY(command(m_window.get()));
+    QVERIFY((m_commands.get()->*command)());
     QCOMPARE(DialogService::shownMessages().size(), 1);
     const DialogService::Message shown = DialogService::shownMessages().first();
     QCOMPARE(shown.title, title);
@@ -256,7 +261,7 @@ void TestPrintCommands::refusalsComeBeforeAnyDialog()
 
 void TestPrintCommands::printDrawsTheSheetsOnThePrinter()
 {
-    Globals::theClass = termClass(3);
+    m_document->open(termClass(3), QString());
     PrintSetup::applyText(setupText(QPageSize::A4, QPageLayout::Landscape));
     const QString pdf = printToPdf({}, QStringLiteral("printed.pdf"));
 
@@ -291,7 +296,7 @@ void TestPrintCommands::printRangeCountsDatePages()
     QFETCH(int, from);
     QFETCH(int, to);
     QFETCH(QList<int>, pagesOfTheWholeRun);
-    Globals::theClass = termClass(40);
+    m_document->open(termClass(40), QString());
     PrintSetup::applyText(setupText(QPageSize::A4, QPageLayout::Landscape));
     const QStringList whole = allPageTexts(printToPdf({}, QStringLiteral("whole.pdf")));
     QCOMPARE(whole.size(), 12);
@@ -305,7 +310,7 @@ void TestPrintCommands::printRangeCountsDatePages()
 
 void TestPrintCommands::copiesAreMadeOnceWhateverDoesThem()
 {
-    Globals::theClass = termClass(3);
+    m_document->open(termClass(3), QString());
     PrintSetup::applyText(setupText(QPageSize::A4, QPageLayout::Landscape));
     const QString pdf = printToPdf({ true, 0, 0, 3 }, QStringLiteral("copies.pdf"));
     // A print system that makes copies itself gets one; otherwise the
@@ -319,7 +324,7 @@ void TestPrintCommands::copiesAreMadeOnceWhateverDoesThem()
 
 void TestPrintCommands::refusedJobNamesWhereItWasGoing()
 {
-    Globals::theClass = termClass(3);
+    m_document->open(termClass(3), QString());
     const QString pdf = printToPdf({}, QStringLiteral("no such folder/sheets.pdf"));
     QCOMPARE(DialogService::shownMessages().size(), 1);
     const DialogService::Message m = DialogService::shownMessages().first();
@@ -337,11 +342,11 @@ void TestPrintCommands::sessionEndingBeforeItStartsIsExplained_data()
 void TestPrintCommands::sessionEndingBeforeItStartsIsExplained()
 {
     QFETCH(Command, command);
-    Globals::theClass = termClass(3);
-    Globals::theClass.setSessionStopDate(QDate(2006, 9, 1));
+    m_document->open(termClass(3), QString());
+    m_document->setSessionStopDate(QDate(2006, 9, 1));
     PrintDialogs::queuePrint({});
 
-    command(m_window.get());
+    (m_commands.get()->*command)();
     QCOMPARE(DialogService::shownMessages().size(), 1);
     const DialogService::Message shown = DialogService::shownMessages().first();
     QCOMPARE(shown.title, QStringLiteral("Nothing to print"));
@@ -352,7 +357,7 @@ void TestPrintCommands::sessionEndingBeforeItStartsIsExplained()
 
 void TestPrintCommands::cancelledPrintPrintsNothing()
 {
-    Globals::theClass = termClass(3);
+    m_document->open(termClass(3), QString());
     const QString pdf = printToPdf({ false }, QStringLiteral("cancelled.pdf"));
     QCOMPARE(PrintDialogs::shown(), QStringList { QStringLiteral("Print") });
     QVERIFY(DialogService::shownMessages().isEmpty());
@@ -361,32 +366,32 @@ void TestPrintCommands::cancelledPrintPrintsNothing()
 
 void TestPrintCommands::pageSetupConfirmedKeepsTheLastSetup()
 {
-    const aClass before = Globals::theClass;
+    const aClass before = m_document->theClass();
     PrintDialogs::queuePageSetup({ true, QPageSize(QPageSize::A5), QPageLayout::Landscape });
-    QVERIFY(!PrintCommands::FilePageSetup_Action(m_window.get()));
+    QVERIFY(!m_commands->FilePageSetup_Action());
     PrintDialogs::queuePageSetup({ true, QPageSize(QPageSize::Letter), QPageLayout::Portrait });
-    QVERIFY(!PrintCommands::FilePageSetup_Action(m_window.get()));
+    QVERIFY(!m_commands->FilePageSetup_Action());
 
     const auto kept = PageSetupText::fromText(Globals::gPrintSettings);
     QVERIFY(kept);
     QCOMPARE(kept->pageSize().id(), QPageSize::Letter);
     QCOMPARE(kept->orientation(), QPageLayout::Portrait);
     QCOMPARE(PrintSetup::printer()->pageLayout().pageSize().id(), QPageSize::Letter);
-    QVERIFY(!Globals::gAppNeedsSaved());
-    QVERIFY(Globals::theClass == before);
+    QVERIFY(!m_document->isModified());
+    QVERIFY(m_document->theClass() == before);
 }
 
 void TestPrintCommands::pageSetupCancelledKeepsTheConfirmedOne()
 {
     PrintDialogs::queuePageSetup({ true, QPageSize(QPageSize::A5), QPageLayout::Landscape });
-    PrintCommands::FilePageSetup_Action(m_window.get());
+    m_commands->FilePageSetup_Action();
     const QByteArray confirmed = Globals::gPrintSettings;
 
     // Something else (a print dialog, say) turned the paper meanwhile; Page
     // Setup starts again from what the user last confirmed there.
     PrintSetup::printer()->setPageOrientation(QPageLayout::Portrait);
     PrintDialogs::queuePageSetup({ false, QPageSize(QPageSize::A3), QPageLayout::Portrait });
-    PrintCommands::FilePageSetup_Action(m_window.get());
+    m_commands->FilePageSetup_Action();
 
     QCOMPARE(Globals::gPrintSettings, confirmed);
     QCOMPARE(PrintSetup::printer()->pageLayout().pageSize().id(), QPageSize::A5);
@@ -396,12 +401,12 @@ void TestPrintCommands::pageSetupCancelledKeepsTheConfirmedOne()
 
 void TestPrintCommands::previewShowsThePagesOfThePrint()
 {
-    Globals::theClass = termClass(40);
+    m_document->open(termClass(40), QString());
     PrintSetup::applyText(setupText(QPageSize::A4, QPageLayout::Landscape));
     // A range and copies left from an earlier print do not cut the preview.
     printToPdf({ true, 2, 2, 3 }, QStringLiteral("earlier.pdf"));
     PrintDialogs::clearScript();
-    QVERIFY(PrintCommands::printPreview(m_window.get()));
+    QVERIFY(m_commands->printPreview());
     QCOMPARE(PrintDialogs::shown(), QStringList { QStringLiteral("Print Preview") });
     const QString pdf = printToPdf({}, QStringLiteral("printed.pdf"));
     QCOMPARE(PrintDialogs::previewPageCount(), pageCount(pdf));
@@ -442,9 +447,11 @@ void TestPrintCommands::menuPdfMatchesThePrintPdfCommand()
     Globals::reset();
     PrefsStore::loadThePrefs();
     PrintSetup::applyStoredDefault();
-    QVERIFY(RegisterDocument::readFile(document, Globals::theClass).ok);
+    aClass read;
+    QVERIFY(RegisterDocument::readFile(document, read).ok);
+    m_document->open(read, QString());
     DialogService::queueFileName(path(QStringLiteral("menu.pdf")));
-    QVERIFY(PrintCommands::exportPdf(m_window.get()));
+    QVERIFY(m_commands->exportPdf());
     QVERIFY(DialogService::shownMessages().isEmpty());
 
     const QString menu = path(QStringLiteral("menu.pdf"));
@@ -457,22 +464,22 @@ void TestPrintCommands::menuPdfMatchesThePrintPdfCommand()
 
 void TestPrintCommands::exportPdfAddsTheExtensionBeforeWriting()
 {
-    Globals::theClass = termClass(3);
+    m_document->open(termClass(3), QString());
     DialogService::queueFileName(path(QStringLiteral("sheets")));
-    PrintCommands::exportPdf(m_window.get());
+    m_commands->exportPdf();
     QCOMPARE(DialogService::shownFileDialogs(), QStringList { QStringLiteral("Export as PDF") });
     QVERIFY(!QFile::exists(path(QStringLiteral("sheets"))));
     QVERIFY(pageCount(path(QStringLiteral("sheets.pdf"))) > 0);
 
     DialogService::queueFileName(path(QStringLiteral("upper.PDF")));
-    PrintCommands::exportPdf(m_window.get());
+    m_commands->exportPdf();
     QVERIFY(pageCount(path(QStringLiteral("upper.PDF"))) > 0);
     QVERIFY(!QFile::exists(path(QStringLiteral("upper.PDF.pdf"))));
 }
 
 void TestPrintCommands::exportPdfAsksBeforeReplacingTheNameWithExtension()
 {
-    Globals::theClass = termClass(3);
+    m_document->open(termClass(3), QString());
     const QString existing = path(QStringLiteral("sheets.pdf"));
     {
         QFile f(existing);
@@ -480,7 +487,7 @@ void TestPrintCommands::exportPdfAsksBeforeReplacingTheNameWithExtension()
     }
     DialogService::queueFileName(path(QStringLiteral("sheets")));
     DialogService::queueButton(1); // Cancel
-    PrintCommands::exportPdf(m_window.get());
+    m_commands->exportPdf();
     QCOMPARE(DialogService::shownMessages().size(), 1);
     QCOMPARE(DialogService::shownMessages().first().icon, DialogService::Icon::Caution);
     QFile kept(existing);
@@ -490,16 +497,16 @@ void TestPrintCommands::exportPdfAsksBeforeReplacingTheNameWithExtension()
 
     DialogService::queueFileName(path(QStringLiteral("sheets")));
     DialogService::queueButton(0); // Replace
-    PrintCommands::exportPdf(m_window.get());
+    m_commands->exportPdf();
     QVERIFY(pageCount(existing) > 0);
 }
 
 void TestPrintCommands::exportPdfFailureNamesTheFileAndTheReason()
 {
-    Globals::theClass = termClass(3);
+    m_document->open(termClass(3), QString());
     const QString target = path(QStringLiteral("no such folder/sheets.pdf"));
     DialogService::queueFileName(target);
-    QVERIFY(PrintCommands::exportPdf(m_window.get()));
+    QVERIFY(m_commands->exportPdf());
 
     QCOMPARE(DialogService::shownMessages().size(), 1);
     const DialogService::Message m = DialogService::shownMessages().first();
@@ -512,8 +519,8 @@ void TestPrintCommands::exportPdfFailureNamesTheFileAndTheReason()
 
 void TestPrintCommands::exportPdfCancelledWritesNothing()
 {
-    Globals::theClass = termClass(3);
-    QVERIFY(PrintCommands::exportPdf(m_window.get()));
+    m_document->open(termClass(3), QString());
+    QVERIFY(m_commands->exportPdf());
     QCOMPARE(DialogService::shownFileDialogs().size(), 1);
     QVERIFY(DialogService::shownMessages().isEmpty());
     QVERIFY(QDir(m_dir->path()).isEmpty());
@@ -562,7 +569,7 @@ void TestPrintCommands::storedDefaultOrientationIsUsedByTheNextRunsPrint()
     QCOMPARE(Globals::thePrefs.pPrintSettings, stored);
     QCOMPARE(Globals::gPrintSettings, applied ? stored : QByteArray());
 
-    Globals::theClass = termClass(3);
+    m_document->open(termClass(3), QString());
     const QString pdf = printToPdf({}, QStringLiteral("next run.pdf"));
     QVERIFY(PrintDialogs::shown() == QStringList { QStringLiteral("Print") });
     const QSize printed = pageSize(pdf);

@@ -93,6 +93,7 @@ private Q_SLOTS:
     void doubleClickTakeBackKeepsTheLockedFormClass();
     void pastedTabsAndLineBreaksBecomeSpaces();
     void openingADocumentWithUnreadableDatesTellsIt();
+    void openingAnAmbiguousDocumentTellsTheReadingOnce();
     void unreadablePreferenceDatesToldOnceAfterStartUp();
     void messageBoxShowsAngleBracketsOfAFileName();
 
@@ -180,7 +181,7 @@ void TestReviewedPaths::printCommandsTakeFreshlyTypedNames()
         break;
     }
     QVERIFY2(f.dialogs().isEmpty(), qPrintable(titles(f.dialogs()).join(QLatin1String(", "))));
-    QCOMPARE(Globals::theClass.pupilCount(), 2);
+    QCOMPARE(f.document().theClass().pupilCount(), 2);
     if (command != PrintCommand::PrintPreview) {
         const QString text = pdfText(pdf);
         QVERIFY2(text.contains(QStringLiteral("Baker")) && text.contains(QStringLiteral("Young")),
@@ -297,8 +298,43 @@ void TestReviewedPaths::openingADocumentWithUnreadableDatesTellsIt()
     QCOMPARE(titles(f.dialogs()), QStringList { QStringLiteral("Some dates replaced") });
     const DialogService::Message told = f.dialogs().first();
     QVERIFY2(told.message.contains(QStringLiteral("dates.qld")), qPrintable(told.message));
-    QVERIFY2(
-        told.explanation.startsWith(QStringLiteral("2 date(s)")), qPrintable(told.explanation));
+    QVERIFY2(told.explanation.startsWith(QStringLiteral("2 date(s) in this file could not be "
+                                                        "read in any form and were set to today")),
+        qPrintable(told.explanation));
+    QVERIFY(!f.window->isWindowModified());
+}
+
+// A document from a day-first machine whose days are all 12 or less, opened
+// where dates are written month first: read as this machine reads them, and
+// said once, with the session start as read.
+void TestReviewedPaths::openingAnAmbiguousDocumentTellsTheReadingOnce()
+{
+    f.start();
+    aClass c = sessionDates();
+    for (int i = 0; i < aClass::TableSize; ++i) {
+        c.setHolidayStopDate(i, QDate(2006, 10, 1 + i));
+        c.setHolidayStartDate(i, QDate(2006, 11, 2 + i));
+        c.setEventDate(i, QDate(2006, 12, 1 + i));
+    }
+    const QLocale british(QStringLiteral("en_GB"));
+    const QString path = m_dir.filePath(QStringLiteral("from a UK desktop.qld"));
+    putFile(path, documentBytesWith(c, [&](QDate d) { return shortDateText(d, british, 4); }));
+
+    QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+    DialogService::queueFileName(path);
+    trigger("FileOpen");
+    QLocale::setDefault(QLocale::c());
+
+    QCOMPARE(f.document().theClass().sessionStartDate(), QDate(2006, 4, 9));
+    QCOMPARE(f.document().theClass().sessionStopDate(), QDate(2006, 8, 12));
+    QCOMPARE(titles(f.dialogs()), QStringList { QStringLiteral("Dates read one way of several") });
+    const DialogService::Message told = f.dialogs().first();
+    QVERIFY2(told.message.contains(QStringLiteral("from a UK desktop.qld")), qPrintable(told.message));
+    QVERIFY2(told.explanation.contains(QStringLiteral(
+                 "read as month/day/year, the way this computer writes dates, so the session "
+                 "start date is 9 April 2006; read as day/month/year, it would be "
+                 "4 September 2006.")),
+        qPrintable(told.explanation));
     QVERIFY(!f.window->isWindowModified());
 }
 

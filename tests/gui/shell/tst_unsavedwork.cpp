@@ -28,6 +28,8 @@ private Q_SLOTS:
     void deleteInTheListIsAskedAbout();
     void undoPastTheSaveIsAskedAbout();
     void typingAfterASaveIsAskedAbout();
+    void typingAnEntryIsNotAskedAbout_data();
+    void typingAnEntryIsNotAskedAbout();
     void undoBackToTheSaveClearsTheMark();
     void weekdayMovedByAssistiveTechnology();
     void openRequestWaitsForTheDatesWindow();
@@ -81,7 +83,7 @@ void TestUnsavedWork::openClass(const QString &file)
 {
     DialogService::queueFileName(file);
     keys(f.window->nameEditField, Qt::Key_O, Qt::ControlModifier);
-    QCOMPARE(Globals::gFile, QFileInfo(file).absoluteFilePath());
+    QCOMPARE(f.document().file(), QFileInfo(file).absoluteFilePath());
     QVERIFY(!f.window->isWindowModified());
     // The items that follow the list are brought up to date with it.
     QCOMPARE(f.app->menuItem(QStringLiteral("FileExportNames"))->isEnabled(),
@@ -136,7 +138,7 @@ void TestUnsavedWork::undoPastTheSaveIsAskedAbout()
     keys(f.window->nameEditField, Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(readBack(file).pupilCount(), 1);
     QVERIFY(!f.window->isWindowModified());
-    QVERIFY(!Globals::gAppNeedsSaved());
+    QVERIFY(!f.document().isModified());
 
     keys(f.window->nameEditField, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(f.window->ListBox1->rowCount(), 2);
@@ -174,6 +176,45 @@ void TestUnsavedWork::typingAfterASaveIsAskedAbout()
     QVERIFY(!f.window->isVisible());
 }
 
+void TestUnsavedWork::typingAnEntryIsNotAskedAbout_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::newRow("student name") << QStringLiteral("nameEditField");
+    QTest::newRow("form class") << QStringLiteral("regClass");
+}
+
+// A name or form class typed but not yet added is not in the file, so it
+// is no unsaved work: no mark, no Save, no question. It is still an edit
+// that Undo takes back.
+void TestUnsavedWork::typingAnEntryIsNotAskedAbout()
+{
+    QFETCH(QString, field);
+    openClass(writeClass(QStringLiteral("Art"), { "Ames" }));
+    auto *entry = f.window->findChild<SelectAllField *>(field);
+    QVERIFY(entry);
+    entry->setFocus();
+    QTest::keyClicks(entry, QStringLiteral("Zoe"));
+    QVERIFY(!f.window->isWindowModified());
+    QVERIFY(!f.document().isModified());
+    f.app->enableMenuItems();
+    QVERIFY(!f.app->menuItem(QStringLiteral("FileSave"))->isEnabled());
+    keys(entry, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(entry->text(), QString());
+    keys(entry, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(entry->text(), QStringLiteral("Zoe"));
+    QVERIFY(!f.window->isWindowModified());
+
+    // The class name is the document's: typing there marks it.
+    f.window->className->setFocus();
+    f.window->className->end(false);
+    QTest::keyClicks(f.window->className, QStringLiteral("s"));
+    QVERIFY(f.window->isWindowModified());
+    keys(f.window->className, Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(!f.window->isWindowModified());
+    QVERIFY(!quitAsks());
+    QVERIFY(!f.window->isVisible());
+}
+
 void TestUnsavedWork::undoBackToTheSaveClearsTheMark()
 {
     const QString file = writeClass(QStringLiteral("Art"), { "Ames" });
@@ -201,7 +242,7 @@ void TestUnsavedWork::weekdayMovedByAssistiveTechnology()
     QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::toggleAction()));
     actions->doAction(QAccessibleActionInterface::toggleAction());
     QVERIFY(tuesday->isChecked());
-    QVERIFY(Globals::theClass.daysClassIsSeen(1));
+    QVERIFY(f.document().theClass().daysClassIsSeen(1));
     QVERIFY(f.window->isWindowModified());
 
     // Opening a document sets the boxes without marking anything.
@@ -209,9 +250,9 @@ void TestUnsavedWork::weekdayMovedByAssistiveTechnology()
     DialogService::queueButton(1);
     openClass(file);
     QVERIFY(!tuesday->isChecked());
-    QVERIFY(!Globals::theClass.daysClassIsSeen(1));
+    QVERIFY(!f.document().theClass().daysClassIsSeen(1));
     QTest::keyClick(tuesday, Qt::Key_Space);
-    QVERIFY(Globals::theClass.daysClassIsSeen(1));
+    QVERIFY(f.document().theClass().daysClassIsSeen(1));
     QVERIFY(f.window->isWindowModified());
 }
 
@@ -227,13 +268,13 @@ void TestUnsavedWork::openRequestWaitsForTheDatesWindow()
         f.app->OpenDocument(b);
         QTest::qWait(50);
         waited = f.app->pendingOpenRequests() == 1
-            && Globals::theClass.className() == QLatin1String("Alpha")
+            && f.document().theClass().className() == QLatin1String("Alpha")
             && dates->isActiveWindow();
         dates->reject();
     });
     keys(f.window->nameEditField, Qt::Key_D, Qt::ControlModifier);
     QVERIFY(waited);
-    QTRY_COMPARE(Globals::theClass.className(), QStringLiteral("Beta"));
+    QTRY_COMPARE(f.document().theClass().className(), QStringLiteral("Beta"));
     QCOMPARE(f.window->ListBox1->rowCount(), 2);
     QCOMPARE(f.app->pendingOpenRequests(), 0);
 }
@@ -253,7 +294,7 @@ void TestUnsavedWork::openRequestsAreServedOneAtATime()
     whenActive<QMessageBox>([&](QMessageBox *question) {
         f.app->OpenDocument(c);
         QTest::qWait(50);
-        classDuringQuestion = Globals::theClass.className();
+        classDuringQuestion = f.document().theClass().className();
         for (QAbstractButton *button : question->buttons()) {
             if (button->text() == QLatin1String("&Don't Save"))
                 button->click();
@@ -262,7 +303,7 @@ void TestUnsavedWork::openRequestsAreServedOneAtATime()
     f.app->OpenDocument(b);
     DialogService::setScripted(true);
     QCOMPARE(classDuringQuestion, QStringLiteral("Alpha"));
-    QTRY_COMPARE(Globals::theClass.className(), QStringLiteral("Gamma"));
+    QTRY_COMPARE(f.document().theClass().className(), QStringLiteral("Gamma"));
     QCOMPARE(f.window->ListBox1->rowCount(), 2);
     QCOMPARE(readBack(a).className(), QStringLiteral("Alpha"));
 }
@@ -272,10 +313,11 @@ void TestUnsavedWork::failedSaveKeepsTheHistoryUnsaved()
 {
     const QString file = writeClass(QStringLiteral("Art"), { "Ames" });
     openClass(file);
+    // The document's file now lies in a folder that is not there.
+    f.document().setCurrentFile(path(QStringLiteral("no such folder/Art.qld")));
     f.window->className->setFocus();
     f.window->className->end(false);
     QTest::keyClicks(f.window->className, QStringLiteral("s"));
-    Globals::gFile = path(QStringLiteral("no such folder/Art.qld"));
     keys(f.window->nameEditField, Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(f.dialogs().size(), 1);
     QCOMPARE(f.dialogs().first().title, QStringLiteral("Not saved"));
@@ -293,7 +335,7 @@ void TestUnsavedWork::importedDatesAreAskedAbout()
     openClass(writeClass(QStringLiteral("Art"), { "Ames" }));
     DialogService::queueFileName(from);
     f.app->menuItem(QStringLiteral("FileImportdates"))->trigger();
-    QCOMPARE(Globals::theClass.holidayName(2), QStringLiteral("Half term"));
+    QCOMPARE(f.document().theClass().holidayName(2), QStringLiteral("Half term"));
     QVERIFY(f.window->isWindowModified());
     QVERIFY(quitAsks());
 }

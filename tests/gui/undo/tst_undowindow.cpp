@@ -40,7 +40,6 @@ struct Items
     bool undoEnabled;
     QString redo;
     bool redoEnabled;
-    bool saveEnabled;
 };
 
 } // namespace
@@ -54,11 +53,10 @@ private Q_SLOTS:
     void cleanup();
     void freshWindow();
     void itemsFollowTheStack();
-    void saveMarksSavedBeforeTheApplicationSaves();
+    void saveIsPassedOnWithTheSavedPointWhereItWas();
     void resetEmptiesTheHistory();
-    void closeAsksAboutUnsavedChanges_data();
-    void closeAsksAboutUnsavedChanges();
-    void closeWithoutChangesDoesNotAsk();
+    void closeFollowsTheSubclassesAnswer_data();
+    void closeFollowsTheSubclassesAnswer();
     void traces_data();
     void traces();
     void failuresEndAtTheHandlerQtCalls_data();
@@ -95,13 +93,11 @@ void TestUndoWindow::compareItems(const Items &expected)
     QCOMPARE(window->EditUndo()->isEnabled(), expected.undoEnabled);
     QCOMPARE(window->EditRedo()->text(), expected.redo);
     QCOMPARE(window->EditRedo()->isEnabled(), expected.redoEnabled);
-    QCOMPARE(window->FileSave()->isEnabled(), expected.saveEnabled);
 }
 
 void TestUndoWindow::freshWindow()
 {
-    compareItems({"Can't Undo", false, "Can't Redo", false, false});
-    QVERIFY(!window->isWindowModified());
+    compareItems({ "Can't Undo", false, "Can't Redo", false });
     QCOMPARE(window->findChild<QAction *>(QStringLiteral("EditUndo")), window->EditUndo());
     QCOMPARE(window->findChild<QAction *>(QStringLiteral("EditRedo")), window->EditRedo());
     QCOMPARE(window->findChild<QAction *>(QStringLiteral("FileSave")), window->FileSave());
@@ -110,60 +106,54 @@ void TestUndoWindow::freshWindow()
     QVERIFY(window->FileClose()->isEnabled());
 }
 
-// Undo and Redo from their real shortcuts, the items and the modified mark
-// following every step.
+// Undo and Redo from their real shortcuts, the items following every step.
+// Whether the document has changed is not the history's to show.
 void TestUndoWindow::itemsFollowTheStack()
 {
     clickIndicator(homework);
     clickIndicator(register_);
-    compareItems({"Undo Register", true, "Can't Redo", false, true});
-    QVERIFY(window->isWindowModified());
+    compareItems({ "Undo Register", true, "Can't Redo", false });
+    QVERIFY(!window->isWindowModified());
 
     press(Qt::ControlModifier | Qt::Key_Z);
     QVERIFY(!register_->isChecked());
-    compareItems({"Undo Homework", true, "Redo Register", true, true});
+    compareItems({ "Undo Homework", true, "Redo Register", true });
 
     press(Qt::ControlModifier | Qt::Key_Z);
     QVERIFY(!homework->isChecked());
-    compareItems({"Can't Undo", false, "Redo Homework", true, false});
-    QVERIFY(!window->isWindowModified());
+    compareItems({ "Can't Undo", false, "Redo Homework", true });
 
     press(Qt::ControlModifier | Qt::Key_Z); // disabled: nothing happens
-    compareItems({"Can't Undo", false, "Redo Homework", true, false});
+    compareItems({ "Can't Undo", false, "Redo Homework", true });
 
     press(Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Z);
     QVERIFY(homework->isChecked());
     QVERIFY(!register_->isChecked());
-    compareItems({"Undo Homework", true, "Redo Register", true, true});
-    QVERIFY(window->isWindowModified());
+    compareItems({ "Undo Homework", true, "Redo Register", true });
 
     press(Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Z);
     QVERIFY(register_->isChecked());
-    compareItems({"Undo Register", true, "Can't Redo", false, true});
+    compareItems({ "Undo Register", true, "Can't Redo", false });
+    QVERIFY(!window->isWindowModified());
 }
 
-// Save marks the history as saved and passes the command on, so that the
-// application writes the document with the mark already cleared.
-void TestUndoWindow::saveMarksSavedBeforeTheApplicationSaves()
+// Save goes on to the application, which moves the saved point once the
+// file is written; the window leaves it where it was.
+void TestUndoWindow::saveIsPassedOnWithTheSavedPointWhereItWas()
 {
     clickIndicator(homework);
     QStringList passedOn;
-    bool markedWhenPassedOn = true;
+    bool changedWhenPassedOn = false;
     connect(window, &UndoWindow::commandPassedOn, this, [&](const QString &item) {
         passedOn << item;
-        markedWhenPassedOn = window->isWindowModified();
+        changedWhenPassedOn = window->stack().HasChanged();
     });
 
     press(Qt::ControlModifier | Qt::Key_S);
-    QCOMPARE(passedOn, QStringList{QStringLiteral("FileSave")});
-    QVERIFY(!markedWhenPassedOn);
-    QVERIFY(!window->isWindowModified());
-
-    press(Qt::ControlModifier | Qt::Key_Z);
-    QVERIFY(window->isWindowModified());
-    press(Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Z);
-    QVERIFY(!window->isWindowModified());
-    QCOMPARE(passedOn.size(), 3);
+    QCOMPARE(passedOn, QStringList { QStringLiteral("FileSave") });
+    QVERIFY(changedWhenPassedOn);
+    QVERIFY(window->stack().HasChanged());
+    QCOMPARE(window->stack().savedIndex(), -1);
 }
 
 void TestUndoWindow::resetEmptiesTheHistory()
@@ -173,57 +163,33 @@ void TestUndoWindow::resetEmptiesTheHistory()
     press(Qt::ControlModifier | Qt::Key_Z);
 
     window->ResetUndo();
-    compareItems({"Can't Undo", false, "Can't Redo", false, false});
-    QVERIFY(!window->isWindowModified());
+    compareItems({ "Can't Undo", false, "Can't Redo", false });
+    QCOMPARE(window->stack().actionCount(), 0);
     clickIndicator(register_);
-    compareItems({"Undo Register", true, "Can't Redo", false, true});
+    compareItems({ "Undo Register", true, "Can't Redo", false });
 }
 
-void TestUndoWindow::closeAsksAboutUnsavedChanges_data()
+void TestUndoWindow::closeFollowsTheSubclassesAnswer_data()
 {
-    QTest::addColumn<QString>("button");
-    QTest::addColumn<bool>("closed");
-    QTest::addColumn<bool>("modified");
-
-    QTest::newRow("Save") << QStringLiteral("Save") << true << false;
-    QTest::newRow("Don't Save") << QStringLiteral("Discard") << true << false;
-    QTest::newRow("Cancel") << QStringLiteral("Cancel") << false << true;
+    QTest::addColumn<bool>("refuse");
+    QTest::newRow("refused") << true;
+    QTest::newRow("allowed") << false;
 }
 
-void TestUndoWindow::closeAsksAboutUnsavedChanges()
+// The window asks nothing itself: the document's owner answers the close.
+void TestUndoWindow::closeFollowsTheSubclassesAnswer()
 {
-    QFETCH(QString, button);
-    QFETCH(bool, closed);
-    QFETCH(bool, modified);
-
+    QFETCH(bool, refuse);
     clickIndicator(homework);
-    PromptAnswerer answerer([&](SavePrompt *prompt) {
-        QCOMPARE(prompt->parentWidget(), window);
-        PromptAnswerer::click(prompt, button);
-    });
+    window->refuseClose = refuse;
     press(Qt::ControlModifier | Qt::Key_W);
 
-    QVERIFY(answerer.wasShown());
-    QCOMPARE(window->isVisible(), !closed);
-    QCOMPARE(window->closes, closed ? 1 : 0);
-    QCOMPARE(window->isWindowModified(), modified);
-    if (closed)
-        compareItems({"Can't Undo", false, "Can't Redo", false, true});
+    QCOMPARE(window->isVisible(), refuse);
+    QCOMPARE(window->closes, refuse ? 0 : 1);
+    if (refuse)
+        compareItems({ "Undo Homework", true, "Can't Redo", false });
     else
-        compareItems({"Undo Homework", true, "Can't Redo", false, true});
-}
-
-void TestUndoWindow::closeWithoutChangesDoesNotAsk()
-{
-    clickIndicator(homework);
-    press(Qt::ControlModifier | Qt::Key_Z);
-    PromptAnswerer answerer(
-        [](SavePrompt *prompt) { PromptAnswerer::click(prompt, QStringLiteral("Cancel")); });
-
-    press(Qt::ControlModifier | Qt::Key_W);
-    QVERIFY(!answerer.wasShown());
-    QVERIFY(!window->isVisible());
-    QCOMPARE(window->closes, 1);
+        compareItems({ "Can't Undo", false, "Can't Redo", false });
 }
 
 void TestUndoWindow::traces_data()

@@ -38,9 +38,9 @@ void TestInputBox::cleanup()
 
 void TestInputBox::opensWithTheCurrentNameSelected()
 {
-    Globals::gNameText = QStringLiteral("Holiday 4");
     inputBox box(m_parent);
     box.setPrompt(QStringLiteral("Type in the new name for this holiday."));
+    box.setName(QStringLiteral("Holiday 4"));
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
 
@@ -57,38 +57,40 @@ void TestInputBox::opensWithTheCurrentNameSelected()
 }
 
 // Each row types into the selected name (replacing it) and leaves the dialog
-// one way; the name handed back must be exactly what OK saw, or the old one.
+// one way; the answer must be exactly what OK saw, or nothing.
 void TestInputBox::answers_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("answered");
     QTest::addColumn<QString>("handedBack");
 
-    const QString old = QStringLiteral("Holiday 4");
     QTest::newRow("Return takes the new name")
-        << QStringLiteral("Half term") << QStringLiteral("return") << QStringLiteral("Half term");
+        << QStringLiteral("Half term") << QStringLiteral("return") << true
+        << QStringLiteral("Half term");
     QTest::newRow("OK button takes the new name")
-        << QStringLiteral("Half term") << QStringLiteral("ok") << QStringLiteral("Half term");
+        << QStringLiteral("Half term") << QStringLiteral("ok") << true
+        << QStringLiteral("Half term");
     QTest::newRow("spaces are kept as typed")
-        << QStringLiteral("  Half term ") << QStringLiteral("return")
+        << QStringLiteral("  Half term ") << QStringLiteral("return") << true
         << QStringLiteral("  Half term ");
     QTest::newRow("an emptied field hands back the empty text")
-        << QStringLiteral("") << QStringLiteral("clear-ok") << QString();
-    QTest::newRow("Cancel keeps the current name")
-        << QStringLiteral("Half term") << QStringLiteral("cancel") << old;
-    QTest::newRow("Escape keeps the current name")
-        << QStringLiteral("Half term") << QStringLiteral("escape") << old;
-    QTest::newRow("Command-period keeps the current name")
-        << QStringLiteral("Half term") << QStringLiteral("command-period") << old;
+        << QStringLiteral("") << QStringLiteral("clear-ok") << true << QString();
+    QTest::newRow("Cancel answers nothing")
+        << QStringLiteral("Half term") << QStringLiteral("cancel") << false << QString();
+    QTest::newRow("Escape answers nothing")
+        << QStringLiteral("Half term") << QStringLiteral("escape") << false << QString();
+    QTest::newRow("Command-period answers nothing")
+        << QStringLiteral("Half term") << QStringLiteral("command-period") << false << QString();
 }
 
 void TestInputBox::answers()
 {
     QFETCH(QString, typed);
     QFETCH(QString, how);
+    QFETCH(bool, answered);
     QFETCH(QString, handedBack);
 
-    Globals::gNameText = QStringLiteral("Holiday 4");
     bool closed = false;
     whenActive<inputBox>([&](inputBox *box) {
         auto *field = box->findChild<QLineEdit *>(QStringLiteral("EditField1"));
@@ -114,9 +116,11 @@ void TestInputBox::answers()
     });
     inputBox box(m_parent);
     box.setPrompt(QStringLiteral("Type in the form class."));
-    box.exec();
+    box.setName(QStringLiteral("Holiday 4"));
+    const std::optional<QString> answer = box.ask();
     QVERIFY(closed);
-    QCOMPARE(Globals::gNameText, handedBack);
+    QCOMPARE(answer.has_value(), answered);
+    QCOMPARE(answer.value_or(QString()), handedBack);
 }
 
 void TestInputBox::isWindowModalOnItsParent()

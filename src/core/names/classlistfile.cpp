@@ -1,0 +1,122 @@
+#include "core/names/classlistfile.h"
+
+#include "core/names/pupilimport.h"
+#include "core/names/workbookreader.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace {
+
+QString tooLargeText()
+{
+    return QStringLiteral("The file is too large to be a list of pupils: it is over %1 MB. "
+                          "Nothing was imported.")
+        .arg(PupilImport::MaxFileBytes / (1024 * 1024));
+}
+
+} // namespace
+
+bool ClassListRow::isBlank() const
+{
+    return std::all_of(cells.begin(), cells.end(),
+        [](const WorkbookCell &cell) { return cell.text.trimmed().isEmpty(); });
+}
+
+ClassListFile ClassListFile::load(const QString &path, const WorkbookReader &reader)
+{
+    ClassListFile file;
+    file.m_fileName = QFileInfo(path).fileName();
+    QFile in(path);
+    // The larger limit is that of workbooks; a text file is measured against
+    // its own once its kind is known.
+    if (in.exists() && QFileInfo(in).size() > WorkbookReader::MaxFileBytes) {
+        file.m_error = QStringLiteral("The file is too large to be a list of pupils: it is "
+                                      "over %1 MB. Nothing was imported.")
+                           .arg(WorkbookReader::MaxFileBytes / (1024 * 1024));
+        return file;
+    }
+    if (!in.open(QIODevice::ReadOnly)) {
+        file.m_error = QStringLiteral("The file could not be read: %1").arg(in.errorString());
+        return file;
+    }
+    // One byte past the limit, so that a file that grew since it was
+    // measured is refused rather than cut short.
+    return fromBytes(in.read(WorkbookReader::MaxFileBytes + 1), file.m_fileName, reader);
+}
+
+ClassListFile ClassListFile::fromBytes(
+    const QByteArray &bytes, const QString &fileName, const WorkbookReader &reader)
+{
+    ClassListFile file;
+    file.m_fileName = fileName;
+    if (reader.isWorkbook(bytes)) {
+        file.m_kind = Kind::Workbook;
+        WorkbookRead read = reader.read(bytes);
+        if (!read.ok())
+            file.m_error = read.error;
+        else if (read.sheets.isEmpty())
+            file.m_error = QStringLiteral("The workbook has no sheets. Nothing was imported.");
+        else
+            file.m_sheets = std::move(read.sheets);
+        return file;
+    }
+    if (bytes.size() > PupilImport::MaxFileBytes) {
+        file.m_error = tooLargeText();
+        return file;
+    }
+    const auto decoded = TextDecoding::decode(bytes);
+    if (!decoded) {
+        file.m_error = QStringLiteral("The file is not a text file of names nor a workbook: it "
+                                      "holds characters that no list of names has. Nothing was "
+                                      "imported.");
+        return file;
+    }
+    file.m_bytes = bytes;
+    file.m_encoding = decoded->encoding;
+    file.m_separator = CsvReader::findDelimiter(decoded->text);
+    return file;
+}
+
+QStringList ClassListFile::sheetNames() const
+{
+    QStringList names;
+    for (const WorkbookSheet &sheet : m_sheets)
+        names.append(sheet.name);
+    return names;
+}
+
+QList<ClassListRow> ClassListFile::sheetRows(int sheet) const
+{
+    QList<ClassListRow> rows;
+    if (sheet < 0 || sheet >= m_sheets.size())
+        return rows;
+    const WorkbookSheet &from = m_sheets.at(sheet);
+    rows.reserve(from.rows.size());
+    for (qsizetype i = 0; i < from.rows.size(); ++i) {
+        QStringList texts;
+        for (const WorkbookCell &cell : from.rows.at(i))
+            texts.append(cell.text);
+        rows.append({ int(i + 1), from.rows.at(i), texts.join(QLatin1Char('\t')) });
+    }
+    return rows;
+}
+
+QList<ClassListRow> ClassListFile::textRows(QChar separator, TextDecoding::Encoding encoding) const
+{
+    const QString text = encoding == m_encoding ? TextDecoding::decode(m_bytes)->text
+                                                : TextDecoding::decodeAs(m_bytes, encoding);
+    QList<ClassListRow> rows;
+    CsvReader reader(text, separator);
+    while (!reader.atEnd()) {
+        const CsvRecord record = reader.next();
+        ClassListRow row { record.lineNumber, {}, record.text };
+        row.cells.reserve(record.fields.size());
+        for (const QString &field : record.fields)
+            row.cells.append({ field, WorkbookCell::Kind::Text });
+        rows.append(row);
+    }
+    return rows;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+// The table of contents of a zip archive (the container of .xlsx and .ods
+// workbooks), read from its central directory without unpacking anything.
+// A workbook library unpacks a part into memory in one piece, trusting the
+// size the archive declares; reading those sizes first is what lets a zip
+// bomb be refused before it is unpacked.
+class ZipDirectory {
+public:
+    struct Entry {
+        QString name;
+        qint64 compressedBytes = 0;
+        // The larger of what the central directory and the entry's own
+        // header declare, since a reader may trust either.
+        qint64 unpackedBytes = 0;
+    };
+
+    // Empty entries and an error when the bytes are not a zip archive that
+    // can be read: no directory, a directory that runs past the end, or the
+    // 64-bit extension, which no workbook of a class list needs.
+    static ZipDirectory scan(const QByteArray &bytes);
+
+    // True when the bytes begin as a zip archive does.
+    static bool looksLikeZip(const QByteArray &bytes);
+
+    QList<Entry> entries;
+    QString error;
+
+    bool ok() const { return error.isEmpty(); }
+    bool contains(const QString &name) const;
+    qint64 totalUnpackedBytes() const;
+};

@@ -1,0 +1,28 @@
+#include "gui/classwindow/classlistimport.h"
+
+#include "core/names/classlistfile.h"
+#include "core/names/orcusworkbookreader.h"
+#include "gui/classwindow/classlistpreview.h"
+#include "gui/classwindow/inputwindow.h"
+#include "gui/platform/dialogservice.h"
+
+namespace ClassListImport {
+
+bool run(InputWindow *window, const QString &path, bool keepSurnamesAsCased)
+{
+    ClassListFile file = ClassListFile::load(path, OrcusWorkbookReader());
+    if (!file.ok()) {
+        DialogService::tell(window, DialogService::Icon::Caution, QStringLiteral("Not imported"),
+            QStringLiteral("No pupils were imported from “%1”.").arg(file.fileName()),
+            file.error());
+        return false;
+    }
+    ClassListPreview preview(std::move(file), window->fullNames(), keepSurnamesAsCased, window);
+    if (preview.exec() != QDialog::Accepted)
+        return false;
+    const QList<pupil> pupils = preview.chosen();
+    window->addImportedPupils(pupils);
+    return !pupils.isEmpty();
+}
+
+} // namespace ClassListImport
