@@ -7,6 +7,8 @@
 
 #include <QScopeGuard>
 
+#include <algorithm>
+
 using RuntimeExceptionPlus::guard;
 
 namespace {
@@ -47,9 +49,7 @@ void UndoStack::Record(const std::shared_ptr<UndoableAction> &action, const QStr
             action->menuText = actions.at(index)->menuText;
             actions[index] = action;
         } else {
-            // Once the saved position has been lost it stays lost until the
-            // next save: a later edit above it does not bring it back.
-            dirty = dirty || index < saveIndex;
+            forkAt(index);
             actions.resize(index + 1);
             actions.append(action);
             ++index;
@@ -154,7 +154,48 @@ void UndoStack::SavedChanges()
 
 bool UndoStack::HasChanged() const
 {
-    return guard("UndoStack.hasChanged", [&] { return index != saveIndex || dirty; });
+    return guard("UndoStack.hasChanged", [&] {
+        if (dirty)
+            return true;
+        if (!m_changes)
+            return index != saveIndex;
+        return changesBetween(std::min(index, saveIndex), std::max(index, saveIndex));
+    });
+}
+
+bool UndoStack::hasChangeToUndo() const
+{
+    return changesBetween(-1, index);
+}
+
+void UndoStack::setChangeFilter(std::function<bool(const UndoableAction &)> changes)
+{
+    m_changes = std::move(changes);
+}
+
+// A new edit below the saved position cuts off the actions above it. Once
+// the saved position has been lost it stays lost until the next save: a
+// later edit above it does not bring it back. When none of the cut actions
+// changed anything that counts, the state here is the saved one, and the
+// saved position comes down to it.
+void UndoStack::forkAt(int at)
+{
+    if (at >= saveIndex)
+        return;
+    if (!m_changes || changesBetween(at, std::min(saveIndex, actionCount() - 1)))
+        dirty = true;
+    else
+        saveIndex = at;
+}
+
+// True when an action in (from, to] counts as a change.
+bool UndoStack::changesBetween(int from, int to) const
+{
+    for (int i = std::max(from + 1, 0); i <= to && i < actionCount(); ++i) {
+        if (!m_changes || m_changes(*actions.at(i)))
+            return true;
+    }
+    return false;
 }
 
 // A control that is extending a run of typing stops as soon as another

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class UndoableAction;
@@ -38,6 +39,14 @@ public:
     void SetUndoLimit(int limit);
     void SavedChanges();
     bool HasChanged() const;
+    // True when an action that counts as a change (see setChangeFilter) is
+    // there to undo: text typed only into an entry field does not.
+    bool hasChangeToUndo() const;
+    // Which actions change what the saved point stands for; every action
+    // does until a filter is given. Edits that the filter lets through
+    // neither make HasChanged true nor lose the saved point when the
+    // history forks past them.
+    void setChangeFilter(std::function<bool(const UndoableAction &)> changes);
 
     QString undoCaption() const { return m_undoCaption; }
     QString redoCaption() const { return m_redoCaption; }
@@ -52,6 +61,8 @@ public:
 private:
     void endRunOfPreviousSender(const UndoableAction &action);
     void dropActionsBeyondLimit();
+    void forkAt(int at);
+    bool changesBetween(int from, int to) const;
     void handBack(const std::shared_ptr<UndoableAction> &action);
     bool isInPlace(const std::shared_ptr<UndoableAction> &action) const;
     void setUndoCaption(const QString &caption, bool enabled);
@@ -66,6 +77,7 @@ private:
     int undoLimit = 0;
     bool dirty = false;
     int saveIndex = -1;
+    std::function<bool(const UndoableAction &)> m_changes;
 
     QString m_undoCaption;
     QString m_redoCaption;

@@ -284,9 +284,11 @@ void App::applyMenuRules()
             item->setEnabled(on);
     };
     const bool modified = m_document->isModified();
-    // Save is there for unsaved changes, and for any action to undo, even
-    // one back at the saved point.
-    enable("FileSave", modified || (m_window && m_window->undoStack().HasUndo()));
+    // Save is there for unsaved changes, and for any change of the document
+    // to undo, even one back at the saved point. Text typed only into the
+    // student name or form class field is not in the file, so it does not
+    // offer Save.
+    enable("FileSave", modified || (m_window && m_window->undoStack().hasChangeToUndo()));
     if (datesWindowOpen) {
         for (const char *name : { "FileQuit", "FileNew", "FileOpen", "FileSave", "FileSaveAs" })
             enable(name, false);
