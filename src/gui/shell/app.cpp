@@ -6,6 +6,7 @@
 #include "core/model/filetypes.h"
 #include "core/model/globals.h"
 #include "core/undo/exceptionreporter.h"
+#include "core/undo/undostack.h"
 #include "gui/classwindow/classlistdrop.h"
 #include "gui/classwindow/classlistimport.h"
 #include "gui/classwindow/exportnames.h"
