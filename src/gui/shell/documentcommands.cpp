@@ -125,15 +125,15 @@ bool DocumentCommands::saveDocument()
     return m_document.state().isNeverSaved() ? saveAs() : save();
 }
 
-// A document never saved is proposed as "Untitled"; one that has a file is
-// proposed under its own name, since a copy saved elsewhere usually keeps
-// the class's name.
+// Save As always proposes "Untitled", in the folder of the document's file
+// when it has one, so that a copy is never written over the original by a
+// hasty Return.
 bool DocumentCommands::saveAs()
 {
-    const QString suggested = m_document.state().isNeverSaved()
-        ? QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-              .filePath(QStringLiteral("Untitled"))
-        : m_document.file();
+    const QString folder = m_document.state().isNeverSaved()
+        ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+        : QFileInfo(m_document.file()).absolutePath();
+    const QString suggested = QDir(folder).filePath(QStringLiteral("Untitled"));
     QString path = DialogService::getSaveFileName(
         m_window, QStringLiteral("Save As"), suggested, FileTypes::pQuilloryDocument());
     if (path.isEmpty())

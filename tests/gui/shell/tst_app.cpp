@@ -431,10 +431,10 @@ void TestApp::saveAsProposesUntitled()
     QCOMPARE(QFileInfo(DialogService::shownSaveSuggestions().at(1)).fileName(),
         QStringLiteral("Untitled"));
 
-    // Once saved, a copy starts from the document's own name.
+    // Once saved, a copy is still proposed as Untitled, beside the document.
     command("FileSaveAs");
     QCOMPARE(DialogService::shownSaveSuggestions().size(), 3);
-    QCOMPARE(DialogService::shownSaveSuggestions().at(2), path(QStringLiteral("Other.qld")));
+    QCOMPARE(DialogService::shownSaveSuggestions().at(2), path(QStringLiteral("Untitled")));
 }
 
 void TestApp::pageSetupSurvivesNewAndOpen()
