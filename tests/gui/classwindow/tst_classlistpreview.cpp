@@ -127,6 +127,9 @@ void TestClassListPreview::showsWhatItFound()
     QCOMPARE(choiceTexts(preview), choices);
     QCOMPARE(preview.model()->refusedCount(), 0);
     QVERIFY(preview.findChild<QPushButton *>(QStringLiteral("okButton"))->isEnabled());
+    if (const QByteArray dir = qgetenv("QUILLORY_SCREENSHOTS"); !dir.isEmpty())
+        preview.grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/classlistpreview-")
+            + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-') + QStringLiteral(".png"));
 }
 
 // The keyboard moves a column's choice; the rows show the change at once,
