@@ -3,8 +3,11 @@
 #include "core/names/orcuscollector.h"
 #include "core/names/zipdirectory.h"
 
+#include <QXmlStreamReader>
+
 #include <exception>
 #include <memory>
+#include <optional>
 #include <orcus/orcus_ods.hpp>
 #include <orcus/orcus_xlsx.hpp>
 
@@ -15,6 +18,26 @@ WorkbookRead refused(const QString &error)
     WorkbookRead read;
     read.error = error;
     return read;
+}
+
+// Every XML part must unpack whole, match its checksum and be well formed
+// before orcus sees it: orcus's parser trusts what it reads, and a damaged
+// part can make it ask for gigabytes.
+bool partsAreWhole(const QByteArray &bytes, const ZipDirectory &zip)
+{
+    for (const ZipDirectory::Entry &entry : zip.entries) {
+        if (!entry.name.endsWith(QLatin1String(".xml")) && !entry.name.endsWith(QLatin1String(".rels")))
+            continue;
+        const std::optional<QByteArray> part = ZipDirectory::unpack(bytes, entry);
+        if (!part)
+            return false;
+        QXmlStreamReader xml(*part);
+        while (!xml.atEnd())
+            xml.readNext();
+        if (xml.hasError())
+            return false;
+    }
+    return true;
 }
 
 // The sizes an archive declares are checked before orcus unpacks a byte:
@@ -42,6 +65,9 @@ QString whyRefused(const QByteArray &bytes, const ZipDirectory &zip)
             .arg(WorkbookReader::MaxUnpackedBytes / (1024 * 1024))
             .arg(WorkbookReader::MaxPartBytes / (1024 * 1024));
     }
+    if (!partsAreWhole(bytes, zip))
+        return QStringLiteral("The file is not a workbook that can be read: a part of it is "
+                              "damaged. Nothing was imported.");
     return QString();
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <optional>
 
+#include <zlib.h>
+
 namespace {
 
 constexpr quint32 EndSignature = 0x06054b50;
@@ -96,10 +98,15 @@ ZipDirectory ZipDirectory::scan(const QByteArray &bytes)
         entry.name = QString::fromUtf8(bytes.constData() + at + EntryBytes, nameBytes);
         entry.compressedBytes = u32(bytes, at + 20);
         entry.unpackedBytes = u32(bytes, at + 24);
-        const auto local = localUnpackedBytes(bytes, u32(bytes, at + 42));
+        const qint64 localOffset = u32(bytes, at + 42);
+        const auto local = localUnpackedBytes(bytes, localOffset);
         if (!local)
             return refused(broken);
         entry.unpackedBytes = std::max(entry.unpackedBytes, *local);
+        entry.method = u16(bytes, at + 10);
+        entry.crc = u32(bytes, at + 16);
+        entry.dataOffset = localOffset + LocalBytes + u16(bytes, localOffset + 26)
+            + u16(bytes, localOffset + 28);
         directory.entries.append(entry);
         at += EntryBytes + nameBytes + extraBytes + commentBytes;
     }
@@ -118,4 +125,38 @@ qint64 ZipDirectory::totalUnpackedBytes() const
     for (const Entry &entry : entries)
         total += entry.unpackedBytes;
     return total;
+}
+
+std::optional<QByteArray> ZipDirectory::unpack(const QByteArray &bytes, const Entry &entry)
+{
+    if (!inside(bytes, entry.dataOffset, entry.compressedBytes))
+        return std::nullopt;
+    const auto *packed = reinterpret_cast<const Bytef *>(bytes.constData() + entry.dataOffset);
+    QByteArray unpacked;
+    if (entry.method == 0) {
+        unpacked = bytes.mid(entry.dataOffset, entry.compressedBytes);
+    } else if (entry.method == 8) {
+        // One byte more than declared, so that a part that unpacks to more
+        // than it says is caught rather than cut.
+        unpacked.resize(entry.unpackedBytes + 1);
+        z_stream stream {};
+        if (inflateInit2(&stream, -MAX_WBITS) != Z_OK)
+            return std::nullopt;
+        stream.next_in = const_cast<Bytef *>(packed);
+        stream.avail_in = uInt(entry.compressedBytes);
+        stream.next_out = reinterpret_cast<Bytef *>(unpacked.data());
+        stream.avail_out = uInt(unpacked.size());
+        const int result = inflate(&stream, Z_FINISH);
+        const qint64 produced = qint64(stream.total_out);
+        inflateEnd(&stream);
+        if (result != Z_STREAM_END || produced > entry.unpackedBytes)
+            return std::nullopt;
+        unpacked.truncate(produced);
+    } else {
+        return std::nullopt;
+    }
+    const auto *data = reinterpret_cast<const Bytef *>(unpacked.constData());
+    if (crc32(crc32(0L, Z_NULL, 0), data, uInt(unpacked.size())) != entry.crc)
+        return std::nullopt;
+    return unpacked;
 }

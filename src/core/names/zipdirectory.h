@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 // The table of contents of a zip archive (the container of .xlsx and .ods
 // workbooks), read from its central directory without unpacking anything.
 // A workbook library unpacks a part into memory in one piece, trusting the
@@ -17,6 +19,11 @@ public:
         // The larger of what the central directory and the entry's own
         // header declare, since a reader may trust either.
         qint64 unpackedBytes = 0;
+        // Where the packed bytes begin, how they are packed (0 stored,
+        // 8 deflated) and the checksum of what they unpack to.
+        qint64 dataOffset = 0;
+        quint32 method = 0;
+        quint32 crc = 0;
     };
 
     // Empty entries and an error when the bytes are not a zip archive that
@@ -29,6 +36,10 @@ public:
 
     QList<Entry> entries;
     QString error;
+
+    // The entry unpacked, or nothing when it is packed in another way, does
+    // not unpack, unpacks to more than it declares or fails its checksum.
+    static std::optional<QByteArray> unpack(const QByteArray &bytes, const Entry &entry);
 
     bool ok() const { return error.isEmpty(); }
     bool contains(const QString &name) const;

@@ -176,7 +176,7 @@ void TestWorkbookReader::refusesHostileWorkbooks_data()
         << WorkbookFiles::zip({ { QStringLiteral("xl/workbook.xml"), bigText } }) << "unpacks";
     QTest::newRow("a part that lies about its size") << WorkbookFiles::zip(
         { { QStringLiteral("content.xml"), QByteArray(4 * 1024 * 1024, ' ') + "<x/>", true, 100 } })
-                                                     << "could not be read";
+                                                     << "a part of it is damaged";
     QTest::newRow("over the file limit")
         << QByteArray("PK\x03\x04") + QByteArray(WorkbookReader::MaxFileBytes, 'x') << "20 MB";
 
@@ -189,9 +189,15 @@ void TestWorkbookReader::refusesHostileWorkbooks_data()
         << WorkbookFiles::ods({ { QStringLiteral("Roll"), many, {} } }) << "than any class list";
     QTest::newRow("a zip of something else")
         << WorkbookFiles::zip({ { QStringLiteral("word/document.xml"), "<w/>" } }) << "neither";
+    // Found by the fuzzer: an attribute without its "=" made orcus ask for
+    // two gigabytes; such a part is refused before orcus reads it.
+    QTest::newRow("an attribute without its value")
+        << WorkbookFiles::zip({ { QStringLiteral("xl/workbook.xml"),
+               "<workbook><sheets><sheet onshit\"x\" r:id=\"rId1\"/></sheets></workbook>" } })
+        << "a part of it is damaged";
     QTest::newRow("a damaged sheet")
         << WorkbookFiles::zip({ { QStringLiteral("content.xml"), "<office:document-content" } })
-        << "could not be read";
+        << "a part of it is damaged";
     QByteArray cut = WorkbookFiles::xlsx(twoClasses());
     cut.chop(30);
     QTest::newRow("a cut-off archive") << cut << "damaged";
