@@ -26,7 +26,8 @@ WorkbookRead refused(const QString &error)
 bool partsAreWhole(const QByteArray &bytes, const ZipDirectory &zip)
 {
     for (const ZipDirectory::Entry &entry : zip.entries) {
-        if (!entry.name.endsWith(QLatin1String(".xml")) && !entry.name.endsWith(QLatin1String(".rels")))
+        if (!entry.name.endsWith(QLatin1String(".xml"))
+            && !entry.name.endsWith(QLatin1String(".rels")))
             continue;
         const std::optional<QByteArray> part = ZipDirectory::unpack(bytes, entry);
         if (!part)
