@@ -9,6 +9,7 @@
 #include <functional>
 
 class ClassDocument;
+class aClass;
 class HoverListbox;
 class pupil;
 class QCheckBox;
@@ -57,6 +58,9 @@ public:
 
     void fillListBox();
     void fillTheClass();
+    // The document as the teacher sees it: the record with the list's
+    // pupils and the class name field, leaving the record as it is.
+    aClass recordAsShown() const;
     void updateNumberOfStudents();
     void sortTheList();
     bool sortRows();
@@ -158,6 +162,7 @@ private:
 
     void discardHistory();
     void setDaysFromTheClass();
+    QList<pupil> listedPupils() const;
 
     ClassDocument &m_document;
     std::function<bool()> m_closeHook;

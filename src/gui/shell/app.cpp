@@ -3,6 +3,9 @@
 #include "core/documents/classdocument.h"
 #include "core/documents/documentstate.h"
 #include "core/documents/prefsstore.h"
+#include "core/documents/recoveryscheduler.h"
+#include "core/documents/recoverystore.h"
+#include "core/documents/recoveryswitch.h"
 #include "core/model/filetypes.h"
 #include "core/model/globals.h"
 #include "core/undo/exceptionreporter.h"
@@ -23,6 +26,7 @@
 #include "gui/shell/menubar.h"
 #include "gui/shell/prefswindow.h"
 #include "gui/shell/printcommands.h"
+#include "gui/shell/recoveryoffer.h"
 #include "gui/windowkit/helppages.h"
 #include "gui/windowkit/tooltipswitch.h"
 
@@ -77,6 +81,9 @@ App::App()
 
 App::~App()
 {
+    // The copy is written from the window's list, which goes below.
+    m_recoveryOffer.reset();
+    m_recovery.reset();
     if (m_document)
         m_document->state().disconnect(this);
     ToolTipSwitch::setItem(nullptr);
@@ -108,6 +115,7 @@ void App::startUp()
     m_window = new InputWindow(*m_document);
     m_commands = std::make_unique<DocumentCommands>(*m_document, m_window);
     m_printCommands = std::make_unique<PrintCommands>(*m_document, m_window);
+    startRecovery();
     m_menuBar = new MenuBar(m_window, *m_router);
     m_window->setMenuBar(m_menuBar);
     registerHandlers();
@@ -138,6 +146,30 @@ void App::reportStartUpProblems()
         m_startUpProblem + Globals::CR2()
             + QStringLiteral("Quillory has started with its default preferences."));
     m_startUpProblem.clear();
+}
+
+void App::startRecovery()
+{
+    const RecoveryStore store(RecoveryStore::defaultFolder());
+    m_recovery = std::make_unique<RecoveryScheduler>(
+        *m_document, store, [window = m_window] { return window->recordAsShown(); });
+    m_recovery->setEnabled(RecoverySwitch::isOn());
+    m_recoveryOffer = std::make_unique<RecoveryOffer>(store, *m_recovery, *m_commands, m_window);
+    m_commands->setRecoveryHook(
+        [this](const QString &path) { return m_recoveryOffer->offerCopiesOf(path); });
+    connect(m_recovery.get(), &RecoveryScheduler::copyFailed, this, [](const QString &error) {
+        qWarning("quillory: no recovery copy: %s", qPrintable(error));
+    });
+}
+
+void App::offerRecoveryCopies(const QString &openingNext)
+{
+    m_recoveryOffer->offerAll(openingNext);
+}
+
+RecoveryScheduler &App::recovery() const
+{
+    return *m_recovery;
 }
 
 InputWindow *App::inputWindow() const
@@ -381,9 +413,15 @@ bool App::FileQuit_Action()
     return true;
 }
 
+// A run that ends cleanly leaves no recovery copy: what is not saved now
+// was let go by the teacher.
 bool App::doQuit()
 {
-    return !m_commands->mayQuit();
+    if (!m_commands->mayQuit())
+        return true;
+    m_recovery->discard();
+    m_recovery->finish();
+    return false;
 }
 
 void App::reportFailure(const QString &title, const QString &message, const QString &explanation)
@@ -424,6 +462,7 @@ bool App::EditPreferences_Action()
 {
     prefsWindow prefs(m_window);
     prefs.exec();
+    m_recovery->setEnabled(RecoverySwitch::isOn());
     return false;
 }
 

@@ -15,6 +15,8 @@ class MenuBar;
 class PrintCommands;
 class QAction;
 class QIODevice;
+class RecoveryOffer;
+class RecoveryScheduler;
 
 // The application object: start-up, the menu bar and the commands that no
 // window handles (the document commands above all). There is one App in a
@@ -34,6 +36,10 @@ public:
     // Tells the teacher once, after the window shows, what went wrong while
     // the preferences were read.
     void reportStartUpProblems();
+    // Offers the recovery copies that earlier runs left, once the window
+    // shows. Copies of openingNext wait for its opening, which offers them.
+    void offerRecoveryCopies(const QString &openingNext = QString());
+    RecoveryScheduler &recovery() const;
 
     InputWindow *inputWindow() const;
     // The open document; there is one from start-up to the end of the run.
@@ -88,6 +94,7 @@ public:
 
 private:
     void registerHandlers();
+    void startRecovery();
     void installReporter();
     void applyMenuRules();
     void updateShortcutStates();
@@ -102,6 +109,8 @@ private:
     std::unique_ptr<ClassDocument> m_document;
     std::unique_ptr<DocumentCommands> m_commands;
     std::unique_ptr<PrintCommands> m_printCommands;
+    std::unique_ptr<RecoveryScheduler> m_recovery;
+    std::unique_ptr<RecoveryOffer> m_recoveryOffer;
     QStringList m_openRequests;
     bool m_serving = false;
     InputWindow *m_window = nullptr;

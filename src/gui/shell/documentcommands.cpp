@@ -1,6 +1,7 @@
 #include "gui/shell/documentcommands.h"
 
 #include "core/documents/classdocument.h"
+#include "core/documents/recoverystore.h"
 #include "core/documents/registerdocument.h"
 #include "core/documents/safesave.h"
 #include "core/model/filetypes.h"
@@ -8,6 +9,7 @@
 #include "gui/classwindow/inputwindow.h"
 #include "gui/platform/dialogservice.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -86,13 +88,52 @@ void DocumentCommands::open()
     const QString path = DialogService::getOpenFileName(
         m_window, QStringLiteral("Open"), FileTypes::pQuilloryDocument());
     if (!path.isEmpty())
-        readDocument(path);
+        openFile(path);
 }
 
 void DocumentCommands::openRequested(const QString &path)
 {
     if (answerSaveQuestion(OpenRequestQuestion))
-        readDocument(path);
+        openFile(path);
+}
+
+bool DocumentCommands::mayReplaceDocument()
+{
+    return answerSaveQuestion(OpenQuestion);
+}
+
+void DocumentCommands::setRecoveryHook(std::function<bool(const QString &)> hook)
+{
+    m_recoveryHook = std::move(hook);
+}
+
+// Changes to the file that a run ended without saving come back when it is
+// opened again.
+void DocumentCommands::openFile(const QString &path)
+{
+    if (m_recoveryHook && m_recoveryHook(path))
+        return;
+    readDocument(path);
+}
+
+bool DocumentCommands::openRecoveryCopy(const RecoveryCopy &copy)
+{
+    QBuffer buffer;
+    buffer.setData(copy.document);
+    buffer.open(QIODevice::ReadOnly);
+    aClass read;
+    const ReadResult result
+        = RegisterDocument::read(&buffer, QStringLiteral("the recovery copy"), read);
+    if (!result.ok) {
+        reportFailure(QStringLiteral("Not recovered"),
+            QStringLiteral("The recovery copy could not be opened."), result.error);
+        return false;
+    }
+    m_document.open(read, copy.file);
+    m_document.markModified();
+    m_window->showDocument();
+    m_window->EnableMenuItems();
+    return true;
 }
 
 void DocumentCommands::revert()

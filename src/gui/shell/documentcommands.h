@@ -2,10 +2,13 @@
 
 #include <QString>
 
+#include <functional>
+
 class ClassDocument;
 class InputWindow;
 class QIODevice;
 struct ReadResult;
+struct RecoveryCopy;
 
 // The commands that create, open, save and drop documents, and the one save
 // question they share. The document's changed state lives in its state
@@ -31,12 +34,23 @@ public:
     bool mayQuit();
 
     SaveAnswer askToSave(const QString &message) const;
+    // The save question before another document replaces this one; true
+    // when it may go on.
+    bool mayReplaceDocument();
+
+    // Asked before a file is opened: true when it opened a recovery copy
+    // of the file instead.
+    void setRecoveryHook(std::function<bool(const QString &path)> hook);
+    // A recovery copy as the document, changed and not yet saved: Save
+    // writes it to its file, or asks for one when it has none.
+    bool openRecoveryCopy(const RecoveryCopy &copy);
     // False when the file could not be read; the open document is then as
     // it was.
     bool readDocument(const QString &path);
 
 private:
     bool answerSaveQuestion(const QString &message);
+    void openFile(const QString &path);
     bool writeDocument(const QString &path);
     bool writeTo(QIODevice *device);
     void tellDateNotices(const ReadResult &result) const;
@@ -45,4 +59,5 @@ private:
 
     ClassDocument &m_document;
     InputWindow *m_window;
+    std::function<bool(const QString &path)> m_recoveryHook;
 };

@@ -1,6 +1,7 @@
 #include "gui/shell/prefswindow.h"
 
 #include "core/documents/prefsstore.h"
+#include "core/documents/recoveryswitch.h"
 #include "core/model/globals.h"
 #include "core/model/linebreaks.h"
 #include "core/model/nametables.h"
@@ -87,6 +88,7 @@ prefsWindow::prefsWindow(QWidget *parent)
     TabPanel1->addTab(makePrintingTab(), QStringLiteral("Printing"));
     TabPanel1->addTab(makeFormTab(), QStringLiteral("Form/Reg Class"));
     TabPanel1->addTab(makeToolTipsTab(), QStringLiteral("Tool Tips"));
+    TabPanel1->addTab(makeRecoveryTab(), QStringLiteral("Recovery"));
 
     PushButton1 = named(
         new QPushButton(QStringLiteral("OK")), QStringLiteral("PushButton1"), QStringLiteral("OK"));
@@ -107,7 +109,8 @@ prefsWindow::prefsWindow(QWidget *parent)
     setTabOrder(digitPopUp, regClassMinValue);
     setTabOrder(regClassMinValue, regClassMaxValue);
     setTabOrder(regClassMaxValue, ShowToolTips);
-    setTabOrder(ShowToolTips, PushButton1);
+    setTabOrder(ShowToolTips, keepRecoveryCopies);
+    setTabOrder(keepRecoveryCopies, PushButton1);
 
     // The controls open first: the orientation text and the tips.
     setSettingsText();
@@ -231,6 +234,31 @@ QWidget *prefsWindow::makeToolTipsTab()
     auto *tab = new QWidget;
     auto *layout = new QVBoxLayout(tab);
     layout->addWidget(ShowToolTips);
+    layout->addStretch();
+    return tab;
+}
+
+// Kept in the application's settings, not in the preferences file: the
+// switch holds from the moment it is clicked, as every preference does.
+QWidget *prefsWindow::makeRecoveryTab()
+{
+    keepRecoveryCopies
+        = named(new QCheckBox(QStringLiteral("Keep a recovery copy of unsaved changes")),
+            QStringLiteral("keepRecoveryCopies"),
+            QStringLiteral("Keep a recovery copy of unsaved changes"));
+    keepRecoveryCopies->setChecked(RecoverySwitch::isOn());
+    connect(
+        keepRecoveryCopies, &QCheckBox::toggled, this, [](bool on) { RecoverySwitch::setOn(on); });
+    QLabel *about = smallText(QStringLiteral("recoveryExplanation"),
+        QStringLiteral("While a document has changes that are not saved, Quillory keeps a "
+                       "copy of it in your own folder a few seconds after you stop typing. "
+                       "If Quillory or the computer stops before you save, the next start "
+                       "offers the changes back. Saving the document, or leaving Quillory "
+                       "without saving, removes the copy."));
+    auto *tab = new QWidget;
+    auto *layout = new QVBoxLayout(tab);
+    layout->addWidget(about);
+    layout->addWidget(keepRecoveryCopies);
     layout->addStretch();
     return tab;
 }

@@ -26,6 +26,7 @@ private:
     QWidget *makePrintingTab();
     QWidget *makeFormTab();
     QWidget *makeToolTipsTab();
+    QWidget *makeRecoveryTab();
     QComboBox *makePopUp(const QString &name, const QStringList &items);
     void fitTabsToText();
     void connectControls();
@@ -57,4 +58,5 @@ private:
     QLabel *StaticText3;
     QComboBox *regClassMaxValue;
     UndoableCheckBox *ShowToolTips;
+    QCheckBox *keepRecoveryCopies;
 };

@@ -176,7 +176,7 @@ void TestPrefsWindow::everyControlIsNamedForUsers()
     const QStringList names { "TabPanel1", "PushButton1", "StaticText4", "freeLeftCB",
         "StaticText5", "freeBottomCB", "BevelButton1", "printSettingsLabel", "StaticText6",
         "StaticText1", "digitPopUp", "StaticText2", "regClassMinValue", "StaticText3",
-        "regClassMaxValue", "ShowToolTips" };
+        "regClassMaxValue", "ShowToolTips", "recoveryExplanation", "keepRecoveryCopies" };
     for (const QString &name : names) {
         QWidget *w = m_window->findChild<QWidget *>(name);
         QVERIFY2(w, qPrintable(name));
@@ -184,10 +184,11 @@ void TestPrefsWindow::everyControlIsNamedForUsers()
         QVERIFY2(accessible && !accessible->text(QAccessible::Name).isEmpty(), qPrintable(name));
     }
     auto *tabs = control<QTabWidget>("TabPanel1");
-    QCOMPARE(tabs->count(), 3);
+    QCOMPARE(tabs->count(), 4);
     QCOMPARE(tabs->tabText(0), QStringLiteral("Printing"));
     QCOMPARE(tabs->tabText(1), QStringLiteral("Form/Reg Class"));
     QCOMPARE(tabs->tabText(2), QStringLiteral("Tool Tips"));
+    QCOMPARE(tabs->tabText(3), QStringLiteral("Recovery"));
     QVERIFY(control<QPushButton>("PushButton1")->isDefault());
     QVERIFY(control<QCheckBox>("freeLeftCB")
                 ->toolTip()
