@@ -119,9 +119,14 @@ qint64 RecoveryScheduler::dueAt() const
     return due;
 }
 
+// The due time only moves later while changes come, so a running timer is
+// left alone and looks again when it fires: restarting it at every key
+// would cost a timer call per key, and a stream of changes could keep
+// pushing it back.
 void RecoveryScheduler::schedule()
 {
-    m_timer.start(int(std::max<qint64>(0, dueAt() - m_clock.elapsed())));
+    if (!m_timer.isActive())
+        m_timer.start(int(std::max<qint64>(0, dueAt() - m_clock.elapsed())));
 }
 
 void RecoveryScheduler::timeUp()
@@ -129,7 +134,7 @@ void RecoveryScheduler::timeUp()
     if (m_firstChange < 0)
         return;
     if (m_clock.elapsed() < dueAt()) {
-        schedule();
+        m_timer.start(int(dueAt() - m_clock.elapsed()));
         return;
     }
     m_firstChange = -1;
