@@ -10,6 +10,32 @@
 
 #include <algorithm>
 
+namespace {
+
+QByteArray bytesOf(const aClass &record)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    RegisterDocument::write(record, &buffer);
+    return bytes;
+}
+
+// A copy read back is a whole document (the store checks it), so a record
+// that fails to read cannot come here; an empty one would only cost one
+// write that was not needed.
+aClass recordOf(const QByteArray &document)
+{
+    QBuffer buffer;
+    buffer.setData(document);
+    buffer.open(QIODevice::ReadOnly);
+    aClass record;
+    RegisterDocument::read(&buffer, QStringLiteral("the recovery copy"), record);
+    return record;
+}
+
+} // namespace
+
 RecoveryScheduler::RecoveryScheduler(
     ClassDocument &document, const RecoveryStore &store, Snapshot snapshot, QObject *parent)
     : QObject(parent)
@@ -55,7 +81,7 @@ void RecoveryScheduler::adopt(const RecoveryCopy &copy)
 {
     discard();
     m_id = copy.id;
-    m_copied = copy.document;
+    m_copied = recordOf(copy.document);
     m_copiedFile = copy.file;
     m_hasCopy = true;
     changed();
@@ -68,7 +94,7 @@ void RecoveryScheduler::discard()
     if (!m_hasCopy)
         return;
     m_hasCopy = false;
-    m_copied.clear();
+    m_copied.reset();
     m_copiedFile.clear();
     m_disk.start([store = m_store, id = m_id] { store.remove(id); });
 }
@@ -144,21 +170,23 @@ void RecoveryScheduler::timeUp()
 
 void RecoveryScheduler::writeCopy()
 {
+    const aClass shown = m_snapshot();
+    const QString file = m_document.file();
+    if (m_copied && *m_copied == shown && file == m_copiedFile)
+        return;
     RecoveryCopy copy;
     copy.id = m_id;
-    copy.file = m_document.file();
-    copy.document = documentBytes();
-    if (copy.document == m_copied && copy.file == m_copiedFile)
-        return;
+    copy.file = file;
     copy.madeAt = QDateTime::currentDateTimeUtc();
     copy.fileSize = m_fileSize;
     copy.fileModified = m_fileModified;
-    m_copied = copy.document;
-    m_copiedFile = copy.file;
+    m_copied = shown;
+    m_copiedFile = file;
     m_hasCopy = true;
     m_lastWrite = m_clock.elapsed();
     m_writeTimes.append(m_lastWrite);
-    m_disk.start([this, store = m_store, copy] {
+    m_disk.start([this, store = m_store, copy, shown]() mutable {
+        copy.document = bytesOf(shown);
         QString error;
         const bool written = store.write(copy, &error);
         QMetaObject::invokeMethod(
@@ -168,19 +196,10 @@ void RecoveryScheduler::writeCopy()
                     Q_EMIT copyWritten(document);
                 } else {
                     // Tried again with the next change.
-                    m_copied.clear();
+                    m_copied.reset();
                     Q_EMIT copyFailed(error);
                 }
             },
             Qt::QueuedConnection);
     });
-}
-
-QByteArray RecoveryScheduler::documentBytes() const
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    RegisterDocument::write(m_snapshot(), &buffer);
-    return bytes;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/documents/recoverystore.h"
+#include "core/model/aclass.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -12,8 +13,8 @@
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 
-class aClass;
 class ClassDocument;
 
 // Keeps a recovery copy of the document while it has unsaved changes, so
@@ -26,9 +27,10 @@ class ClassDocument;
 // is the document as the teacher sees it, which snapshot gives: the class
 // window keeps its own working copy of the pupils and the class name.
 //
-// The document is put into bytes on the event loop; the disk work (and its
-// wait for the data to reach the disk) runs on a thread of its own, one
-// task after another, so a write and a later removal happen in that order.
+// Only the snapshot is taken on the event loop: putting the document into
+// bytes and the disk work (with its wait for the data to reach the disk)
+// run on a thread of its own, one task after another, so a write and a
+// later removal happen in that order.
 class RecoveryScheduler : public QObject {
     Q_OBJECT
 
@@ -81,7 +83,6 @@ private:
     qint64 dueAt() const;
     void timeUp();
     void writeCopy();
-    QByteArray documentBytes() const;
 
     ClassDocument &m_document;
     RecoveryStore m_store;
@@ -100,7 +101,7 @@ private:
     // A copy of this run may be on the disk.
     bool m_hasCopy = false;
     // What that copy holds, to write nothing when nothing changed.
-    QByteArray m_copied;
+    std::optional<aClass> m_copied;
     QString m_copiedFile;
     qint64 m_fileSize = -1;
     QDateTime m_fileModified;
