@@ -1,5 +1,6 @@
 #include "core/documents/classdocument.h"
 #include "core/documents/prefsstore.h"
+#include "core/documents/recoveryswitch.h"
 #include "core/model/aclass.h"
 #include "core/model/globals.h"
 #include "core/model/nametables.h"
@@ -23,6 +24,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -84,6 +86,7 @@ private Q_SLOTS:
     void failedWriteShowsTheReasonAndKeepsTheValues();
     void helpKeyAsksForThePreferencesPage_data();
     void helpKeyAsksForThePreferencesPage();
+    void recoverySwitchHoldsAtOnceAndAfter();
 
 private:
     prefsWindow *openWindow();
@@ -102,11 +105,13 @@ private:
     QPointer<prefsWindow> m_window;
     int m_toggles = 0;
     bool m_classWindowTips = true;
+    QTemporaryDir m_settings;
 };
 
 void TestPrefsWindow::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
     DialogService::setScripted(true);
     PrintDialogs::setScripted(true);
 }
@@ -552,6 +557,30 @@ void TestPrefsWindow::helpKeyAsksForThePreferencesPage()
     QTest::keyClick(digit, Qt::Key(key));
     QCOMPARE(help.pages, QStringList { QStringLiteral("preferences.htm") });
     QVERIFY(m_window->isVisible());
+}
+
+// The switch is kept in the settings from the moment it is clicked, as
+// every preference takes effect at once, and shows so when the window
+// opens again.
+void TestPrefsWindow::recoverySwitchHoldsAtOnceAndAfter()
+{
+    QVERIFY(RecoverySwitch::isOn());
+    openWindow();
+    control<QTabWidget>("TabPanel1")->setCurrentIndex(3);
+    auto *keep = control<QCheckBox>("keepRecoveryCopies");
+    QVERIFY(keep->isChecked());
+    if (const QByteArray dir = qgetenv("QUILLORY_SCREENSHOTS"); !dir.isEmpty())
+        m_window->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/prefs-recovery.png"));
+    keep->setFocus();
+    QTest::keyClick(keep, Qt::Key_Space);
+    QVERIFY(!RecoverySwitch::isOn());
+
+    delete m_window;
+    openWindow();
+    keep = control<QCheckBox>("keepRecoveryCopies");
+    QVERIFY(!keep->isChecked());
+    QTest::mouseClick(keep, Qt::LeftButton, {}, QPoint(8, keep->height() / 2));
+    QVERIFY(RecoverySwitch::isOn());
 }
 
 QTEST_MAIN(TestPrefsWindow)
