@@ -70,9 +70,12 @@ bool RecoveryOffer::offerCopiesOf(const QString &path)
 }
 
 // Damaged copies are told of and moved aside as they are found, so each is
-// told once only.
+// told once only. This run's own copy is read at rest: half way through
+// its write, its new document would look like an unfinished one, and the
+// record like one that names a document no longer there.
 QList<RecoveryCopy> RecoveryOffer::readCopies()
 {
+    m_scheduler.finish();
     const RecoveryStore::Listing listing = m_store.list();
     tellDamaged(listing.damaged);
     m_store.removeUnfinishedWrites();

@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QTimeZone>
 
+#include <unistd.h>
+
 namespace {
 
 aClass classOf(const QString &name, int pupils)
@@ -60,6 +62,7 @@ private Q_SLOTS:
     void unfinishedWriteIsNotACopy();
     void fileChangedOnDisk_data();
     void fileChangedOnDisk();
+    void anotherUsersFolderIsNotRead();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -253,6 +256,21 @@ void TestRecoveryStore::fileChangedOnDisk()
         QVERIFY(f.remove());
     }
     QCOMPARE(copy.fileChangedOnDisk(), changed);
+}
+
+// Copies planted in a folder that another account owns are never offered:
+// they could be anyone's.
+void TestRecoveryStore::anotherUsersFolderIsNotRead()
+{
+    if (::getuid() != 0)
+        QSKIP("giving a folder to another account takes root");
+    const RecoveryStore store(m_folder);
+    QString error;
+    QVERIFY(
+        store.write(copyOf(QStringLiteral("planted"), classOf(QStringLiteral("X"), 1)), &error));
+    QCOMPARE(store.list().copies.size(), 1);
+    QCOMPARE(::chown(QFile::encodeName(m_folder).constData(), 65534, 65534), 0);
+    QVERIFY(store.list().copies.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestRecoveryStore)
