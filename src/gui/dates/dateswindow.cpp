@@ -2,7 +2,7 @@
 
 #include "core/dates/calendarmonth.h"
 #include "core/documents/classdocument.h"
-#include "core/documents/prefsstore.h"
+#include "core/documents/preferences.h"
 #include "core/model/globals.h"
 #include "core/undo/exceptionreporter.h"
 #include "gui/dates/calendarpu.h"
@@ -68,9 +68,10 @@ QLabel *columnLabel(const QString &text, const QString &name, QWidget *parent)
 
 } // namespace
 
-DatesWindow::DatesWindow(ClassDocument &document, QWidget *parent)
+DatesWindow::DatesWindow(ClassDocument &document, Preferences &preferences, QWidget *parent)
     : QDialog(parent)
     , m_document(document)
+    , m_preferences(preferences)
 {
     setObjectName(QStringLiteral("DatesWindow"));
     HelpKey::install(this, [this] { return helpPageOfTab(); });
@@ -499,10 +500,9 @@ void DatesWindow::name_MouseUp(NameLabel *label, bool holiday, int i, const QPoi
 {
     const int now = Clock::ticks();
     const bool doubleClick = CalendarMonth::isDoubleClick(
-        now, Globals::gLastClickTicks, at.x(), at.y(), Globals::gLastClickX, Globals::gLastClickY);
-    Globals::gLastClickTicks = now;
-    Globals::gLastClickX = at.x();
-    Globals::gLastClickY = at.y();
+        now, m_lastClickTicks, at.x(), at.y(), m_lastClick.x(), m_lastClick.y());
+    m_lastClickTicks = now;
+    m_lastClick = at;
     if (doubleClick)
         rename(label, holiday, i);
 }
@@ -543,30 +543,25 @@ void DatesWindow::chooseDate(DateField *field, const DatePlace &place, QPoint of
 void DatesWindow::makeDefaults_Action()
 {
     const aClass &c = m_document.theClass();
-    aClass &d = Globals::thePrefs.pClass;
     switch (m_tabs->currentIndex()) {
     case SessionTab:
-        d.setSessionStartDate(c.sessionStartDate());
-        d.setSessionStopDate(c.sessionStopDate());
+        m_preferences.setDefaultSession(c.sessionStartDate(), c.sessionStopDate());
         break;
     case HolidayTab:
         for (int i = 0; i < Rows; ++i) {
-            d.setHolidayStartDate(i, c.HolidayStartDate(i));
-            d.setHolidayStopDate(i, c.HolidayStopDate(i));
-            d.setHolidayDateEnabled(i, m_holidays[i].enabled->isChecked());
-            d.setHolidayName(i, m_holidays[i].name->text());
+            m_preferences.setDefaultHoliday(i, c.HolidayStartDate(i), c.HolidayStopDate(i),
+                m_holidays[i].enabled->isChecked(), m_holidays[i].name->text());
         }
         break;
     case EventTab:
         for (int i = 0; i < Rows; ++i) {
-            d.setEventDate(i, c.eventDate(i));
-            d.setEventDateEnabled(i, m_events[i].enabled->isChecked());
-            d.setEventName(i, m_events[i].name->text());
+            m_preferences.setDefaultEvent(
+                i, c.eventDate(i), m_events[i].enabled->isChecked(), m_events[i].name->text());
         }
         break;
     }
     QString error;
-    if (PrefsStore::saveThePrefs(&error))
+    if (m_preferences.save(&error))
         return;
     // The new defaults stay in use for this session; only the file missed them.
     DialogService::tell(this, DialogService::Icon::Note, tr("Defaults not saved"),
