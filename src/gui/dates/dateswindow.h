@@ -59,6 +59,7 @@ private:
         std::function<void(QDate)> set;
     };
 
+    void buildTabs();
     QWidget *buildSessionTab();
     QWidget *buildHolidayTab();
     QWidget *buildEventTab();
