@@ -5,6 +5,7 @@
 #include <functional>
 
 class ClassDocument;
+class Preferences;
 class InputWindow;
 class QIODevice;
 struct ReadResult;
@@ -18,7 +19,7 @@ class DocumentCommands {
 public:
     enum class SaveAnswer { Save, DontSave, Cancel };
 
-    DocumentCommands(ClassDocument &document, InputWindow *window);
+    DocumentCommands(ClassDocument &document, const Preferences &preferences, InputWindow *window);
 
     void newDocument();
     void open();
@@ -58,6 +59,7 @@ private:
         const QString &explanation) const;
 
     ClassDocument &m_document;
+    const Preferences &m_preferences;
     InputWindow *m_window;
     std::function<bool(const QString &path)> m_recoveryHook;
 };
