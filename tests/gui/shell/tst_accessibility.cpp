@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStandardPaths>
@@ -175,6 +176,12 @@ QWidget *TestAccessibility::open(const QString &window, int tab)
     shown->show();
     if (!QTest::qWaitForWindowExposed(shown))
         return nullptr;
+    // QUILLORY_SCREENSHOTS=<folder> keeps a picture of every window and tab
+    // for a look, at whatever QT_SCALE_FACTOR the run has.
+    if (const QString dir = qEnvironmentVariable("QUILLORY_SCREENSHOTS"); !dir.isEmpty()) {
+        const QString name = QString(window).replace(QLatin1Char(' '), QLatin1Char('-'));
+        shown->grab().save(QDir(dir).filePath(QStringLiteral("%1-%2.png").arg(name).arg(tab)));
+    }
     return shown;
 }
 
