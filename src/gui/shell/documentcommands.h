@@ -3,6 +3,7 @@
 #include <QString>
 
 class ClassDocument;
+class Preferences;
 class InputWindow;
 class QIODevice;
 struct ReadResult;
@@ -15,7 +16,7 @@ class DocumentCommands {
 public:
     enum class SaveAnswer { Save, DontSave, Cancel };
 
-    DocumentCommands(ClassDocument &document, InputWindow *window);
+    DocumentCommands(ClassDocument &document, const Preferences &preferences, InputWindow *window);
 
     void newDocument();
     void open();
@@ -44,5 +45,6 @@ private:
         const QString &explanation) const;
 
     ClassDocument &m_document;
+    const Preferences &m_preferences;
     InputWindow *m_window;
 };

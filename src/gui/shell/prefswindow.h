@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+class Preferences;
+class PrintSetup;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -19,7 +21,7 @@ class prefsWindow : public QDialog {
     Q_OBJECT
 
 public:
-    explicit prefsWindow(QWidget *parent = nullptr);
+    prefsWindow(Preferences &preferences, PrintSetup &setup, QWidget *parent = nullptr);
 
     void setSettingsText();
 
@@ -46,6 +48,9 @@ private:
     void PushButton1_Action();
     void FileClose_Action();
     void languagePopUp_Change();
+
+    Preferences &m_preferences;
+    PrintSetup &m_setup;
 
     QTabWidget *TabPanel1;
     QPushButton *PushButton1;
