@@ -10,7 +10,6 @@
 //         build/bench/bench_printrun 1 sheet 3
 
 #include "benchclass.h"
-
 #include "core/model/globals.h"
 #include "core/model/prefs.h"
 #include "core/printing/recordingsurface.h"

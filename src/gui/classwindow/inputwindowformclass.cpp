@@ -1,8 +1,7 @@
-#include "gui/classwindow/inputwindow.h"
-
 #include "core/documents/preferences.h"
 #include "core/names/formyear.h"
 #include "gui/classwindow/hoverlistbox.h"
+#include "gui/classwindow/inputwindow.h"
 #include "gui/classwindow/inputwindowtexts.h"
 #include "gui/classwindow/selectallfield.h"
 #include "gui/windowkit/inputbox.h"
@@ -27,7 +26,7 @@ void InputWindow::formAllSameBtn_Action()
             regClass->setEnabled(false);
         } else {
             inputBox prompt(this);
-            prompt.setPrompt(QStringLiteral("Type in the form class."));
+            prompt.setPrompt(tr("Type in the form class."));
             const QString form = prompt.ask().value_or(QString());
             if (!form.isEmpty()) {
                 regClass->setText(form.left(FormClassLength));

@@ -29,10 +29,17 @@ const QString EventHelp = QStringLiteral("event_dates.htm");
 const QPoint StartAndEventOffset(20, 40);
 const QPoint StopAndHolidayOffset(8, 45);
 
-const QString HolidayPrompt
-    = QStringLiteral("Type in the new name for this holiday and then click on the 'OK' button.");
-const QString EventPrompt
-    = QStringLiteral("Type in the new name for this event and then click on the 'OK' button.");
+QString HolidayPrompt()
+{
+    return DatesWindow::tr(
+        "Type in the new name for this holiday and then click on the 'OK' button.");
+}
+
+QString EventPrompt()
+{
+    return DatesWindow::tr(
+        "Type in the new name for this event and then click on the 'OK' button.");
+}
 
 } // namespace
 
@@ -149,8 +156,7 @@ void DatesWindow::Open()
     // On opening the tip is the one-line text; the tab handler's two-line
     // session tip comes only when the teacher comes back to the tab.
     ToolTipSwitch::setTip(m_makeDefaults,
-        QStringLiteral(
-            "Click here to make the above dates the default dates for all new register sheets"));
+        tr("Click here to make the above dates the default dates for all new register sheets"));
 }
 
 // Fills every row from the class record. The flags are set without running
@@ -213,20 +219,20 @@ void DatesWindow::TabPanel1_Change(int tab)
     case HolidayTab:
         m_makeDefaults->setText(tr("Set as default holiday names and dates"));
         ToolTipSwitch::setTip(m_makeDefaults,
-            QStringLiteral("Click here to make the above names and dates the default holiday "
-                           "names and dates for all new register sheets"));
+            tr("Click here to make the above names and dates the default holiday "
+               "names and dates for all new register sheets"));
         break;
     case EventTab:
         m_makeDefaults->setText(tr("Set as default event names and dates"));
         ToolTipSwitch::setTip(m_makeDefaults,
-            QStringLiteral("Click here to make the above names and dates the default event "
-                           "names and dates for all new register sheets"));
+            tr("Click here to make the above names and dates the default event "
+               "names and dates for all new register sheets"));
         break;
     default:
         m_makeDefaults->setText(tr("Set as default session dates"));
         ToolTipSwitch::setTip(m_makeDefaults,
-            QStringLiteral("Click here to make the above dates the") + Globals::CR()
-                + QStringLiteral("default dates for all new register sheets"));
+            tr("Click here to make the above dates the\ndefault dates for all new register "
+               "sheets"));
         break;
     }
     m_makeDefaults->setAccessibleName(m_makeDefaults->text());
@@ -295,7 +301,7 @@ void DatesWindow::name_MouseUp(NameLabel *label, bool holiday, int i, const QPoi
 void DatesWindow::rename(NameLabel *label, bool holiday, int i)
 {
     inputBox box(this);
-    box.setPrompt(holiday ? HolidayPrompt : EventPrompt);
+    box.setPrompt(holiday ? HolidayPrompt() : EventPrompt());
     box.setName(label->text());
     const QString name = box.ask().value_or(QString());
     if (name.isEmpty() || name.compare(label->text(), Qt::CaseInsensitive) == 0)

@@ -32,23 +32,25 @@ aboutWindow::aboutWindow(QWidget *parent)
     // The resource lives in a static library, so it is registered by hand.
     Q_INIT_RESOURCE(shell);
     setObjectName(QStringLiteral("aboutWindow"));
-    setWindowTitle(QStringLiteral("About Quillory"));
+    setWindowTitle(tr("About Quillory"));
     setModal(true);
 
     QLabel *logo = makeLogo();
     QLabel *name = makeLabel(QStringLiteral("StaticText1"), QStringLiteral("Quillory"), serif(36));
     QLabel *version = makeLabel(QStringLiteral("StaticText2"), versionText(), serif(18));
-    QLabel *notice = makeLabel(QStringLiteral("StaticText3"),
-        QStringLiteral("Register sheets for school teachers."), font());
+    QLabel *notice = makeLabel(
+        QStringLiteral("StaticText3"), tr("Register sheets for school teachers."), font());
+    QLabel *translations
+        = makeLabel(QStringLiteral("translationCredits"), translationCredits(), font());
 
-    auto *ok = new QPushButton(QStringLiteral("OK"), this);
+    auto *ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("PushButton1"));
-    ok->setAccessibleName(QStringLiteral("OK"));
+    ok->setAccessibleName(tr("OK"));
     ok->setDefault(true);
     ok->setAutoDefault(true);
     connect(ok, &QPushButton::clicked, this, &aboutWindow::PushButton1_Action);
 
-    layOut(logo, name, version, notice, ok);
+    layOut(logo, name, version, { notice, translations }, ok);
     ok->setFocus();
 }
 
@@ -64,7 +66,7 @@ QString aboutWindow::versionText()
     QString version = QCoreApplication::applicationVersion();
     if (version.isEmpty())
         version = QStringLiteral(QUILLORY_VERSION);
-    return QStringLiteral("Version %1 for Linux").arg(version);
+    return tr("Version %1 for Linux").arg(version);
 }
 
 void aboutWindow::PushButton1_Action()
@@ -72,11 +74,24 @@ void aboutWindow::PushButton1_Action()
     ExceptionReporter::contain("aboutWindow.PushButton1_Action", [&] { accept(); });
 }
 
+// The languages in their own names, each with its translators.
+QString aboutWindow::translationCredits()
+{
+    //: Names the people who translated Quillory into each language.
+    const QString translators = tr("Quillory's translators");
+    //: Heads the list of languages and who translated Quillory into them.
+    return tr("Translations:") + QLatin1Char('\n')
+        + QStringList { QStringLiteral("Deutsch: %1").arg(translators),
+              QStringLiteral("Français: %1").arg(translators),
+              QStringLiteral("Español: %1").arg(translators) }
+              .join(QLatin1Char('\n'));
+}
+
 QLabel *aboutWindow::makeLogo()
 {
     auto *logo = new QLabel(this);
     logo->setObjectName(QStringLiteral("ImageWell1"));
-    logo->setAccessibleName(QStringLiteral("Quillory logo"));
+    logo->setAccessibleName(tr("Quillory logo"));
     logo->setFrameShape(QFrame::Box);
     logo->setAlignment(Qt::AlignCenter);
     logo->setFixedSize(logoSide, logoSide);
@@ -99,17 +114,20 @@ QLabel *aboutWindow::makeLabel(const QString &name, const QString &text, const Q
     return label;
 }
 
-// Logo at the left, the three lines beside it, OK at the bottom right. The
+// Logo at the left, the name, version, notice and credits beside it, OK at
+// the bottom right. The
 // layout grows with the fonts, so nothing is cut at large sizes or scales.
 void aboutWindow::layOut(
-    QLabel *logo, QLabel *name, QLabel *version, QLabel *notice, QPushButton *ok)
+    QLabel *logo, QLabel *name, QLabel *version, const QList<QLabel *> &notices, QPushButton *ok)
 {
     auto *texts = new QVBoxLayout;
     texts->setSpacing(4);
     texts->addWidget(name);
     texts->addWidget(version);
-    texts->addSpacing(6);
-    texts->addWidget(notice);
+    for (QLabel *notice : notices) {
+        texts->addSpacing(6);
+        texts->addWidget(notice);
+    }
     texts->addStretch();
 
     auto *top = new QHBoxLayout;

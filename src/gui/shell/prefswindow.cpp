@@ -2,6 +2,7 @@
 
 #include "core/documents/preferences.h"
 #include "core/documents/recoveryswitch.h"
+#include "core/l10n/uilanguage.h"
 #include "core/model/globals.h"
 #include "core/model/linebreaks.h"
 #include "core/undo/exceptionreporter.h"
@@ -15,12 +16,14 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -61,16 +64,18 @@ int itemFor(int value, int count)
 
 QString explanation()
 {
-    return QStringLiteral("The program allows a single digit within the form/registration "
-                          "class to be increased or decreased. This is particularly useful "
-                          "where a class contains a year group. e.g 2.X where the initial "
-                          "character is a digit that denotes that the class is a second year "
-                          "class. If you have the same class the following year when it is "
-                          "known as 3.X then a simple menu choice enables you to update the "
-                          "whole class to this new value.")
+    return QCoreApplication::translate("prefsWindow",
+               "The program allows a single digit within the form/registration "
+               "class to be increased or decreased. This is particularly useful "
+               "where a class contains a year group. e.g 2.X where the initial "
+               "character is a digit that denotes that the class is a second year "
+               "class. If you have the same class the following year when it is "
+               "known as 3.X then a simple menu choice enables you to update the "
+               "whole class to this new value.")
         + Globals::CR2()
-        + QStringLiteral("The popup menus below allow you to choose which character will be "
-                         "updated and its minimum and maximum allowed value.");
+        + QCoreApplication::translate("prefsWindow",
+            "The popup menus below allow you to choose which character will be "
+            "updated and its minimum and maximum allowed value.");
 }
 
 } // namespace
@@ -82,17 +87,20 @@ prefsWindow::prefsWindow(Preferences &preferences, PrintSetup &setup, QWidget *p
 {
     setObjectName(QStringLiteral("prefsWindow"));
     HelpKey::install(this, [] { return QStringLiteral("preferences.htm"); });
-    setWindowTitle(QStringLiteral("Preferences"));
+    setWindowTitle(tr("Preferences"));
     setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
 
-    TabPanel1 = named(new QTabWidget, QStringLiteral("TabPanel1"), QStringLiteral("Preferences"));
-    TabPanel1->addTab(makePrintingTab(), QStringLiteral("Printing"));
-    TabPanel1->addTab(makeFormTab(), QStringLiteral("Form/Reg Class"));
-    TabPanel1->addTab(makeToolTipsTab(), QStringLiteral("Tool Tips"));
-    TabPanel1->addTab(makeRecoveryTab(), QStringLiteral("Recovery"));
+    TabPanel1 = named(new QTabWidget, QStringLiteral("TabPanel1"), tr("Preferences"));
+    TabPanel1->addTab(makePrintingTab(), tr("Printing"));
+    //: A tab about the form class (a pupil's registration group).
+    TabPanel1->addTab(makeFormTab(), tr("Form/Reg Class"));
 
-    PushButton1 = named(
-        new QPushButton(QStringLiteral("OK")), QStringLiteral("PushButton1"), QStringLiteral("OK"));
+    TabPanel1->addTab(makeToolTipsTab(), tr("Tool Tips"));
+    TabPanel1->addTab(makeRecoveryTab(), tr("Recovery"));
+    TabPanel1->addTab(makeLanguageTab(), tr("Language"));
+
+    PushButton1 = named(new QPushButton(tr("OK")), QStringLiteral("PushButton1"), tr("OK"));
+
     PushButton1->setDefault(true);
     PushButton1->setAutoDefault(true);
 
@@ -111,17 +119,15 @@ prefsWindow::prefsWindow(Preferences &preferences, PrintSetup &setup, QWidget *p
     setTabOrder(regClassMinValue, regClassMaxValue);
     setTabOrder(regClassMaxValue, ShowToolTips);
     setTabOrder(ShowToolTips, keepRecoveryCopies);
-    setTabOrder(keepRecoveryCopies, PushButton1);
+    setTabOrder(keepRecoveryCopies, languagePopUp);
+    setTabOrder(languagePopUp, PushButton1);
 
     // The controls open first: the orientation text and the tips.
     setSettingsText();
-    freeLeftCB->setToolTip(LineBreaks::shown(
-        QStringLiteral("Select this to leave a blank area, for teacher") + Globals::CR()
-        + QStringLiteral("use, at the right hand side of the printed "
-                         "page.")));
-    freeBottomCB->setToolTip(
-        LineBreaks::shown(QStringLiteral("Select this to leave a blank area, for teacher")
-            + Globals::CR() + QStringLiteral("use, at the bottom of the printed page.")));
+    freeLeftCB->setToolTip(tr("Select this to leave a blank area, for teacher\n"
+                              "use, at the right hand side of the printed page."));
+    freeBottomCB->setToolTip(tr("Select this to leave a blank area, for teacher\n"
+                                "use, at the bottom of the printed page."));
     fitTabsToText();
     connectControls();
     showThePrefs();
@@ -130,9 +136,20 @@ prefsWindow::prefsWindow(Preferences &preferences, PrintSetup &setup, QWidget *p
 // A tab panel sizes itself by the page on show and does not ask the others
 // how tall their wrapped texts grow, so every page is given room for the
 // tallest at a width that follows the font.
+// The texts take their final fonts only when the window is polished for
+// showing, so the pages are measured again then.
+void prefsWindow::showEvent(QShowEvent *event)
+{
+    fitTabsToText();
+    QDialog::showEvent(event);
+}
+
 void prefsWindow::fitTabsToText()
 {
-    const int width = fontMetrics().averageCharWidth() * 66;
+    // Wide enough for the tabs' captions too, so that no translation hides
+    // a tab behind scroll arrows.
+    const int width
+        = qMax(fontMetrics().averageCharWidth() * 66, TabPanel1->tabBar()->sizeHint().width());
     int tallest = 0;
     for (int i = 0; i < TabPanel1->count(); ++i) {
         const QLayout *layout = TabPanel1->widget(i)->layout();
@@ -147,27 +164,29 @@ void prefsWindow::fitTabsToText()
 QWidget *prefsWindow::makePrintingTab()
 {
     StaticText4 = smallText(QStringLiteral("StaticText4"),
-        QStringLiteral("Selecting the checkbox below will leave an area at the "
-                       "right hand side of the printed sheet free of date "
-                       "columns thus giving you space to use as you see fit."));
-    freeLeftCB = named(new QCheckBox(QStringLiteral("Working area at right of printed page")),
-        QStringLiteral("freeLeftCB"), QStringLiteral("Working area at right of printed page"));
+        tr("Selecting the checkbox below will leave an area at the "
+           "right hand side of the printed sheet free of date "
+           "columns thus giving you space to use as you see fit."));
+    freeLeftCB = named(new QCheckBox(tr("Working area at right of printed page")),
+        QStringLiteral("freeLeftCB"), tr("Working area at right of printed page"));
     StaticText5 = smallText(QStringLiteral("StaticText5"),
-        QStringLiteral("Selecting the checkbox below will leave an area at the "
-                       "bottom of the printed sheet free of rows thus giving "
-                       "you space to use as you see fit."));
-    freeBottomCB = named(new QCheckBox(QStringLiteral("Working area at bottom of printed page")),
-        QStringLiteral("freeBottomCB"), QStringLiteral("Working area at bottom of printed page"));
-    BevelButton1 = named(new QPushButton(QStringLiteral("Set the page orientation")),
-        QStringLiteral("BevelButton1"), QStringLiteral("Set the page orientation"));
+        tr("Selecting the checkbox below will leave an area at the "
+           "bottom of the printed sheet free of rows thus giving "
+           "you space to use as you see fit."));
+    freeBottomCB = named(new QCheckBox(tr("Working area at bottom of printed page")),
+        QStringLiteral("freeBottomCB"), tr("Working area at bottom of printed page"));
+    BevelButton1 = named(new QPushButton(tr("Set the page orientation")),
+        QStringLiteral("BevelButton1"), tr("Set the page orientation"));
     BevelButton1->setAutoDefault(false);
-    printSettingsLabel = named(
-        new QLabel(QStringLiteral("Label:")), QStringLiteral("printSettingsLabel"), QString());
-    ValueLabelAccessible::describe(printSettingsLabel, QStringLiteral("Page orientation"));
+    printSettingsLabel
+        = named(new QLabel(tr("Label:")), QStringLiteral("printSettingsLabel"), QString());
+    ValueLabelAccessible::describe(printSettingsLabel, tr("Page orientation"));
 
     auto *orientation = new QHBoxLayout;
     orientation->addWidget(BevelButton1);
     orientation->addWidget(printSettingsLabel, 1);
+    // A long caption in another language wraps instead of being cut.
+    printSettingsLabel->setWordWrap(true);
 
     auto *tab = new QWidget;
     auto *layout = new QVBoxLayout(tab);
@@ -194,20 +213,20 @@ QComboBox *prefsWindow::makePopUp(const QString &name, const QStringList &items)
 QWidget *prefsWindow::makeFormTab()
 {
     StaticText6 = smallText(QStringLiteral("StaticText6"), explanation());
-    StaticText1 = centredCaption(QStringLiteral("StaticText1"), QStringLiteral("Character"));
+    StaticText1 = centredCaption(QStringLiteral("StaticText1"), tr("Character"));
+    //: Which character of the form class the Options menu increases: the first, the second...
     digitPopUp = makePopUp(QStringLiteral("digitPopUp"),
-        { QStringLiteral("First"), QStringLiteral("Second"), QStringLiteral("Third"),
-            QStringLiteral("Fourth"), QStringLiteral("Fifth"), QStringLiteral("Sixth") });
-    StaticText2 = centredCaption(QStringLiteral("StaticText2"), QStringLiteral("Min. Value"));
-    StaticText3 = centredCaption(QStringLiteral("StaticText3"), QStringLiteral("Max. Value"));
+        { tr("First"), tr("Second"), tr("Third"), tr("Fourth"), tr("Fifth"), tr("Sixth") });
+    StaticText2 = centredCaption(QStringLiteral("StaticText2"), tr("Min. Value"));
+    StaticText3 = centredCaption(QStringLiteral("StaticText3"), tr("Max. Value"));
     QStringList digits;
     for (int i = 1; i <= 9; ++i)
         digits << QString::number(i);
     regClassMinValue = makePopUp(QStringLiteral("regClassMinValue"), digits);
     regClassMaxValue = makePopUp(QStringLiteral("regClassMaxValue"), digits);
-    digitPopUp->setAccessibleName(QStringLiteral("Character"));
-    regClassMinValue->setAccessibleName(QStringLiteral("Min. Value"));
-    regClassMaxValue->setAccessibleName(QStringLiteral("Max. Value"));
+    digitPopUp->setAccessibleName(tr("Character"));
+    regClassMinValue->setAccessibleName(tr("Min. Value"));
+    regClassMaxValue->setAccessibleName(tr("Max. Value"));
     StaticText1->setBuddy(digitPopUp);
     StaticText2->setBuddy(regClassMinValue);
     StaticText3->setBuddy(regClassMaxValue);
@@ -230,8 +249,8 @@ QWidget *prefsWindow::makeFormTab()
 
 QWidget *prefsWindow::makeToolTipsTab()
 {
-    ShowToolTips = named(new UndoableCheckBox(QStringLiteral("Show Tool Tips at Startup")),
-        QStringLiteral("ShowToolTips"), QStringLiteral("Show Tool Tips at Startup"));
+    ShowToolTips = named(new UndoableCheckBox(tr("Show Tool Tips at Startup")),
+        QStringLiteral("ShowToolTips"), tr("Show Tool Tips at Startup"));
     auto *tab = new QWidget;
     auto *layout = new QVBoxLayout(tab);
     layout->addWidget(ShowToolTips);
@@ -244,22 +263,54 @@ QWidget *prefsWindow::makeToolTipsTab()
 QWidget *prefsWindow::makeRecoveryTab()
 {
     keepRecoveryCopies
-        = named(new QCheckBox(QStringLiteral("Keep a recovery copy of unsaved changes")),
+        = named(new QCheckBox(tr("Keep a recovery copy of unsaved changes")),
             QStringLiteral("keepRecoveryCopies"),
-            QStringLiteral("Keep a recovery copy of unsaved changes"));
+            tr("Keep a recovery copy of unsaved changes"));
     keepRecoveryCopies->setChecked(RecoverySwitch::isOn());
     connect(
         keepRecoveryCopies, &QCheckBox::toggled, this, [](bool on) { RecoverySwitch::setOn(on); });
     QLabel *about = smallText(QStringLiteral("recoveryExplanation"),
-        QStringLiteral("While a document has changes that are not saved, Quillory keeps a "
-                       "copy of it in your own folder a few seconds after you stop typing. "
-                       "If Quillory or the computer stops before you save, the next start "
-                       "offers the changes back. Saving the document, or leaving Quillory "
-                       "without saving, removes the copy."));
+        tr("While a document has changes that are not saved, Quillory keeps a "
+           "copy of it in your own folder a few seconds after you stop typing. "
+           "If Quillory or the computer stops before you save, the next start "
+           "offers the changes back. Saving the document, or leaving Quillory "
+           "without saving, removes the copy."));
     auto *tab = new QWidget;
     auto *layout = new QVBoxLayout(tab);
     layout->addWidget(about);
     layout->addWidget(keepRecoveryCopies);
+    layout->addStretch();
+    return tab;
+}
+
+// The languages are named in their own language, so that a teacher finds
+// theirs whatever the window speaks now.
+QWidget *prefsWindow::makeLanguageTab()
+{
+    languagePopUp = named(new QComboBox, QStringLiteral("languagePopUp"), tr("Language"));
+    //: The language choice that follows the desktop's language.
+    languagePopUp->addItem(tr("System"), QString());
+    languagePopUp->addItem(QStringLiteral("English"), QStringLiteral("en"));
+    languagePopUp->addItem(QStringLiteral("Deutsch"), QStringLiteral("de"));
+    languagePopUp->addItem(QStringLiteral("Français"), QStringLiteral("fr"));
+    languagePopUp->addItem(QStringLiteral("Español"), QStringLiteral("es"));
+    languagePopUp->setCurrentIndex(qMax(0, languagePopUp->findData(UiLanguage::storedChoice())));
+    const QString caption = tr("&Language:");
+    languageLabel = named(new QLabel(caption), QStringLiteral("languageLabel"),
+        QString(caption).remove(QLatin1Char('&')));
+    languageLabel->setBuddy(languagePopUp);
+    languageNote = smallText(QStringLiteral("languageNote"),
+        tr("Quillory speaks the chosen language from the next time it starts. "
+           "System follows the language of the desktop."));
+
+    auto *row = new QHBoxLayout;
+    row->addWidget(languageLabel);
+    row->addWidget(languagePopUp);
+    row->addStretch();
+    auto *tab = new QWidget;
+    auto *layout = new QVBoxLayout(tab);
+    layout->addLayout(row);
+    layout->addWidget(languageNote);
     layout->addStretch();
     return tab;
 }
@@ -276,6 +327,8 @@ void prefsWindow::connectControls()
     connect(ShowToolTips, &UndoableCheckBox::Action, this, &prefsWindow::ShowToolTips_Action);
     connect(BevelButton1, &QPushButton::clicked, this, &prefsWindow::BevelButton1_Action);
     connect(PushButton1, &QPushButton::clicked, this, &prefsWindow::PushButton1_Action);
+    connect(
+        languagePopUp, &QComboBox::currentIndexChanged, this, &prefsWindow::languagePopUp_Change);
 
     auto *close = new QShortcut(QKeySequence::Close, this);
     close->setObjectName(QStringLiteral("FileClose"));
@@ -297,9 +350,8 @@ void prefsWindow::showThePrefs()
 
 void prefsWindow::setSettingsText()
 {
-    printSettingsLabel->setText(m_setup.isPortrait()
-            ? QStringLiteral("Orientation is set to Portrait")
-            : QStringLiteral("Orientation is set to Landscape"));
+    printSettingsLabel->setText(m_setup.isPortrait() ? tr("Orientation is set to Portrait")
+                                                     : tr("Orientation is set to Landscape"));
 }
 
 void prefsWindow::freeLeftCB_Action()
@@ -347,7 +399,8 @@ void prefsWindow::ShowToolTips_Action()
     contain("prefsWindow.ShowToolTips_Action", [&] {
         const bool wanted = ShowToolTips->isChecked();
         m_preferences.setToolTipsWanted(wanted);
-        ToolTipSwitch::setCaption(wanted ? ToolTipSwitch::OnCaption : ToolTipSwitch::OffCaption);
+        ToolTipSwitch::setCaption(
+            wanted ? ToolTipSwitch::OnCaption() : ToolTipSwitch::OffCaption());
         ToolTipSwitch::toggle();
     });
 }
@@ -370,13 +423,19 @@ void prefsWindow::PushButton1_Action()
     contain("prefsWindow.PushButton1_Action", [&] {
         QString error;
         if (!m_preferences.save(&error)) {
-            DialogService::tell(this, DialogService::Icon::Note, QStringLiteral("Preferences"),
-                QStringLiteral("The preferences could not be saved"),
+            DialogService::tell(this, DialogService::Icon::Note, tr("Preferences"),
+                tr("The preferences could not be saved"),
                 QStringLiteral("%1: %2").arg(PrefsStore::path(), error) + Globals::CR2()
-                    + QStringLiteral("The changes hold until Quillory quits."));
+                    + tr("The changes hold until Quillory quits."));
         }
         accept();
     });
+}
+
+void prefsWindow::languagePopUp_Change()
+{
+    contain("prefsWindow.languagePopUp_Change",
+        [&] { UiLanguage::storeChoice(languagePopUp->currentData().toString()); });
 }
 
 void prefsWindow::FileClose_Action()

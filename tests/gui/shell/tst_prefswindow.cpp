@@ -2,6 +2,7 @@
 #include "core/documents/preferences.h"
 #include "core/documents/prefsstore.h"
 #include "core/documents/recoveryswitch.h"
+#include "core/l10n/uilanguage.h"
 #include "core/model/aclass.h"
 #include "gui/platform/dialogservice.h"
 #include "gui/platform/pagesetuptext.h"
@@ -86,6 +87,8 @@ private Q_SLOTS:
     void helpKeyAsksForThePreferencesPage_data();
     void helpKeyAsksForThePreferencesPage();
     void recoverySwitchHoldsAtOnceAndAfter();
+    void languageIsChosenForTheNextStart_data();
+    void languageIsChosenForTheNextStart();
 
 private:
     prefsWindow *openWindow();
@@ -113,6 +116,8 @@ private:
 void TestPrefsWindow::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(m_settings.isValid());
+    // The language is kept in the application's settings, here the test's.
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
     DialogService::setScripted(true);
     PrintDialogs::setScripted(true);
@@ -128,7 +133,7 @@ void TestPrefsWindow::init()
     DialogService::clearScript();
     PrintDialogs::clearScript();
     m_classWindow = std::make_unique<QWidget>();
-    installToolTipSwitch(ToolTipSwitch::OffCaption);
+    installToolTipSwitch(ToolTipSwitch::OffCaption());
 }
 
 void TestPrefsWindow::cleanup()
@@ -149,12 +154,12 @@ void TestPrefsWindow::installToolTipSwitch(const QString &caption)
     m_tipsItem = std::make_unique<QAction>(caption);
     ToolTipSwitch::setItem(m_tipsItem.get());
     m_toggles = 0;
-    m_classWindowTips = caption == ToolTipSwitch::OffCaption;
+    m_classWindowTips = caption == ToolTipSwitch::OffCaption();
     ToolTipSwitch::setToggler([this] {
         ++m_toggles;
-        m_classWindowTips = m_tipsItem->text() == ToolTipSwitch::OnCaption;
+        m_classWindowTips = m_tipsItem->text() == ToolTipSwitch::OnCaption();
         m_tipsItem->setText(
-            m_classWindowTips ? ToolTipSwitch::OffCaption : ToolTipSwitch::OnCaption);
+            m_classWindowTips ? ToolTipSwitch::OffCaption() : ToolTipSwitch::OnCaption());
     });
 }
 
@@ -184,7 +189,8 @@ void TestPrefsWindow::everyControlIsNamedForUsers()
     const QStringList names { "TabPanel1", "PushButton1", "StaticText4", "freeLeftCB",
         "StaticText5", "freeBottomCB", "BevelButton1", "printSettingsLabel", "StaticText6",
         "StaticText1", "digitPopUp", "StaticText2", "regClassMinValue", "StaticText3",
-        "regClassMaxValue", "ShowToolTips", "recoveryExplanation", "keepRecoveryCopies" };
+        "regClassMaxValue", "ShowToolTips", "recoveryExplanation", "keepRecoveryCopies",
+        "languageLabel", "languagePopUp", "languageNote" };
     for (const QString &name : names) {
         QWidget *w = m_window->findChild<QWidget *>(name);
         QVERIFY2(w, qPrintable(name));
@@ -192,11 +198,12 @@ void TestPrefsWindow::everyControlIsNamedForUsers()
         QVERIFY2(accessible && !accessible->text(QAccessible::Name).isEmpty(), qPrintable(name));
     }
     auto *tabs = control<QTabWidget>("TabPanel1");
-    QCOMPARE(tabs->count(), 4);
+    QCOMPARE(tabs->count(), 5);
     QCOMPARE(tabs->tabText(0), QStringLiteral("Printing"));
     QCOMPARE(tabs->tabText(1), QStringLiteral("Form/Reg Class"));
     QCOMPARE(tabs->tabText(2), QStringLiteral("Tool Tips"));
     QCOMPARE(tabs->tabText(3), QStringLiteral("Recovery"));
+    QCOMPARE(tabs->tabText(4), QStringLiteral("Language"));
     QVERIFY(control<QPushButton>("PushButton1")->isDefault());
     QVERIFY(control<QCheckBox>("freeLeftCB")
                 ->toolTip()
@@ -263,7 +270,7 @@ void TestPrefsWindow::captionsAndTips()
     QFETCH(QString, name);
     QFETCH(QString, caption);
     QFETCH(QString, tip);
-    installToolTipSwitch(ToolTipSwitch::OnCaption);
+    installToolTipSwitch(ToolTipSwitch::OnCaption());
     openWindow();
     const QWidget *w = m_window->findChild<QWidget *>(name);
     QVERIFY2(w, qPrintable(name));
@@ -390,13 +397,13 @@ void TestPrefsWindow::minimumAboveMaximumIsKept()
 
 void TestPrefsWindow::openingWithTipsWantedSwitchesTheClassWindowsTipsOn()
 {
-    installToolTipSwitch(ToolTipSwitch::OnCaption); // switched off from the menu
+    installToolTipSwitch(ToolTipSwitch::OnCaption()); // switched off from the menu
     m_preferences->setToolTipsWanted(true);
     openWindow();
     QVERIFY(control<QCheckBox>("ShowToolTips")->isChecked());
     QCOMPARE(m_toggles, 1);
     QVERIFY(m_classWindowTips);
-    QCOMPARE(m_tipsItem->text(), ToolTipSwitch::OffCaption);
+    QCOMPARE(m_tipsItem->text(), ToolTipSwitch::OffCaption());
 }
 
 void TestPrefsWindow::openingWithTipsUnwantedLeavesTheMenuAlone()
@@ -404,7 +411,7 @@ void TestPrefsWindow::openingWithTipsUnwantedLeavesTheMenuAlone()
     m_preferences->setToolTipsWanted(false);
     openWindow();
     QCOMPARE(m_toggles, 0);
-    QCOMPARE(m_tipsItem->text(), ToolTipSwitch::OffCaption);
+    QCOMPARE(m_tipsItem->text(), ToolTipSwitch::OffCaption());
     QVERIFY(m_classWindowTips);
 }
 
@@ -418,11 +425,11 @@ void TestPrefsWindow::showToolTipsBoxSwitchesTipsAndCaption()
     QTest::keyClick(box, Qt::Key_Space);
     QVERIFY(!stored().toolTipsWanted);
     QVERIFY(!m_classWindowTips);
-    QCOMPARE(m_tipsItem->text(), ToolTipSwitch::OnCaption);
+    QCOMPARE(m_tipsItem->text(), ToolTipSwitch::OnCaption());
     QTest::keyClick(box, Qt::Key_Space);
     QVERIFY(stored().toolTipsWanted);
     QVERIFY(m_classWindowTips);
-    QCOMPARE(m_tipsItem->text(), ToolTipSwitch::OffCaption);
+    QCOMPARE(m_tipsItem->text(), ToolTipSwitch::OffCaption());
 }
 
 void TestPrefsWindow::okKeepsChangesAcrossARestart()
@@ -574,6 +581,52 @@ void TestPrefsWindow::recoverySwitchHoldsAtOnceAndAfter()
     QVERIFY(!keep->isChecked());
     QTest::mouseClick(keep, Qt::LeftButton, {}, QPoint(8, keep->height() / 2));
     QVERIFY(RecoverySwitch::isOn());
+}
+
+void TestPrefsWindow::languageIsChosenForTheNextStart_data()
+{
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("English") << "English"
+                             << "en";
+    QTest::newRow("German") << "Deutsch"
+                            << "de";
+    QTest::newRow("French") << "Français"
+                            << "fr";
+    QTest::newRow("Spanish") << "Español"
+                             << "es";
+    QTest::newRow("the desktop's") << "System"
+                                   << "";
+}
+
+// Chosen from the keyboard on the Language tab, kept at once, shown again
+// when the window next opens, and applied at the next start: the tab says
+// so, and the texts shown now stay as they are.
+void TestPrefsWindow::languageIsChosenForTheNextStart()
+{
+    QFETCH(QString, shown);
+    QFETCH(QString, stored);
+    UiLanguage::storeChoice(QStringLiteral("fr"));
+    openWindow();
+    auto *tabs = control<QTabWidget>("TabPanel1");
+    tabs->setCurrentIndex(4);
+    auto *popUp = control<QComboBox>("languagePopUp");
+    QCOMPARE(popUp->currentText(), QStringLiteral("Français"));
+    QVERIFY(control<QLabel>("languageNote")->text().contains(QStringLiteral("next time")));
+    QCOMPARE(control<QLabel>("languageLabel")->buddy(), popUp);
+
+    popUp->setFocus();
+    QTest::keyClick(popUp, Qt::Key_Home);
+    for (int i = 0; i < popUp->count() && popUp->currentText() != shown; ++i)
+        QTest::keyClick(popUp, Qt::Key_Down);
+    QCOMPARE(popUp->currentText(), shown);
+    QCOMPARE(UiLanguage::storedChoice(), stored);
+    QCOMPARE(tabs->tabText(0), QStringLiteral("Printing"));
+
+    restart();
+    openWindow();
+    QCOMPARE(control<QComboBox>("languagePopUp")->currentText(), shown);
+    UiLanguage::storeChoice(QString());
 }
 
 QTEST_MAIN(TestPrefsWindow)

@@ -416,8 +416,8 @@ void TestRecovery::preferencesTurnCopiesOff()
 
     whenActive<prefsWindow>([](prefsWindow *prefs) {
         auto *tabs = prefs->findChild<QTabWidget *>(QStringLiteral("TabPanel1"));
-        tabs->setCurrentIndex(tabs->count() - 1);
         auto *keep = prefs->findChild<QCheckBox *>(QStringLiteral("keepRecoveryCopies"));
+        tabs->setCurrentIndex(tabs->indexOf(keep->parentWidget()));
         QVERIFY(keep->isChecked());
         QTest::mouseClick(keep, Qt::LeftButton, {}, QPoint(8, keep->height() / 2));
         QTest::mouseClick(
