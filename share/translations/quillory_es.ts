@@ -579,6 +579,10 @@ predeterminadas de todas las hojas de asistencia nuevas</translation>
         <source>All changes made to the dates since the window was opened will be lost</source>
         <translation>Se perderán todos los cambios hechos en las fechas desde que se abrió la ventana</translation>
     </message>
+    <message>
+        <source>Click here to make the above dates the default dates for all new register sheets</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DialogService</name>
@@ -2063,6 +2067,16 @@ se muestra con cuadrícula.</translation>
         <source>Quillory logo</source>
         <translation>Logotipo de Quillory</translation>
     </message>
+    <message>
+        <source>Quillory&apos;s translators</source>
+        <extracomment>Names the people who translated Quillory into each language.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Translations:</source>
+        <extracomment>Heads the list of languages and who translated Quillory into them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>calendarPU</name>
@@ -2321,6 +2335,23 @@ para el profesor, al pie de la hoja impresa.</translation>
     <message>
         <source>The changes hold until Quillory quits.</source>
         <translation>Los cambios duran hasta que salgas de Quillory.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System</source>
+        <extracomment>The language choice that follows the desktop&apos;s language.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quillory speaks the chosen language from the next time it starts. System follows the language of the desktop.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
