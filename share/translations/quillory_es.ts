@@ -581,7 +581,7 @@ predeterminadas de todas las hojas de asistencia nuevas</translation>
     </message>
     <message>
         <source>Click here to make the above dates the default dates for all new register sheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic aquí para que estas fechas sean las predeterminadas de todas las hojas de asistencia nuevas</translation>
     </message>
 </context>
 <context>
@@ -2070,12 +2070,12 @@ se muestra con cuadrícula.</translation>
     <message>
         <source>Quillory&apos;s translators</source>
         <extracomment>Names the people who translated Quillory into each language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>los traductores de Quillory</translation>
     </message>
     <message>
         <source>Translations:</source>
         <extracomment>Heads the list of languages and who translated Quillory into them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Traducciones:</translation>
     </message>
 </context>
 <context>
@@ -2338,20 +2338,20 @@ para el profesor, al pie de la hoja impresa.</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>System</source>
         <extracomment>The language choice that follows the desktop&apos;s language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sistema</translation>
     </message>
     <message>
         <source>&amp;Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Idioma:</translation>
     </message>
     <message>
         <source>Quillory speaks the chosen language from the next time it starts. System follows the language of the desktop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillory usará el idioma elegido a partir de la próxima vez que se inicie. Sistema sigue el idioma del escritorio.</translation>
     </message>
 </context>
 </TS>
