@@ -253,7 +253,7 @@
     </message>
     <message>
         <source>%1 where a name should be</source>
-        <translation>%1 à la place d’un nom</translation>
+        <translation>%1 à la place d&apos;un nom</translation>
     </message>
     <message>
         <source>Empty row</source>
@@ -1582,7 +1582,7 @@ est affichée dans la liste.</translation>
     <name>PrintCommands</name>
     <message>
         <source>PDF document</source>
-        <translation>document PDF</translation>
+        <translation>Document PDF</translation>
     </message>
     <message>
         <source>the register sheets</source>
@@ -2178,7 +2178,7 @@ sans exporter</translation>
     <name>inputBox</name>
     <message>
         <source>New Holiday Name</source>
-        <translation>Nouveau nom des vacances</translation>
+        <translation>Nouveau nom</translation>
     </message>
     <message>
         <source>Name</source>
