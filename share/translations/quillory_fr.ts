@@ -579,6 +579,10 @@ dates par défaut de toutes les nouvelles feuilles d&apos;appel</translation>
         <source>All changes made to the dates since the window was opened will be lost</source>
         <translation>Toutes les modifications faites aux dates depuis l&apos;ouverture de la fenêtre seront perdues</translation>
     </message>
+    <message>
+        <source>Click here to make the above dates the default dates for all new register sheets</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DialogService</name>
@@ -2062,6 +2066,16 @@ est affichée dans la liste.</translation>
         <source>Quillory logo</source>
         <translation>Logo de Quillory</translation>
     </message>
+    <message>
+        <source>Quillory&apos;s translators</source>
+        <extracomment>Names the people who translated Quillory into each language.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Translations:</source>
+        <extracomment>Heads the list of languages and who translated Quillory into them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>calendarPU</name>
@@ -2320,6 +2334,23 @@ l&apos;enseignant, en bas de la page imprimée.</translation>
     <message>
         <source>The changes hold until Quillory quits.</source>
         <translation>Les modifications valent jusqu&apos;à ce que vous quittiez Quillory.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System</source>
+        <extracomment>The language choice that follows the desktop&apos;s language.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quillory speaks the chosen language from the next time it starts. System follows the language of the desktop.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
