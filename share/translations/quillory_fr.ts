@@ -581,7 +581,7 @@ dates par défaut de toutes les nouvelles feuilles d&apos;appel</translation>
     </message>
     <message>
         <source>Click here to make the above dates the default dates for all new register sheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez ici pour que les dates ci-dessus deviennent les dates par défaut de toutes les nouvelles feuilles d&apos;appel</translation>
     </message>
 </context>
 <context>
@@ -2069,12 +2069,12 @@ est affichée dans la liste.</translation>
     <message>
         <source>Quillory&apos;s translators</source>
         <extracomment>Names the people who translated Quillory into each language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Les traducteurs de Quillory</translation>
     </message>
     <message>
         <source>Translations:</source>
         <extracomment>Heads the list of languages and who translated Quillory into them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Traductions :</translation>
     </message>
 </context>
 <context>
@@ -2337,20 +2337,20 @@ l&apos;enseignant, en bas de la page imprimée.</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <source>System</source>
         <extracomment>The language choice that follows the desktop&apos;s language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Système</translation>
     </message>
     <message>
         <source>&amp;Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Langue :</translation>
     </message>
     <message>
         <source>Quillory speaks the chosen language from the next time it starts. System follows the language of the desktop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillory utilise la langue choisie à partir de son prochain démarrage. Système suit la langue du bureau.</translation>
     </message>
 </context>
 </TS>
