@@ -7,6 +7,7 @@
 #include "core/model/globals.h"
 #include "gui/classwindow/inputwindow.h"
 #include "gui/platform/dialogservice.h"
+#include "gui/shell/recentfiles.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -25,9 +26,11 @@ const QString OpenRequestQuestion = QStringLiteral(
 
 } // namespace
 
-DocumentCommands::DocumentCommands(ClassDocument &document, InputWindow *window)
+DocumentCommands::DocumentCommands(
+    ClassDocument &document, InputWindow *window, RecentFiles &recent)
     : m_document(document)
     , m_window(window)
+    , m_recent(recent)
 {
 }
 
@@ -92,6 +95,21 @@ void DocumentCommands::open()
 void DocumentCommands::openRequested(const QString &path)
 {
     if (answerSaveQuestion(OpenRequestQuestion))
+        readDocument(path);
+}
+
+void DocumentCommands::openRecent(const QString &path)
+{
+    if (!QFileInfo(path).isFile()) {
+        m_recent.remove(path);
+        DialogService::tell(m_window, DialogService::Icon::Note, QStringLiteral("Not opened"),
+            QStringLiteral("“%1” is no longer there.").arg(QFileInfo(path).fileName()),
+            QStringLiteral("It was moved, renamed or deleted since it was last opened (%1). "
+                           "It has been taken off File > Open Recent.")
+                .arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+    if (answerSaveQuestion(OpenQuestion))
         readDocument(path);
 }
 
@@ -167,6 +185,7 @@ bool DocumentCommands::writeDocument(const QString &path)
         return false;
     }
     m_document.setCurrentFile(path);
+    m_recent.add(path);
     m_window->EnableMenuItems();
     return true;
 }
@@ -187,6 +206,7 @@ bool DocumentCommands::readDocument(const QString &path)
         return false;
     }
     m_document.open(read, path);
+    m_recent.add(path);
     m_window->showDocument();
     // Items that follow the list, Export Names among them, and the emptied
     // history's Undo and Redo.

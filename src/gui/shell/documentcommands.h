@@ -5,6 +5,7 @@
 class ClassDocument;
 class InputWindow;
 class QIODevice;
+class RecentFiles;
 struct ReadResult;
 
 // The commands that create, open, save and drop documents, and the one save
@@ -15,12 +16,16 @@ class DocumentCommands {
 public:
     enum class SaveAnswer { Save, DontSave, Cancel };
 
-    DocumentCommands(ClassDocument &document, InputWindow *window);
+    // Every document opened or saved joins recent.
+    DocumentCommands(ClassDocument &document, InputWindow *window, RecentFiles &recent);
 
     void newDocument();
     void open();
     // The desktop's request to open path, already in its turn.
     void openRequested(const QString &path);
+    // A document of File > Open Recent. One that is no longer there is
+    // taken off the list, with a message, before any question is asked.
+    void openRecent(const QString &path);
     void revert();
     // Each is true when the document is now safely in its file.
     bool save();
@@ -45,4 +50,5 @@ private:
 
     ClassDocument &m_document;
     InputWindow *m_window;
+    RecentFiles &m_recent;
 };

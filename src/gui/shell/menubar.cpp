@@ -35,6 +35,7 @@ MenuBar::MenuBar(UndoWindow *window, const CommandRouter &router)
     QMenu *file = addMenuNamed(QStringLiteral("FileMenu"), QStringLiteral("&File"));
     item(file, { QStringLiteral("FileNew"), QStringLiteral("&New"), { ctrl(Qt::Key_N) } });
     item(file, { QStringLiteral("FileOpen"), QStringLiteral("&Open"), { ctrl(Qt::Key_O) } });
+    addSubmenu(file, QStringLiteral("FileOpenRecent"), QStringLiteral("Open &Recent"));
     item(file, { QStringLiteral("FileClose"), {}, {} });
     addSeparator(file, true);
     item(file, { QStringLiteral("FileSave"), {}, {} });
@@ -57,6 +58,8 @@ MenuBar::MenuBar(UndoWindow *window, const CommandRouter &router)
     item(file, { QStringLiteral("FilePrint"), QStringLiteral("&Print..."), { ctrl(Qt::Key_P) } });
     item(file, { QStringLiteral("FilePrintPreview"), QStringLiteral("Print Preview..."), {} });
     item(file, { QStringLiteral("FileExportPdf"), QStringLiteral("Export as PDF..."), {} });
+    item(file,
+        { QStringLiteral("FilePrintSeveral"), QStringLiteral("Print Se&veral Classes..."), {} });
     addSeparator(file, true);
     item(file,
         { QStringLiteral("FileQuit"), QStringLiteral("Quit"), { ctrl(Qt::Key_Q) }, true,
@@ -101,6 +104,24 @@ MenuBar::MenuBar(UndoWindow *window, const CommandRouter &router)
         { QStringLiteral("AppleAboutQuillory"), QStringLiteral("About Quillory"), {}, true,
             QAction::AboutRole });
     addSeparator(help, true);
+}
+
+// A submenu is an item too: its enabling follows the rules by its name.
+// Whoever owns its contents fills it when it is about to show.
+void MenuBar::addSubmenu(QMenu *menu, const QString &name, const QString &caption)
+{
+    QMenu *submenu = menu->addMenu(caption);
+    submenu->setObjectName(name + QStringLiteral("Menu"));
+    QAction *action = submenu->menuAction();
+    action->setObjectName(name);
+    m_items.insert(name, action);
+    m_order.append(name);
+    m_submenus.insert(name, submenu);
+}
+
+QMenu *MenuBar::submenu(const QString &name) const
+{
+    return m_submenus.value(name);
 }
 
 QAction *MenuBar::item(const QString &name) const
