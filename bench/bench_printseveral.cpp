@@ -10,6 +10,8 @@
 //     build/bench/bench_printseveral [runs]
 
 #include "benchclass.h"
+#include "core/documents/classdocument.h"
+#include "core/documents/preferences.h"
 #include "core/documents/registerdocument.h"
 #include "core/model/globals.h"
 #include "gui/platform/pagesetuptext.h"
@@ -30,6 +32,13 @@ namespace {
 
 constexpr int classes = 30;
 
+// What the running program hands every print command: the preferences and
+// the page setup of the run.
+struct Setting {
+    Preferences preferences;
+    PrintSetup setup;
+};
+
 QStringList writeTimetable(const QString &folder)
 {
     QStringList documents;
@@ -49,28 +58,30 @@ QStringList writeTimetable(const QString &folder)
 
 // Each class as the teacher prints it alone: read, checked, laid out and
 // written to a PDF of its own.
-double eachAlone(const QStringList &documents, const QString &folder)
+double eachAlone(Setting &setting, const QStringList &documents, const QString &folder)
 {
+    const ClassDocument open;
     QElapsedTimer clock;
     clock.start();
     for (const QString &document : documents) {
-        ClassesPrintRun one({ document });
-        one.layOut(PrintSetup::pageLayout());
+        ClassesPrintRun one({ document }, setting.preferences.record());
+        one.layOut(setting.setup.pageLayout());
         aClass &c = one.sheets().first().theClass;
         QString error;
-        if (!PrintCommands::writePdf(
+        PrintCommands print(open, setting.preferences, setting.setup, nullptr);
+        if (!print.writePdf(
                 QDir(folder).filePath(QFileInfo(document).completeBaseName() + ".pdf"), c, &error))
             qFatal("%s", qPrintable(error));
     }
     return clock.nsecsElapsed() / 1e9;
 }
 
-double together(const QStringList &documents, const QString &pdf, int *pages)
+double together(Setting &setting, const QStringList &documents, const QString &pdf, int *pages)
 {
     QElapsedTimer clock;
     clock.start();
-    ClassesPrintRun run(documents);
-    run.layOut(PrintSetup::pageLayout());
+    ClassesPrintRun run(documents, setting.preferences.record());
+    run.layOut(setting.setup.pageLayout());
     QString error;
     if (!run.writePdf(pdf, &error))
         qFatal("%s", qPrintable(error));
@@ -122,8 +133,8 @@ int main(int argc, char *argv[])
     const int runs = argc > 1 ? qMax(1, QString::fromLocal8Bit(argv[1]).toInt()) : 7;
 
     Globals::reset();
-    PrintSetup::applyStoredDefault();
-    PrintSetup::applyText(PageSetupText::toText(
+    Setting setting;
+    setting.setup.applyText(PageSetupText::toText(
         QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(18, 18, 18, 18))));
     const QStringList documents = writeTimetable(dir.path());
     const QString alone = dir.filePath(QStringLiteral("alone"));
@@ -132,8 +143,8 @@ int main(int argc, char *argv[])
 
     // The fonts and the print system are found once, before either is timed.
     int pages = 0;
-    together(documents, pdf, &pages);
-    eachAlone(documents, alone);
+    together(setting, documents, pdf, &pages);
+    eachAlone(setting, documents, alone);
 
     QList<double> alones;
     QList<double> togethers;
@@ -141,11 +152,11 @@ int main(int argc, char *argv[])
     QList<double> memoryAlones;
     QList<double> memoryTogethers;
     QList<double> memoryRatios;
-    ClassesPrintRun run(documents);
-    run.layOut(PrintSetup::pageLayout());
+    ClassesPrintRun run(documents, setting.preferences.record());
+    run.layOut(setting.setup.pageLayout());
     for (int i = 0; i < runs; ++i) {
-        const double a = eachAlone(documents, alone);
-        const double t = together(documents, pdf, &pages);
+        const double a = eachAlone(setting, documents, alone);
+        const double t = together(setting, documents, pdf, &pages);
         alones << a;
         togethers << t;
         ratios << t / a;

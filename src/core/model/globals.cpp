@@ -4,13 +4,6 @@
 
 namespace Globals {
 
-prefs thePrefs;
-
-QByteArray gPrintSettings;
-int gLastClickTicks = 0;
-int gLastClickX = 0;
-int gLastClickY = 0;
-
 QStringList dayOfWeek(8);
 
 QString CR()
@@ -32,9 +25,6 @@ void setTheDays()
 
 void reset()
 {
-    thePrefs = prefs();
-    gPrintSettings.clear();
-    gLastClickTicks = gLastClickX = gLastClickY = 0;
     Printing::resetTables();
     Printing::setMonths();
     setTheDays();

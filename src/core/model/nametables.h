@@ -10,10 +10,6 @@ extern QStringList longMonth;
 extern QStringList shortMonth;
 extern QStringList abbMonth;
 
-// Copies of the preferences' working-area switches, read by the geometry.
-extern bool freeWorkingAreaAtLeft;
-extern bool freeWorkingAreaAtBottom;
-
 void setMonths();
 void resetTables();
 

@@ -41,9 +41,10 @@ bool isReturnOrEnter(const QString &key)
 
 } // namespace
 
-InputWindow::InputWindow(ClassDocument &document, QWidget *parent)
+InputWindow::InputWindow(ClassDocument &document, const Preferences &preferences, QWidget *parent)
     : UndoWindow(0, parent)
     , m_document(document)
+    , m_preferences(preferences)
 {
     buildControls();
     nameControls();

@@ -9,6 +9,7 @@
 #include <functional>
 
 class ClassDocument;
+class Preferences;
 class HoverListbox;
 class pupil;
 class QCheckBox;
@@ -27,7 +28,8 @@ class InputWindow : public UndoWindow {
     Q_OBJECT
 
 public:
-    explicit InputWindow(ClassDocument &document, QWidget *parent = nullptr);
+    // The form-year tools read their rule from preferences.
+    InputWindow(ClassDocument &document, const Preferences &preferences, QWidget *parent = nullptr);
     ~InputWindow() override;
 
     HoverListbox *ListBox1 = nullptr;
@@ -160,6 +162,7 @@ private:
     void setDaysFromTheClass();
 
     ClassDocument &m_document;
+    const Preferences &m_preferences;
     std::function<bool()> m_closeHook;
     std::function<void()> m_menuRulesHook;
     bool m_opened = false;

@@ -2,7 +2,7 @@
 
 #include "core/documents/classdocument.h"
 #include "core/documents/documentstate.h"
-#include "core/documents/prefsstore.h"
+#include "core/documents/preferences.h"
 #include "core/model/filetypes.h"
 #include "core/model/globals.h"
 #include "core/undo/exceptionreporter.h"
@@ -100,18 +100,22 @@ void App::startUp()
 {
     Globals::reset();
     m_document = std::make_unique<ClassDocument>();
-    const PrefsStore::LoadResult prefs = PrefsStore::loadThePrefs();
+    m_preferences = std::make_unique<Preferences>();
+    const PrefsStore::LoadResult prefs = m_preferences->load();
     if (prefs.outcome == PrefsStore::LoadOutcome::Loaded)
-        m_document->takeStartingDates(Globals::thePrefs.pClass);
+        m_document->takeStartingDates(m_preferences->defaultClass());
     if (prefs.outcome == PrefsStore::LoadOutcome::Damaged)
         m_startUpProblem = prefs.message;
     m_unreadablePrefsDates = prefs.unreadableDates;
     datesWindowOpen = false;
-    PrintSetup::applyStoredDefault();
+    m_printSetup = std::make_unique<PrintSetup>();
+    m_printSetup->applyDefault(m_preferences->record());
 
-    m_window = new InputWindow(*m_document);
-    m_commands = std::make_unique<DocumentCommands>(*m_document, m_window, *m_recent);
-    m_printCommands = std::make_unique<PrintCommands>(*m_document, m_window);
+    m_window = new InputWindow(*m_document, *m_preferences);
+    m_commands
+        = std::make_unique<DocumentCommands>(*m_document, *m_preferences, m_window, *m_recent);
+    m_printCommands
+        = std::make_unique<PrintCommands>(*m_document, *m_preferences, *m_printSetup, m_window);
     m_menuBar = new MenuBar(m_window, *m_router);
     m_window->setMenuBar(m_menuBar);
     registerHandlers();
@@ -119,8 +123,8 @@ void App::startUp()
     connectRecentMenu();
     ToolTipSwitch::setItem(menuItem(QStringLiteral("OptionsTurnToolTipsOff")));
     ToolTipSwitch::setToggler([this] { toggleToolTips(); });
-    ToolTipSwitch::setCaption(
-        Globals::thePrefs.toolTipsWanted ? ToolTipSwitch::OffCaption : ToolTipSwitch::OnCaption);
+    ToolTipSwitch::setCaption(m_preferences->record().toolTipsWanted ? ToolTipSwitch::OffCaption
+                                                                     : ToolTipSwitch::OnCaption);
 
     showTitle();
     qApp->installEventFilter(new ShortcutWatcher(this));
@@ -153,6 +157,16 @@ InputWindow *App::inputWindow() const
 ClassDocument &App::document() const
 {
     return *m_document;
+}
+
+Preferences &App::preferences() const
+{
+    return *m_preferences;
+}
+
+PrintSetup &App::printSetup() const
+{
+    return *m_printSetup;
 }
 
 MenuBar *App::menuBar() const
@@ -501,7 +515,7 @@ bool App::AppleAboutQuillory_Action()
 
 bool App::EditPreferences_Action()
 {
-    prefsWindow prefs(m_window);
+    prefsWindow prefs(*m_preferences, *m_printSetup, m_window);
     prefs.exec();
     return false;
 }
@@ -510,7 +524,7 @@ bool App::EditPreferences_Action()
 // rules keep the document commands disabled, and open requests wait.
 bool App::OptionsSetDates_Action()
 {
-    DatesWindow dates(*m_document, m_window);
+    DatesWindow dates(*m_document, *m_preferences, m_window);
     datesWindowOpen = true;
     enableMenuItems();
     dates.exec();
@@ -558,7 +572,7 @@ bool App::FilePrintPreview_Action()
 // its window are not involved, so there is nothing to copy first.
 bool App::FilePrintSeveral_Action()
 {
-    PrintSeveralWindow window(m_window);
+    PrintSeveralWindow window(*m_preferences, *m_printSetup, m_window);
     window.exec();
     return true;
 }

@@ -12,7 +12,9 @@ class CommandRouter;
 class DocumentCommands;
 class InputWindow;
 class MenuBar;
+class Preferences;
 class PrintCommands;
+class PrintSetup;
 class QAction;
 class QIODevice;
 class RecentFiles;
@@ -39,6 +41,9 @@ public:
     InputWindow *inputWindow() const;
     // The open document; there is one from start-up to the end of the run.
     ClassDocument &document() const;
+    // The user's preferences and the run's page setup.
+    Preferences &preferences() const;
+    PrintSetup &printSetup() const;
     MenuBar *menuBar() const;
     QAction *menuItem(const QString &name) const;
     CommandRouter &router() const;
@@ -108,6 +113,8 @@ private:
 
     std::unique_ptr<CommandRouter> m_router;
     std::unique_ptr<RecentFiles> m_recent;
+    std::unique_ptr<Preferences> m_preferences;
+    std::unique_ptr<PrintSetup> m_printSetup;
     std::unique_ptr<ClassDocument> m_document;
     std::unique_ptr<DocumentCommands> m_commands;
     std::unique_ptr<PrintCommands> m_printCommands;

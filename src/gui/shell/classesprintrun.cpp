@@ -6,13 +6,13 @@
 #include "core/printing/sheetgeometry.h"
 #include "gui/platform/sheetrun.h"
 #include "gui/shell/pdfprintcommand.h"
-#include "gui/shell/printcommands.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QPagedPaintDevice>
 
-ClassesPrintRun::ClassesPrintRun(const QStringList &documents)
+ClassesPrintRun::ClassesPrintRun(const QStringList &documents, const prefs &preferences)
+    : m_preferences(preferences)
 {
     for (const QString &document : documents) {
         Read read { document, aClass(), QString() };
@@ -44,7 +44,10 @@ void ClassesPrintRun::layOut(const QPageLayout &layout, int copies)
         const Read &read = m_read.at(i);
         if (!read.problem.isEmpty())
             continue;
-        SheetInputs inputs = PrintCommands::sheetInputs(read.theClass, layout);
+        // Every date page, as Print prints the open class.
+        SheetInputs inputs = SheetOutput::inputsFor(read.theClass, m_preferences, layout);
+        inputs.firstPage = 1;
+        inputs.lastPage = PdfPrintCommand::allPages;
         inputs.copies = qMax(1, copies);
         if (!SheetRun::hasPages(inputs)) {
             m_layoutProblems.insert(i, named(read.document, emptySheetReason(inputs)));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/model/prefs.h"
 #include "gui/platform/sheetoutput.h"
 
 #include <QHash>
@@ -24,8 +25,9 @@ public:
         QString reason;
     };
 
-    // Reads every document, in the list's order.
-    explicit ClassesPrintRun(const QStringList &documents);
+    // Reads every document, in the list's order. The sheets follow the
+    // working areas of preferences.
+    ClassesPrintRun(const QStringList &documents, const prefs &preferences);
 
     // Lays the classes out on that paper, copies times each.
     void layOut(const QPageLayout &layout, int copies = 1);
@@ -60,6 +62,7 @@ private:
     static QString named(const QString &document, const QString &reason);
     static QString emptySheetReason(const SheetInputs &inputs);
 
+    prefs m_preferences;
     QList<Read> m_read;
     QPageLayout m_layout;
     QList<SheetOutput::ClassSheet> m_sheets;

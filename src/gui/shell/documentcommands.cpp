@@ -1,6 +1,7 @@
 #include "gui/shell/documentcommands.h"
 
 #include "core/documents/classdocument.h"
+#include "core/documents/preferences.h"
 #include "core/documents/registerdocument.h"
 #include "core/documents/safesave.h"
 #include "core/model/filetypes.h"
@@ -26,9 +27,10 @@ const QString OpenRequestQuestion = QStringLiteral(
 
 } // namespace
 
-DocumentCommands::DocumentCommands(
-    ClassDocument &document, InputWindow *window, RecentFiles &recent)
+DocumentCommands::DocumentCommands(ClassDocument &document, const Preferences &preferences,
+    InputWindow *window, RecentFiles &recent)
     : m_document(document)
+    , m_preferences(preferences)
     , m_window(window)
     , m_recent(recent)
 {
@@ -77,7 +79,7 @@ void DocumentCommands::newDocument()
         return;
     // Entries 0 to 9 are the ones the windows show; entry 10 keeps the new
     // record's own.
-    m_document.newDocument(Globals::thePrefs.pClass, 9);
+    m_document.newDocument(m_preferences.defaultClass(), 9);
     m_window->showNewDocument();
     m_window->EnableMenuItems();
 }

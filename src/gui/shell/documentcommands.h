@@ -3,6 +3,7 @@
 #include <QString>
 
 class ClassDocument;
+class Preferences;
 class InputWindow;
 class QIODevice;
 class RecentFiles;
@@ -17,7 +18,8 @@ public:
     enum class SaveAnswer { Save, DontSave, Cancel };
 
     // Every document opened or saved joins recent.
-    DocumentCommands(ClassDocument &document, InputWindow *window, RecentFiles &recent);
+    DocumentCommands(ClassDocument &document, const Preferences &preferences, InputWindow *window,
+        RecentFiles &recent);
 
     void newDocument();
     void open();
@@ -49,6 +51,7 @@ private:
         const QString &explanation) const;
 
     ClassDocument &m_document;
+    const Preferences &m_preferences;
     InputWindow *m_window;
     RecentFiles &m_recent;
 };

@@ -1,9 +1,8 @@
 #include "gui/shell/prefswindow.h"
 
-#include "core/documents/prefsstore.h"
+#include "core/documents/preferences.h"
 #include "core/model/globals.h"
 #include "core/model/linebreaks.h"
-#include "core/model/nametables.h"
 #include "core/undo/exceptionreporter.h"
 #include "gui/platform/dialogservice.h"
 #include "gui/platform/printdialogs.h"
@@ -75,8 +74,10 @@ QString explanation()
 
 } // namespace
 
-prefsWindow::prefsWindow(QWidget *parent)
+prefsWindow::prefsWindow(Preferences &preferences, PrintSetup &setup, QWidget *parent)
     : QDialog(parent)
+    , m_preferences(preferences)
+    , m_setup(setup)
 {
     setObjectName(QStringLiteral("prefsWindow"));
     HelpKey::install(this, [] { return QStringLiteral("preferences.htm"); });
@@ -257,7 +258,7 @@ void prefsWindow::connectControls()
 // change handling then writes back.
 void prefsWindow::showThePrefs()
 {
-    const prefs &p = Globals::thePrefs;
+    const prefs &p = m_preferences.record();
     freeLeftCB->setChecked(p.freeWorkingAreaAtLeft);
     freeBottomCB->setChecked(p.freeWorkingAreaAtBottom);
     digitPopUp->setCurrentIndex(itemFor(p.pFormUpdatePosition, digitPopUp->count()));
@@ -268,25 +269,21 @@ void prefsWindow::showThePrefs()
 
 void prefsWindow::setSettingsText()
 {
-    printSettingsLabel->setText(PrintSetup::isPortrait()
+    printSettingsLabel->setText(m_setup.isPortrait()
             ? QStringLiteral("Orientation is set to Portrait")
             : QStringLiteral("Orientation is set to Landscape"));
 }
 
 void prefsWindow::freeLeftCB_Action()
 {
-    contain("prefsWindow.freeLeftCB_Action", [&] {
-        Globals::thePrefs.freeWorkingAreaAtLeft = freeLeftCB->isChecked();
-        Printing::freeWorkingAreaAtLeft = freeLeftCB->isChecked();
-    });
+    contain("prefsWindow.freeLeftCB_Action",
+        [&] { m_preferences.setFreeWorkingAreaAtLeft(freeLeftCB->isChecked()); });
 }
 
 void prefsWindow::freeBottomCB_Action()
 {
-    contain("prefsWindow.freeBottomCB_Action", [&] {
-        Globals::thePrefs.freeWorkingAreaAtBottom = freeBottomCB->isChecked();
-        Printing::freeWorkingAreaAtBottom = freeBottomCB->isChecked();
-    });
+    contain("prefsWindow.freeBottomCB_Action",
+        [&] { m_preferences.setFreeWorkingAreaAtBottom(freeBottomCB->isChecked()); });
 }
 
 // No check that the minimum stays below the maximum: the form-year tools
@@ -295,7 +292,7 @@ void prefsWindow::digitPopUp_Change()
 {
     contain("prefsWindow.digitPopUp_Change", [&] {
         if (digitPopUp->currentIndex() >= 0)
-            Globals::thePrefs.pFormUpdatePosition = digitPopUp->currentIndex() + 1;
+            m_preferences.setFormUpdatePosition(digitPopUp->currentIndex() + 1);
     });
 }
 
@@ -303,7 +300,7 @@ void prefsWindow::regClassMinValue_Change()
 {
     contain("prefsWindow.regClassMinValue_Change", [&] {
         if (regClassMinValue->currentIndex() >= 0)
-            Globals::thePrefs.pRegClassMinValue = regClassMinValue->currentIndex() + 1;
+            m_preferences.setRegClassMinValue(regClassMinValue->currentIndex() + 1);
     });
 }
 
@@ -311,7 +308,7 @@ void prefsWindow::regClassMaxValue_Change()
 {
     contain("prefsWindow.regClassMaxValue_Change", [&] {
         if (regClassMaxValue->currentIndex() >= 0)
-            Globals::thePrefs.pRegClassMaxValue = regClassMaxValue->currentIndex() + 1;
+            m_preferences.setRegClassMaxValue(regClassMaxValue->currentIndex() + 1);
     });
 }
 
@@ -321,7 +318,7 @@ void prefsWindow::ShowToolTips_Action()
 {
     contain("prefsWindow.ShowToolTips_Action", [&] {
         const bool wanted = ShowToolTips->isChecked();
-        Globals::thePrefs.toolTipsWanted = wanted;
+        m_preferences.setToolTipsWanted(wanted);
         ToolTipSwitch::setCaption(wanted ? ToolTipSwitch::OnCaption : ToolTipSwitch::OffCaption);
         ToolTipSwitch::toggle();
     });
@@ -330,11 +327,9 @@ void prefsWindow::ShowToolTips_Action()
 void prefsWindow::BevelButton1_Action()
 {
     contain("prefsWindow.BevelButton1_Action", [&] {
-        if (PrintDialogs::pageSetup(this, PrintSetup::printer())) {
-            const QByteArray text = PrintSetup::currentText();
-            Globals::thePrefs.pPrintSettings = text;
-            Globals::gPrintSettings = text;
-            Globals::thePrefs.pDefaultOrientationSet = true;
+        if (PrintDialogs::pageSetup(this, m_setup.printer())) {
+            m_setup.keepChosen();
+            m_preferences.setDefaultPageSetup(m_setup.chosenText());
         }
         setSettingsText();
     });
@@ -346,7 +341,7 @@ void prefsWindow::PushButton1_Action()
 {
     contain("prefsWindow.PushButton1_Action", [&] {
         QString error;
-        if (!PrefsStore::saveThePrefs(&error)) {
+        if (!m_preferences.save(&error)) {
             DialogService::tell(this, DialogService::Icon::Note, QStringLiteral("Preferences"),
                 QStringLiteral("The preferences could not be saved"),
                 QStringLiteral("%1: %2").arg(PrefsStore::path(), error) + Globals::CR2()

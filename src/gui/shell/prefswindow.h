@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+class Preferences;
+class PrintSetup;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -18,7 +20,7 @@ class prefsWindow : public QDialog {
     Q_OBJECT
 
 public:
-    explicit prefsWindow(QWidget *parent = nullptr);
+    prefsWindow(Preferences &preferences, PrintSetup &setup, QWidget *parent = nullptr);
 
     void setSettingsText();
 
@@ -40,6 +42,9 @@ private:
     void BevelButton1_Action();
     void PushButton1_Action();
     void FileClose_Action();
+
+    Preferences &m_preferences;
+    PrintSetup &m_setup;
 
     QTabWidget *TabPanel1;
     QPushButton *PushButton1;

@@ -1,5 +1,6 @@
 #include "gui/shell/printseveralwindow.h"
 
+#include "core/documents/preferences.h"
 #include "core/model/filetypes.h"
 #include "core/model/globals.h"
 #include "core/undo/exceptionreporter.h"
@@ -8,7 +9,6 @@
 #include "gui/platform/printsetup.h"
 #include "gui/platform/sheetoutput.h"
 #include "gui/shell/classesprintrun.h"
-#include "gui/shell/printcommands.h"
 #include "gui/windowkit/helpkey.h"
 
 #include <QApplication>
@@ -87,8 +87,11 @@ int copiesToDraw(const QPrinter &printer)
 
 } // namespace
 
-PrintSeveralWindow::PrintSeveralWindow(QWidget *parent)
+PrintSeveralWindow::PrintSeveralWindow(
+    const Preferences &preferences, PrintSetup &setup, QWidget *parent)
     : QDialog(parent)
+    , m_preferences(preferences)
+    , m_setup(setup)
 {
     setObjectName(QStringLiteral("PrintSeveralWindow"));
     setWindowTitle(tr("Print Several Classes"));
@@ -375,8 +378,8 @@ void PrintSeveralWindow::tellProblems(const ClassesPrintRun &run, const QStringL
 
 void PrintSeveralWindow::printButton_Action()
 {
-    ClassesPrintRun run(documents());
-    QPrinter *printer = PrintSetup::printer();
+    ClassesPrintRun run = readRun();
+    QPrinter *printer = m_setup.printer();
     run.layOut(printer->pageLayout());
     if (!hasSheets(run, tr("printed")))
         return;
@@ -398,8 +401,8 @@ void PrintSeveralWindow::printButton_Action()
 
 void PrintSeveralWindow::previewButton_Action()
 {
-    ClassesPrintRun run(documents());
-    QPrinter *printer = PrintSetup::printer();
+    ClassesPrintRun run = readRun();
+    QPrinter *printer = m_setup.printer();
     run.layOut(printer->pageLayout());
     if (!hasSheets(run, tr("printed")))
         return;
@@ -415,6 +418,11 @@ void PrintSeveralWindow::previewButton_Action()
     tellProblems(run);
 }
 
+ClassesPrintRun PrintSeveralWindow::readRun() const
+{
+    return ClassesPrintRun(documents(), m_preferences.record());
+}
+
 QString PrintSeveralWindow::suggestedFolder() const
 {
     const QStringList listed = documents();
@@ -425,8 +433,8 @@ QString PrintSeveralWindow::suggestedFolder() const
 
 void PrintSeveralWindow::exportPdfButton_Action()
 {
-    ClassesPrintRun run(documents());
-    run.layOut(PrintSetup::pageLayout());
+    ClassesPrintRun run = readRun();
+    run.layOut(m_setup.pageLayout());
     if (!hasSheets(run, tr("exported")))
         return;
     const QString suggested
@@ -476,8 +484,8 @@ bool PrintSeveralWindow::mayReplaceAll(const QString &folder, const QStringList 
 
 void PrintSeveralWindow::exportFolderButton_Action()
 {
-    ClassesPrintRun run(documents());
-    run.layOut(PrintSetup::pageLayout());
+    ClassesPrintRun run = readRun();
+    run.layOut(m_setup.pageLayout());
     if (!hasSheets(run, tr("exported")))
         return;
     const QString folder = DialogService::getExistingDirectory(

@@ -4,6 +4,8 @@
 #include <QStringList>
 
 class ClassesPrintRun;
+class Preferences;
+class PrintSetup;
 class QListWidget;
 class QPushButton;
 
@@ -19,7 +21,9 @@ public:
     static inline const QString helpPage = QStringLiteral("print_several.htm");
     static inline const QString settingsKey = QStringLiteral("printSeveral/documents");
 
-    explicit PrintSeveralWindow(QWidget *parent = nullptr);
+    // The run prints on setup's paper with the working areas of preferences.
+    PrintSeveralWindow(
+        const Preferences &preferences, PrintSetup &setup, QWidget *parent = nullptr);
 
     QStringList documents() const;
     // Adds the documents not yet listed, after the others, and selects them.
@@ -62,4 +66,8 @@ private:
     void tellProblems(const ClassesPrintRun &run, const QStringList &notWritten = {});
     QString suggestedFolder() const;
     bool mayReplaceAll(const QString &folder, const QStringList &names);
+    ClassesPrintRun readRun() const;
+
+    const Preferences &m_preferences;
+    PrintSetup &m_setup;
 };

@@ -114,8 +114,7 @@ void UndoableEditField::dragLeaveEvent(QDragLeaveEvent *event)
 {
     event->accept();
     shield("UndoableEditField.MouseExit", [&] {
-        if (UndoGlobals::dropWatcher)
-            UndoGlobals::dropWatcher->Stop();
+        UndoGlobals::stopDropWatcher();
         Q_EMIT MouseExit();
     });
 }
@@ -154,21 +153,13 @@ void UndoableEditField::handleDrop(QDropEvent *event)
 
 void UndoableEditField::moveSelectionTo(int dropAt)
 {
-    if (UndoGlobals::dropWatcher)
-        UndoGlobals::dropWatcher->Stop();
+    UndoGlobals::stopDropWatcher();
     const int from = SelStart();
     const int length = SelLength();
     // Dropped onto itself: nothing moves and nothing is recorded.
     if (length == 0 || (dropAt >= from && dropAt <= from + length))
         return;
-    auto &move = UndoGlobals::draggingAction;
-    if (!move || move->oldParent.toControl() != this || move->oldPos != from
-        || move->length != length) {
-        move = std::make_shared<MoveAction>(this);
-        move->oldParent = Variant(this);
-        move->oldPos = from;
-        move->length = length;
-    }
+    const std::shared_ptr<MoveAction> move = UndoGlobals::moveOf(this, from, length);
     const int to = dropAt > from ? dropAt - length : dropAt;
     QString moved = text();
     const QString piece = moved.mid(from, length);
@@ -198,7 +189,7 @@ bool UndoableEditField::insertDroppedText(QString dropped, int dropAt, bool from
     m_dropping = false;
     // A pending move that names this field is stale: the text came from
     // elsewhere.
-    const auto &move = UndoGlobals::draggingAction;
+    const auto move = UndoGlobals::pendingMove();
     if (fromUndoableControl && move && move->oldParent.toControl() != this) {
         watcher.Stop();
         completeDrop();
@@ -213,7 +204,7 @@ bool UndoableEditField::insertDroppedText(QString dropped, int dropAt, bool from
 void UndoableEditField::completeDrop()
 {
     guard("UndoableEditField.TextChange", [&] {
-        const std::shared_ptr<MoveAction> move = UndoGlobals::draggingAction;
+        const std::shared_ptr<MoveAction> move = UndoGlobals::pendingMove();
         if (!move)
             return;
         if (SelStart() != move->oldPos && SelLength() == move->length) {
@@ -227,6 +218,6 @@ void UndoableEditField::completeDrop()
                                   this, SelStart(), Variant(QString()), Variant(SelStyledText())),
                 dragText());
         }
-        UndoGlobals::draggingAction.reset();
+        UndoGlobals::forgetPendingMove();
     });
 }

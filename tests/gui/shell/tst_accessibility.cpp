@@ -1,5 +1,6 @@
 #include "core/documents/classdocument.h"
 #include "core/documents/documentstate.h"
+#include "core/documents/preferences.h"
 #include "core/model/globals.h"
 #include "gui/classwindow/exportwindow.h"
 #include "gui/classwindow/inputwindow.h"
@@ -9,6 +10,7 @@
 #include "gui/platform/clock.h"
 #include "gui/platform/dialogservice.h"
 #include "gui/platform/printdialogs.h"
+#include "gui/platform/printsetup.h"
 #include "gui/shell/aboutwindow.h"
 #include "gui/shell/app.h"
 #include "gui/shell/prefswindow.h"
@@ -59,6 +61,8 @@ private:
     static void checkValue(QAccessibleInterface *node, const QString &path, QStringList &found);
 
     ClassDocument m_document;
+    Preferences m_preferences;
+    PrintSetup m_printSetup;
     std::unique_ptr<App> m_app;
     std::unique_ptr<QWidget> m_parent;
     std::unique_ptr<QWidget> m_window;
@@ -148,9 +152,9 @@ QWidget *TestAccessibility::open(const QString &window, int tab)
         m_app->startUp();
         shown = m_app->inputWindow();
     } else if (window == QLatin1String("dates window")) {
-        m_window = std::make_unique<DatesWindow>(m_document, m_parent.get());
+        m_window = std::make_unique<DatesWindow>(m_document, m_preferences, m_parent.get());
     } else if (window == QLatin1String("preferences window")) {
-        m_window = std::make_unique<prefsWindow>(m_parent.get());
+        m_window = std::make_unique<prefsWindow>(m_preferences, m_printSetup, m_parent.get());
     } else if (window == QLatin1String("about window")) {
         m_window = std::make_unique<aboutWindow>(m_parent.get());
     } else if (window == QLatin1String("export window")) {
@@ -165,7 +169,8 @@ QWidget *TestAccessibility::open(const QString &window, int tab)
             "Type in the new name for this holiday and then click on the 'OK' button."));
         m_window = std::move(box);
     } else if (window == QLatin1String("print several window")) {
-        auto several = std::make_unique<PrintSeveralWindow>(m_parent.get());
+        auto several
+            = std::make_unique<PrintSeveralWindow>(m_preferences, m_printSetup, m_parent.get());
         several->addDocuments({ QStringLiteral("/school/7A Maths.qld") });
         m_window = std::move(several);
     }

@@ -1,3 +1,5 @@
+#include "core/documents/classdocument.h"
+#include "core/documents/preferences.h"
 #include "core/model/aclass.h"
 #include "core/model/pupil.h"
 #include "gui/platform/dialogservice.h"
@@ -136,8 +138,12 @@ private:
         return m_dir->filePath(QStringLiteral("out/") + name);
     }
     std::unique_ptr<PrintSeveralWindow> openWindow(const QStringList &documents);
+    // The document printed alone to pdf, as File > Export as PDF prints it.
+    bool printAlone(const QString &document, const QString &pdf);
 
     std::unique_ptr<QTemporaryDir> m_dir;
+    Preferences m_preferences;
+    std::unique_ptr<PrintSetup> m_setup;
 };
 
 void TestPrintSeveral::initTestCase()
@@ -158,14 +164,14 @@ void TestPrintSeveral::init()
     DialogService::clearScript();
     PrintDialogs::setScripted(true);
     PrintDialogs::clearScript();
-    PrintSetup::release();
-    PrintSetup::printer()->setPageSize(QPageSize(QPageSize::A4));
-    PrintSetup::printer()->setPageOrientation(QPageLayout::Landscape);
+    m_setup = std::make_unique<PrintSetup>();
+    m_setup->printer()->setPageSize(QPageSize(QPageSize::A4));
+    m_setup->printer()->setPageOrientation(QPageLayout::Landscape);
 }
 
 void TestPrintSeveral::cleanup()
 {
-    PrintSetup::release();
+    m_setup.reset();
     DialogService::clearScript();
     PrintDialogs::clearScript();
     m_dir.reset();
@@ -191,9 +197,23 @@ QStringList TestPrintSeveral::threeClasses()
     };
 }
 
+bool TestPrintSeveral::printAlone(const QString &document, const QString &pdf)
+{
+    aClass c;
+    if (!RegisterDocument::readFile(document, c).ok)
+        return false;
+    ClassDocument open;
+    QString error;
+    const bool written
+        = PrintCommands(open, m_preferences, *m_setup, nullptr).writePdf(pdf, c, &error);
+    if (!written)
+        qWarning("%s", qPrintable(error));
+    return written;
+}
+
 std::unique_ptr<PrintSeveralWindow> TestPrintSeveral::openWindow(const QStringList &documents)
 {
-    auto window = std::make_unique<PrintSeveralWindow>();
+    auto window = std::make_unique<PrintSeveralWindow>(m_preferences, *m_setup);
     window->addDocuments(documents);
     window->show();
     window->activateWindow();
@@ -217,11 +237,8 @@ void TestPrintSeveral::onePdfHoldsEachClassAsPrintedAlone()
     for (const QString &document : documents) {
         if (document == damaged)
             continue;
-        aClass c;
-        QVERIFY(RegisterDocument::readFile(document, c).ok);
         const QString single = out(QFileInfo(document).completeBaseName() + QStringLiteral(".pdf"));
-        QString error;
-        QVERIFY2(PrintCommands::writePdf(single, c, &error), qPrintable(error));
+        QVERIFY(printAlone(document, single));
         const QList<Page> pages = pagesOf(single, m_dir->path());
         QVERIFY(!pages.isEmpty());
         alone << pages;
@@ -286,8 +303,8 @@ void TestPrintSeveral::leftOutDocumentsAreNamedOnce()
     if (!bytes.isEmpty())
         putFile(bad, bytes);
 
-    ClassesPrintRun run({ bad, good });
-    run.layOut(PrintSetup::pageLayout());
+    ClassesPrintRun run({ bad, good }, m_preferences.record());
+    run.layOut(m_setup->pageLayout());
     QCOMPARE(run.printedDocuments(), QStringList { good });
     const QList<ClassesPrintRun::Problem> problems = run.problems();
     QCOMPARE(problems.size(), 1);
@@ -327,11 +344,8 @@ void TestPrintSeveral::printJobAndPreviewHoldEveryClass()
     const QStringList documents = threeClasses();
     int expected = 0;
     for (const QString &document : documents) {
-        aClass c;
-        QVERIFY(RegisterDocument::readFile(document, c).ok);
         const QString alone = m_dir->filePath(QStringLiteral("alone.pdf"));
-        QString error;
-        QVERIFY(PrintCommands::writePdf(alone, c, &error));
+        QVERIFY(printAlone(document, alone));
         expected += pageCount(alone);
     }
     QVERIFY(expected > 3);
@@ -342,7 +356,7 @@ void TestPrintSeveral::printJobAndPreviewHoldEveryClass()
     QCOMPARE(PrintDialogs::previewPageCount(), expected);
 
     const QString job = out(QStringLiteral("job.pdf"));
-    PrintSetup::printer()->setOutputFileName(job);
+    m_setup->printer()->setOutputFileName(job);
     PrintDialogs::queuePrint({ false });
     QTest::mouseClick(buttonNamed(window.get(), "printButton"), Qt::LeftButton);
     QVERIFY(!QFile::exists(job));
@@ -365,11 +379,8 @@ void TestPrintSeveral::onePdfForEachClass()
     QCOMPARE(QDir(m_dir->filePath(QStringLiteral("out"))).entryList(QDir::Files),
         (QStringList { "7A Maths (2).pdf", "7A Maths.pdf", "8B Maths.pdf", "9C Maths.pdf" }));
     for (const QString &document : documents) {
-        aClass c;
-        QVERIFY(RegisterDocument::readFile(document, c).ok);
         const QString alone = m_dir->filePath(QStringLiteral("alone.pdf"));
-        QString error;
-        QVERIFY(PrintCommands::writePdf(alone, c, &error));
+        QVERIFY(printAlone(document, alone));
         QCOMPARE(pageCount(out(QFileInfo(document).completeBaseName() + ".pdf")), pageCount(alone));
     }
     QVERIFY(DialogService::shownMessages().isEmpty());
