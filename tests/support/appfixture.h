@@ -15,10 +15,25 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
+
+// The settings (recent documents, the list of Print Several Classes) of
+// this test program alone: test programs that run side by side must not
+// see each other's, nor the user's.
+inline void useOwnSettings()
+{
+    static QTemporaryDir folder;
+    static const bool set = [] {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+        return true;
+    }();
+    Q_UNUSED(set);
+}
 
 // A started application with its class window shown, preferences kept in
 // the test folder and every dialog answered from the script.
@@ -27,6 +42,7 @@ public:
     void start()
     {
         QStandardPaths::setTestModeEnabled(true);
+        useOwnSettings();
         QDir().mkpath(PrefsStore::folder());
         DialogService::setScripted(true);
         DialogService::clearScript();

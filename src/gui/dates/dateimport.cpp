@@ -33,6 +33,12 @@ DateImport::Result DateImport::importDates(QWidget *parent, ClassDocument &docum
             FileTypes::pICalendar() });
     if (path.isEmpty())
         return Result::Nothing;
+    return importFile(parent, document, path);
+}
+
+DateImport::Result DateImport::importFile(
+    QWidget *parent, ClassDocument &document, const QString &path)
+{
     return isCalendarFile(path) ? importCalendar(parent, document, path)
                                 : importDocument(parent, document, path);
 }

@@ -21,6 +21,9 @@ public:
     };
 
     static Result importDates(QWidget *parent, ClassDocument &document);
+    // The same for a file already chosen, as one dropped on the class
+    // window: a calendar goes through its preview first.
+    static Result importFile(QWidget *parent, ClassDocument &document, const QString &path);
 
     // Calendars are known by their contents, and by ".ics" when the
     // contents are no register document either.

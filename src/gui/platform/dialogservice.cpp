@@ -18,6 +18,7 @@ struct Script {
     bool on = false;
     QQueue<int> buttons;
     QQueue<QString> fileNames;
+    QQueue<QStringList> fileNameLists;
     QList<DialogService::Message> shown;
     QStringList fileDialogs;
     QStringList fileFilters;
@@ -158,6 +159,29 @@ QString DialogService::getOpenFileName(
     return QFileDialog::getOpenFileName(parent, caption, QString(), fileFilter(types));
 }
 
+QStringList DialogService::getOpenFileNames(
+    QWidget *parent, const QString &caption, const FileType &type)
+{
+    Script &s = script();
+    if (s.on) {
+        s.fileDialogs << caption;
+        s.fileFilters << filterFor(type);
+        return s.fileNameLists.isEmpty() ? QStringList() : s.fileNameLists.dequeue();
+    }
+    return QFileDialog::getOpenFileNames(parent, caption, QString(), filterFor(type));
+}
+
+QString DialogService::getExistingDirectory(
+    QWidget *parent, const QString &caption, const QString &startFolder)
+{
+    Script &s = script();
+    if (s.on) {
+        s.fileDialogs << caption;
+        return s.fileNames.isEmpty() ? QString() : s.fileNames.dequeue();
+    }
+    return QFileDialog::getExistingDirectory(parent, caption, startFolder);
+}
+
 QString DialogService::getSaveFileName(
     QWidget *parent, const QString &caption, const QString &suggestedPath, const FileType &type)
 {
@@ -191,6 +215,11 @@ void DialogService::queueFileName(const QString &path)
     script().fileNames.enqueue(path);
 }
 
+void DialogService::queueFileNames(const QStringList &paths)
+{
+    script().fileNameLists.enqueue(paths);
+}
+
 QList<DialogService::Message> DialogService::shownMessages()
 {
     return script().shown;
@@ -216,6 +245,7 @@ void DialogService::clearScript()
     Script &s = script();
     s.buttons.clear();
     s.fileNames.clear();
+    s.fileNameLists.clear();
     s.shown.clear();
     s.fileDialogs.clear();
     s.fileFilters.clear();

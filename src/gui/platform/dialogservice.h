@@ -46,6 +46,12 @@ public:
     // Offers each type in turn, the first chosen at first.
     static QString getOpenFileName(
         QWidget *parent, const QString &caption, const QList<FileType> &types);
+    // Several files at once; empty when the user cancels.
+    static QStringList getOpenFileNames(
+        QWidget *parent, const QString &caption, const FileType &type);
+    // An existing folder; empty when the user cancels.
+    static QString getExistingDirectory(
+        QWidget *parent, const QString &caption, const QString &startFolder);
     // The file dialog's filter for types, then "Any File".
     static QString fileFilter(const QList<FileType> &types);
     static QString getSaveFileName(QWidget *parent, const QString &caption,
@@ -58,6 +64,8 @@ public:
     static bool isScripted();
     static void queueButton(int index);
     static void queueFileName(const QString &path);
+    // The answer of the next dialog that takes several files.
+    static void queueFileNames(const QStringList &paths);
     static QList<Message> shownMessages();
     static QStringList shownFileDialogs();
     // The filters the file dialogs offered, in the order shown.

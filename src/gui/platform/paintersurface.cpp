@@ -58,6 +58,15 @@ bool PainterSurface::end()
     return m_painter.isActive() && m_painter.end();
 }
 
+void PainterSurface::restoreStartingState()
+{
+    setTextFont(QString());
+    setTextSize(startingTextSize);
+    setPenWidth(1);
+    setPenHeight(1);
+    setForeColor(SurfaceColour {});
+}
+
 QString PainterSurface::familyFor(const QString &name)
 {
     for (const auto &[asked, given] : standIns) {

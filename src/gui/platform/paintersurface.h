@@ -39,6 +39,9 @@ public:
     // Finishes the job; for a PDF this writes the file's tail. False when
     // the device reported a failure.
     bool end();
+    // Font, size, pen and colour as a new surface has them, for a job that
+    // draws one sheet after another on one surface.
+    void restoreStartingState();
 
     void setTextFont(const QString &name) override;
     void setTextSize(int points) override;
@@ -73,7 +76,8 @@ private:
     QPagedPaintDevice *m_pagedDevice;
     QPainter m_painter;
     QString m_fontName;
-    int m_textSize = 12;
+    static constexpr int startingTextSize = 12;
+    int m_textSize = startingTextSize;
     int m_penWidth = 1;
     int m_penHeight = 1;
     QColor m_colour = Qt::black;

@@ -1,9 +1,7 @@
 #include "gui/platform/sheetoutput.h"
 
 #include "core/documents/safesave.h"
-#include "core/model/aclass.h"
-#include "core/printing/registersheet.h"
-#include "gui/platform/paintersurface.h"
+#include "gui/platform/sheetrun.h"
 
 #include <QCoreApplication>
 #include <QPageLayout>
@@ -26,15 +24,30 @@ SheetInputs inputsFor(const aClass &theClass, const prefs &preferences, const QP
 
 bool draw(QPagedPaintDevice *device, const SheetInputs &inputs, aClass &theClass)
 {
-    PainterSurface surface(device);
-    const bool painted = surface.isActive();
-    if (painted)
-        RegisterSheet(surface, inputs, theClass).printPage();
-    return surface.end() && painted;
+    SheetRun run(device);
+    run.add(inputs, theClass);
+    return run.end();
+}
+
+bool draw(QPagedPaintDevice *device, QList<ClassSheet> &sheets)
+{
+    SheetRun run(device);
+    for (ClassSheet &sheet : sheets)
+        run.add(sheet.inputs, sheet.theClass);
+    return run.end();
 }
 
 bool writePdf(const QString &path, const QPageLayout &layout, const SheetInputs &inputs,
     aClass &theClass, QString *error)
+{
+    QList<ClassSheet> one { { inputs, theClass } };
+    const bool written = writePdf(path, layout, one, theClass.className(), error);
+    theClass = one.first().theClass;
+    return written;
+}
+
+bool writePdf(const QString &path, const QPageLayout &layout, QList<ClassSheet> &sheets,
+    const QString &title, QString *error)
 {
     return SafeSave::replace(
         path,
@@ -42,8 +55,8 @@ bool writePdf(const QString &path, const QPageLayout &layout, const SheetInputs 
             QPdfWriter writer(device);
             writer.setPageLayout(layout);
             writer.setCreator(QStringLiteral("Quillory"));
-            writer.setTitle(theClass.className());
-            return draw(&writer, inputs, theClass);
+            writer.setTitle(title);
+            return draw(&writer, sheets);
         },
         error, QCoreApplication::translate("SheetOutput", "the PDF could not be drawn"));
 }

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "core/model/aclass.h"
 #include "core/printing/sheetgeometry.h"
 
+#include <QList>
 #include <QString>
 
 class QPageLayout;
 class QPagedPaintDevice;
-class aClass;
 class prefs;
 
 // The register sheet put out on the print system's devices. The printer,
@@ -20,12 +21,24 @@ namespace SheetOutput {
 // The range and the copies are left for the caller.
 SheetInputs inputsFor(const aClass &theClass, const prefs &preferences, const QPageLayout &layout);
 
+// One class's sheet in a job of several.
+struct ClassSheet {
+    SheetInputs inputs;
+    aClass theClass;
+};
+
 // Draws the whole sheet on device; false when the device would not paint.
 bool draw(QPagedPaintDevice *device, const SheetInputs &inputs, aClass &theClass);
+// Draws the sheets one after another as one job, each class from a new
+// page; false when the device would not paint.
+bool draw(QPagedPaintDevice *device, QList<ClassSheet> &sheets);
 
 // Writes the sheet as a PDF at path. The file appears only once the whole
 // PDF is written; on failure error holds the reason and nothing is left.
 bool writePdf(const QString &path, const QPageLayout &layout, const SheetInputs &inputs,
     aClass &theClass, QString *error);
+// The sheets of several classes as one PDF titled title, in their order.
+bool writePdf(const QString &path, const QPageLayout &layout, QList<ClassSheet> &sheets,
+    const QString &title, QString *error);
 
 } // namespace SheetOutput

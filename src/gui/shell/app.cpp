@@ -10,11 +10,11 @@
 #include "core/model/globals.h"
 #include "core/undo/exceptionreporter.h"
 #include "core/undo/undostack.h"
-#include "gui/classwindow/classlistdrop.h"
 #include "gui/classwindow/classlistimport.h"
 #include "gui/classwindow/exportnames.h"
 #include "gui/classwindow/hoverlistbox.h"
 #include "gui/classwindow/inputwindow.h"
+#include "gui/classwindow/windowfiledrop.h"
 #include "gui/dates/dateimport.h"
 #include "gui/dates/datesexport.h"
 #include "gui/dates/dateswindow.h"
@@ -27,6 +27,8 @@
 #include "gui/shell/prefswindow.h"
 #include "gui/shell/printcommands.h"
 #include "gui/shell/recoveryoffer.h"
+#include "gui/shell/printseveralwindow.h"
+#include "gui/shell/recentfiles.h"
 #include "gui/windowkit/helppages.h"
 #include "gui/windowkit/tooltipswitch.h"
 
@@ -36,6 +38,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QStandardPaths>
@@ -74,6 +77,7 @@ private:
 
 App::App()
     : m_router(std::make_unique<CommandRouter>())
+    , m_recent(std::make_unique<RecentFiles>())
 {
     theApp = this;
     installReporter();
@@ -115,7 +119,8 @@ void App::startUp()
     m_printSetup->applyDefault(m_preferences->record());
 
     m_window = new InputWindow(*m_document, *m_preferences);
-    m_commands = std::make_unique<DocumentCommands>(*m_document, *m_preferences, m_window);
+    m_commands
+        = std::make_unique<DocumentCommands>(*m_document, *m_preferences, m_window, *m_recent);
     m_printCommands
         = std::make_unique<PrintCommands>(*m_document, *m_preferences, *m_printSetup, m_window);
     startRecovery();
@@ -123,6 +128,7 @@ void App::startUp()
     m_window->setMenuBar(m_menuBar);
     registerHandlers();
     connectWindow();
+    connectRecentMenu();
     ToolTipSwitch::setItem(menuItem(QStringLiteral("OptionsTurnToolTipsOff")));
     ToolTipSwitch::setToggler([this] { toggleToolTips(); });
     ToolTipSwitch::setCaption(m_preferences->record().toolTipsWanted ? ToolTipSwitch::OffCaption()
@@ -249,6 +255,7 @@ void App::registerHandlers()
     app("FilePrint", &App::FilePrint_Action);
     app("FilePrintPreview", &App::FilePrintPreview_Action);
     app("FileExportPdf", &App::FileExportPdf_Action);
+    app("FilePrintSeveral", &App::FilePrintSeveral_Action);
 
     // The window's own items (Save above all) go on to the application
     // once the window has declined them.
@@ -275,13 +282,85 @@ void App::connectWindow()
     m_window->setCloseHook([this] { return doQuit(); });
     connect(m_window, &InputWindow::importRequested, this,
         [this] { contain("App.ImportPupils", [&] { importPupils(); }); });
-    new ClassListDrop(m_window->ListBox1, [this](const QString &path) {
-        contain("App.ImportPupils", [&] { importPupilsFrom(path); });
-    });
+    connectDrops();
     connect(m_window, &InputWindow::exportRequested, this,
         [this] { contain("App.ExportNames", [&] { FileExportNames_Action(); }); });
     // A modal window or a menu has closed: waiting requests may go on.
     connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] { serveOpenRequestsLater(); });
+}
+
+// A dropped file is taken as its menu command takes it: a document through
+// the save question, a calendar through its preview, a class list through
+// the Import preview.
+void App::connectDrops()
+{
+    auto *drop = new WindowFileDrop(m_window);
+    connect(drop, &WindowFileDrop::documentDropped, this,
+        [this](const QString &path) { OpenDocument(path); });
+    connect(drop, &WindowFileDrop::calendarDropped, this, [this](const QString &path) {
+        contain("App.ImportDates", [&] { DateImport::importFile(m_window, *m_document, path); });
+    });
+    connect(drop, &WindowFileDrop::classListDropped, this, [this](const QString &path) {
+        contain("App.ImportPupils", [&] { importPupilsFrom(path); });
+    });
+}
+
+// The submenu is made afresh each time it opens, from the settings, so
+// that it shows what another window of the run added too.
+void App::connectRecentMenu()
+{
+    QMenu *menu = m_menuBar->submenu(QStringLiteral("FileOpenRecent"));
+    connect(menu, &QMenu::aboutToShow, this,
+        [this] { contain("App.FillRecentMenu", [&] { fillRecentMenu(); }); });
+    fillRecentMenu();
+    connect(m_recent.get(), &RecentFiles::changed, this, [this] { fillRecentMenu(); });
+}
+
+void App::fillRecentMenu()
+{
+    QMenu *menu = m_menuBar->submenu(QStringLiteral("FileOpenRecent"));
+    menu->clear();
+    const QStringList files = m_recent->files();
+    QStringList names;
+    for (const QString &file : files)
+        names << QFileInfo(file).fileName();
+    for (int i = 0; i < files.size(); ++i) {
+        const QString file = files.at(i);
+        // Two documents of one name are told apart by their folders.
+        QString caption = names.at(i);
+        if (names.count(caption) > 1)
+            caption += QStringLiteral(" — ") + QDir::toNativeSeparators(QFileInfo(file).path());
+        caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        const QString access = i < 9 ? QStringLiteral("&%1 ").arg(i + 1) : QStringLiteral("1&0 ");
+        QAction *item = menu->addAction(access + caption);
+        item->setObjectName(QStringLiteral("FileOpenRecent%1").arg(i + 1));
+        item->setData(file);
+        item->setToolTip(QDir::toNativeSeparators(file));
+        connect(item, &QAction::triggered, this,
+            [this, file] { contain("App.OpenRecent", [&] { openRecent(file); }); });
+    }
+    if (files.isEmpty()) {
+        QAction *none = menu->addAction(QStringLiteral("No Recent Documents"));
+        none->setObjectName(QStringLiteral("FileOpenRecentNone"));
+        none->setEnabled(false);
+    }
+    menu->addSeparator();
+    QAction *clear = menu->addAction(QStringLiteral("&Clear Menu"));
+    clear->setObjectName(QStringLiteral("FileOpenRecentClear"));
+    clear->setEnabled(!files.isEmpty());
+    connect(clear, &QAction::triggered, this, [this] { m_recent->clear(); });
+}
+
+void App::openRecent(const QString &path)
+{
+    if (datesWindowOpen)
+        return;
+    m_commands->openRecent(path);
+}
+
+RecentFiles &App::recentFiles() const
+{
+    return *m_recent;
 }
 
 // The title follows the file: a document opened from the command line or
@@ -332,7 +411,8 @@ void App::applyMenuRules()
     // offer Save.
     enable("FileSave", modified || (m_window && m_window->undoStack().hasChangeToUndo()));
     if (datesWindowOpen) {
-        for (const char *name : { "FileQuit", "FileNew", "FileOpen", "FileSave", "FileSaveAs" })
+        for (const char *name :
+            { "FileQuit", "FileNew", "FileOpen", "FileOpenRecent", "FileSave", "FileSaveAs" })
             enable(name, false);
     }
     enable("FileRevert", !m_document->fileName().isEmpty() && modified);
@@ -522,6 +602,15 @@ bool App::FilePrintPreview_Action()
 {
     m_window->fillTheClass();
     return m_printCommands->printPreview();
+}
+
+// The several documents are read from their files: the open document and
+// its window are not involved, so there is nothing to copy first.
+bool App::FilePrintSeveral_Action()
+{
+    PrintSeveralWindow window(*m_preferences, *m_printSetup, m_window);
+    window.exec();
+    return true;
 }
 
 bool App::FileExportPdf_Action()

@@ -19,6 +19,7 @@ class QAction;
 class QIODevice;
 class RecoveryOffer;
 class RecoveryScheduler;
+class RecentFiles;
 
 // The application object: start-up, the menu bar and the commands that no
 // window handles (the document commands above all). There is one App in a
@@ -80,6 +81,7 @@ public:
     bool FilePrint_Action();
     bool FilePrintPreview_Action();
     bool FileExportPdf_Action();
+    bool FilePrintSeveral_Action();
 
     // The operating system's request to open a document. Requests wait
     // while a modal window or a question is up, and are served one at a
@@ -88,6 +90,9 @@ public:
     int pendingOpenRequests() const { return int(m_openRequests.size()); }
 
     DocumentCommands &documentCommands() const;
+    // File > Open Recent's documents.
+    RecentFiles &recentFiles() const;
+    void openRecent(const QString &path);
     // True refuses the close.
     bool doQuit();
 
@@ -104,6 +109,9 @@ private:
     void applyMenuRules();
     void updateShortcutStates();
     void connectWindow();
+    void connectDrops();
+    void connectRecentMenu();
+    void fillRecentMenu();
     void showTitle();
     void reportFailure(const QString &title, const QString &message, const QString &explanation);
     bool isBusy() const;
@@ -111,6 +119,7 @@ private:
     void serveOpenRequestsLater();
 
     std::unique_ptr<CommandRouter> m_router;
+    std::unique_ptr<RecentFiles> m_recent;
     std::unique_ptr<Preferences> m_preferences;
     std::unique_ptr<PrintSetup> m_printSetup;
     std::unique_ptr<ClassDocument> m_document;

@@ -9,6 +9,7 @@
 #include "core/model/globals.h"
 #include "gui/classwindow/inputwindow.h"
 #include "gui/platform/dialogservice.h"
+#include "gui/shell/recentfiles.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -46,11 +47,12 @@ QString OpenRequestQuestion()
 
 } // namespace
 
-DocumentCommands::DocumentCommands(
-    ClassDocument &document, const Preferences &preferences, InputWindow *window)
+DocumentCommands::DocumentCommands(ClassDocument &document, const Preferences &preferences,
+    InputWindow *window, RecentFiles &recent)
     : m_document(document)
     , m_preferences(preferences)
     , m_window(window)
+    , m_recent(recent)
 {
 }
 
@@ -162,6 +164,21 @@ bool DocumentCommands::openRecoveryCopy(const RecoveryCopy &copy)
     return true;
 }
 
+void DocumentCommands::openRecent(const QString &path)
+{
+    if (!QFileInfo(path).isFile()) {
+        m_recent.remove(path);
+        DialogService::tell(m_window, DialogService::Icon::Note, QStringLiteral("Not opened"),
+            QStringLiteral("“%1” is no longer there.").arg(QFileInfo(path).fileName()),
+            QStringLiteral("It was moved, renamed or deleted since it was last opened (%1). "
+                           "It has been taken off File > Open Recent.")
+                .arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+    if (answerSaveQuestion(OpenQuestion))
+        readDocument(path);
+}
+
 void DocumentCommands::revert()
 {
     DialogService::Message m;
@@ -242,6 +259,7 @@ bool DocumentCommands::writeDocument(const QString &path)
         return false;
     }
     m_document.setCurrentFile(path);
+    m_recent.add(path);
     m_window->EnableMenuItems();
     return true;
 }
@@ -263,6 +281,7 @@ bool DocumentCommands::readDocument(const QString &path)
         return false;
     }
     m_document.open(read, path);
+    m_recent.add(path);
     m_window->showDocument();
     // Items that follow the list, Export Names among them, and the emptied
     // history's Undo and Redo.

@@ -8,6 +8,7 @@ class ClassDocument;
 class Preferences;
 class InputWindow;
 class QIODevice;
+class RecentFiles;
 struct ReadResult;
 struct RecoveryCopy;
 
@@ -19,12 +20,17 @@ class DocumentCommands {
 public:
     enum class SaveAnswer { Save, DontSave, Cancel };
 
-    DocumentCommands(ClassDocument &document, const Preferences &preferences, InputWindow *window);
+    // Every document opened or saved joins recent.
+    DocumentCommands(ClassDocument &document, const Preferences &preferences, InputWindow *window,
+        RecentFiles &recent);
 
     void newDocument();
     void open();
     // The desktop's request to open path, already in its turn.
     void openRequested(const QString &path);
+    // A document of File > Open Recent. One that is no longer there is
+    // taken off the list, with a message, before any question is asked.
+    void openRecent(const QString &path);
     void revert();
     // Each is true when the document is now safely in its file.
     bool save();
@@ -62,4 +68,5 @@ private:
     const Preferences &m_preferences;
     InputWindow *m_window;
     std::function<bool(const QString &path)> m_recoveryHook;
+    RecentFiles &m_recent;
 };

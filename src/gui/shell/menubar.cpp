@@ -36,6 +36,7 @@ MenuBar::MenuBar(UndoWindow *window, const CommandRouter &router)
     QMenu *file = addMenuNamed(QStringLiteral("FileMenu"), tr("&File"));
     item(file, { QStringLiteral("FileNew"), tr("&New"), { ctrl(Qt::Key_N) } });
     item(file, { QStringLiteral("FileOpen"), tr("&Open"), { ctrl(Qt::Key_O) } });
+    addSubmenu(file, QStringLiteral("FileOpenRecent"), tr("Open &Recent"));
     item(file, { QStringLiteral("FileClose"), {}, {} });
     addSeparator(file, true);
     item(file, { QStringLiteral("FileSave"), {}, {} });
@@ -54,6 +55,7 @@ MenuBar::MenuBar(UndoWindow *window, const CommandRouter &router)
     item(file, { QStringLiteral("FilePrint"), tr("&Print..."), { ctrl(Qt::Key_P) } });
     item(file, { QStringLiteral("FilePrintPreview"), tr("Print Preview..."), {} });
     item(file, { QStringLiteral("FileExportPdf"), tr("Export as PDF..."), {} });
+    item(file, { QStringLiteral("FilePrintSeveral"), tr("Print Se&veral Classes..."), {} });
     addSeparator(file, true);
     item(file,
         { QStringLiteral("FileQuit"), tr("Quit"), { ctrl(Qt::Key_Q) }, true, QAction::QuitRole });
@@ -94,6 +96,24 @@ MenuBar::MenuBar(UndoWindow *window, const CommandRouter &router)
         { QStringLiteral("AppleAboutQuillory"), tr("About Quillory"), {}, true,
             QAction::AboutRole });
     addSeparator(help, true);
+}
+
+// A submenu is an item too: its enabling follows the rules by its name.
+// Whoever owns its contents fills it when it is about to show.
+void MenuBar::addSubmenu(QMenu *menu, const QString &name, const QString &caption)
+{
+    QMenu *submenu = menu->addMenu(caption);
+    submenu->setObjectName(name + QStringLiteral("Menu"));
+    QAction *action = submenu->menuAction();
+    action->setObjectName(name);
+    m_items.insert(name, action);
+    m_order.append(name);
+    m_submenus.insert(name, submenu);
+}
+
+QMenu *MenuBar::submenu(const QString &name) const
+{
+    return m_submenus.value(name);
 }
 
 QAction *MenuBar::item(const QString &name) const

@@ -22,6 +22,8 @@ public:
     // The item of that name; none for an unknown name.
     QAction *item(const QString &name) const;
     QStringList itemNames() const;
+    // The submenu of that name (FileOpenRecent); none for another name.
+    QMenu *submenu(const QString &name) const;
 
     // Enables every item whose enabling is automatic and disables the rest,
     // before the window's and the application's rules run.
@@ -38,8 +40,10 @@ private:
     void addItem(QMenu *menu, const ItemDefinition &definition, UndoWindow *window,
         const CommandRouter &router);
     void addSeparator(QMenu *menu, bool automatic);
+    void addSubmenu(QMenu *menu, const QString &name, const QString &caption);
 
     QHash<QString, QAction *> m_items;
+    QHash<QString, QMenu *> m_submenus;
     QStringList m_order;
     QSet<QAction *> m_manual;
 };

@@ -38,6 +38,7 @@ QStringList HelpPages::pageNames()
         QStringLiteral("preferences.htm"),
         QStringLiteral("export_names.htm"),
         QStringLiteral("school_calendar.htm"),
+        QStringLiteral("print_several.htm"),
     };
 }
 

@@ -24,6 +24,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
 #include <QTimer>
@@ -101,6 +103,10 @@ int main(int argc, char *argv[])
 
     DialogService::setScripted(true);
     PrintDialogs::setScripted(true);
+    // Opening a document adds it to the recent ones in the settings; they
+    // are kept out of the folder whose files the test counts.
+    QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     App app;
     app.startUp();
     InputWindow *window = app.inputWindow();

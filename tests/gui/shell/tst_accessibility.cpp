@@ -14,8 +14,10 @@
 #include "gui/shell/aboutwindow.h"
 #include "gui/shell/app.h"
 #include "gui/shell/prefswindow.h"
+#include "gui/shell/printseveralwindow.h"
 #include "gui/undo/undoablelistbox.h"
 #include "gui/windowkit/inputbox.h"
+#include "support/appfixture.h"
 #include "support/modaldriver.h"
 
 #include <QAbstractItemView>
@@ -121,6 +123,7 @@ QString describe(QAccessibleInterface *node)
 void TestAccessibility::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
+    useOwnSettings();
     DialogService::setScripted(true);
     PrintDialogs::setScripted(true);
 }
@@ -166,6 +169,11 @@ QWidget *TestAccessibility::open(const QString &window, int tab)
         box->setPrompt(QStringLiteral(
             "Type in the new name for this holiday and then click on the 'OK' button."));
         m_window = std::move(box);
+    } else if (window == QLatin1String("print several window")) {
+        auto several
+            = std::make_unique<PrintSeveralWindow>(m_preferences, m_printSetup, m_parent.get());
+        several->addDocuments({ QStringLiteral("/school/7A Maths.qld") });
+        m_window = std::move(several);
     }
     if (!shown)
         shown = m_window.get();
@@ -266,6 +274,7 @@ void TestAccessibility::everyWindowReadsRight_data()
     QTest::newRow("export window") << "export window" << 0;
     QTest::newRow("calendar pop-up") << "calendar pop-up" << 0;
     QTest::newRow("name dialog") << "name dialog" << 0;
+    QTest::newRow("print several classes") << "print several window" << 0;
 }
 
 void TestAccessibility::everyWindowReadsRight()

@@ -534,15 +534,16 @@ void TestApp::menuBarItems_data()
     QTest::newRow("File") << "FileMenu"
                           << "&File"
                           << QStringList { "FileNew|&New|Ctrl+N", "FileOpen|&Open|Ctrl+O",
-                                 "FileClose|&Close|Ctrl+W", "-", "FileSave|&Save|Ctrl+S",
-                                 "FileSaveAs|Save &As...|Ctrl+Shift+S", "-",
-                                 "FileExportNames|Export Names|Ctrl+E",
+                                 "FileOpenRecent|Open &Recent|", "FileClose|&Close|Ctrl+W", "-",
+                                 "FileSave|&Save|Ctrl+S", "FileSaveAs|Save &As...|Ctrl+Shift+S",
+                                 "-", "FileExportNames|Export Names|Ctrl+E",
                                  "FileImportdates|Import dates|",
                                  "FileExportDatesIcs|Export dates as iCalendar...|", "-",
-                                 "FileRevert|Revert|Ctrl+R",
-                                 "-", "FilePageSetup|Page Set&up...|", "FilePrint|&Print...|Ctrl+P",
-                                 "FilePrintPreview|Print Preview...|",
-                                 "FileExportPdf|Export as PDF...|", "-", "FileQuit|Quit|Ctrl+Q" };
+                                 "FileRevert|Revert|Ctrl+R", "-", "FilePageSetup|Page Set&up...|",
+                                 "FilePrint|&Print...|Ctrl+P", "FilePrintPreview|Print Preview...|",
+                                 "FileExportPdf|Export as PDF...|",
+                                 "FilePrintSeveral|Print Se&veral Classes...|", "-",
+                                 "FileQuit|Quit|Ctrl+Q" };
     QTest::newRow("Edit") << "EditMenu"
                           << "&Edit"
                           << QStringList { "EditUndo|Can't Undo|Ctrl+Z",
@@ -626,7 +627,8 @@ void TestApp::datesWindowDisablesDocumentCommands()
 {
     change();
     f.app->datesWindowOpen = true;
-    for (const char *item : { "FileNew", "FileOpen", "FileSave", "FileSaveAs", "FileQuit" })
+    for (const char *item :
+        { "FileNew", "FileOpen", "FileOpenRecent", "FileSave", "FileSaveAs", "FileQuit" })
         QVERIFY2(!enabled(QLatin1String(item)), item);
     f.window->nameEditField->setFocus();
     for (Qt::Key key : { Qt::Key_N, Qt::Key_O, Qt::Key_S, Qt::Key_Q })

@@ -1,0 +1,42 @@
+#include "gui/platform/sheetrun.h"
+
+#include "core/model/aclass.h"
+#include "core/printing/registersheet.h"
+
+#include <QPagedPaintDevice>
+
+SheetRun::SheetRun(QPagedPaintDevice *device)
+    : m_surface(device)
+    , m_painted(m_surface.isActive())
+{
+}
+
+bool SheetRun::isActive() const
+{
+    return m_painted;
+}
+
+void SheetRun::add(const SheetInputs &inputs, aClass &theClass)
+{
+    if (!m_painted || !hasPages(inputs))
+        return;
+    // The sheet counts on a fresh surface's pen and colour: the next class
+    // must look as it does when printed alone.
+    if (m_drewPages) {
+        m_surface.nextPage();
+        m_surface.restoreStartingState();
+    }
+    RegisterSheet(m_surface, inputs, theClass).printPage();
+    m_drewPages = true;
+}
+
+bool SheetRun::end()
+{
+    return m_surface.end() && m_painted;
+}
+
+bool SheetRun::hasPages(const SheetInputs &inputs)
+{
+    const SheetGeometry geometry = Printing::calcSizes(inputs);
+    return geometry.numberOfPagesPerList > 0 && geometry.numbPagesToPrint > 0;
+}
