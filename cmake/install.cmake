@@ -9,6 +9,7 @@ install(TARGETS quillory_window LIBRARY DESTINATION ${QUILLORY_WINDOW_MODULE_INS
     PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/share/help/
     DESTINATION ${CMAKE_INSTALL_DATADIR}/quillory/help)
+install(FILES ${quillory_qm_files} DESTINATION ${CMAKE_INSTALL_DATADIR}/quillory/translations)
 install(FILES ${PROJECT_SOURCE_DIR}/share/applications/${QUILLORY_APP_ID}.desktop
     DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/share/metainfo/${QUILLORY_APP_ID}.metainfo.xml
@@ -59,7 +60,7 @@ install(CODE [[
     endif()
 ]])
 
-file(GLOB quillory_help_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/share/help/*)
+file(GLOB_RECURSE quillory_help_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/share/help/*)
 set(quillory_help_stamp ${CMAKE_CURRENT_BINARY_DIR}/quillory_help.stamp)
 add_custom_command(OUTPUT ${quillory_help_stamp}
     COMMAND ${CMAKE_COMMAND} -E rm -rf $<TARGET_FILE_DIR:quillory>/WebHelp
@@ -71,3 +72,15 @@ add_custom_command(OUTPUT ${quillory_help_stamp}
     VERBATIM)
 add_custom_target(quillory_help ALL DEPENDS ${quillory_help_stamp})
 add_dependencies(quillory quillory_help)
+
+# The compiled translations beside the executable too, as the help.
+set(quillory_qm_stamp ${CMAKE_CURRENT_BINARY_DIR}/quillory_qm.stamp)
+add_custom_command(OUTPUT ${quillory_qm_stamp}
+    COMMAND ${CMAKE_COMMAND} -E make_directory $<TARGET_FILE_DIR:quillory>/translations
+    COMMAND ${CMAKE_COMMAND} -E copy ${quillory_qm_files} $<TARGET_FILE_DIR:quillory>/translations
+    COMMAND ${CMAKE_COMMAND} -E touch ${quillory_qm_stamp}
+    DEPENDS ${quillory_qm_files}
+    COMMENT "Copying the translations beside quillory"
+    VERBATIM)
+add_custom_target(quillory_translations_beside ALL DEPENDS ${quillory_qm_stamp})
+add_dependencies(quillory quillory_translations_beside)

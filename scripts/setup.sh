@@ -8,6 +8,8 @@ packages=(
     lld                                         # links the test programs quickly
     qt6-base-dev qt6-base-dev-tools libgl-dev   # Qt 6 Core, Gui, Widgets, PrintSupport, Test
     qt6-qpa-plugins                             # the offscreen and xcb platforms
+    qt6-l10n-tools                              # lupdate and lrelease, build the translations
+    qt6-translations-l10n                       # Qt's own dialogs in German, French, Spanish
     fonts-liberation                            # Liberation Serif: Times metrics for the sheet
     poppler-utils                               # pdftotext and pdfinfo, read PDFs in tests
     desktop-file-utils libxml2-utils            # validate the desktop entry and the MIME type

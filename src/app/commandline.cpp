@@ -16,12 +16,14 @@ void describeApplication()
 
 void define(QCommandLineParser &parser)
 {
-    parser.setApplicationDescription(QStringLiteral("Register sheets for school teachers."));
+    parser.setApplicationDescription(
+        QCoreApplication::translate("CommandLine", "Register sheets for school teachers."));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("document"),
-        QStringLiteral("A register document (.qld) to open, or to "
-                       "print with --print-pdf."),
+        QCoreApplication::translate("CommandLine",
+            "A register document (.qld) to open, or to "
+            "print with --print-pdf."),
         QStringLiteral("[document]"));
     PdfPrintCommand::addOptions(parser);
 }

@@ -1,5 +1,6 @@
 #include "app/commandline.h"
 #include "app/windowentry.h"
+#include "core/l10n/translations.h"
 #include "gui/shell/pdfprintcommand.h"
 
 #include <QCommandLineParser>
@@ -17,7 +18,8 @@ namespace {
 int badCommandLine(const QString &error)
 {
     QTextStream(stderr) << QStringLiteral("quillory: ") << error << Qt::endl
-                        << QStringLiteral("Try “quillory --help”.") << Qt::endl;
+                        << QCoreApplication::translate("Main", "Try “quillory --help”.")
+                        << Qt::endl;
     return PdfPrintCommand::BadCommandLine;
 }
 
@@ -41,6 +43,7 @@ int printToPdf(int &argc, char *argv[], PdfPrintCommand::Options options)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     CommandLine::describeApplication();
+    Translations::installChosen(&app);
     QTextStream errors(stderr);
     options.onlySheetFonts = true;
     return PdfPrintCommand(options, errors).run();
@@ -52,7 +55,8 @@ int runWindow(int &argc, char *argv[], const QString &modulePath)
     const auto run = reinterpret_cast<WindowEntry::Function>(
         module.resolve(WindowEntry::functionName));
     if (!run) {
-        QTextStream(stderr) << QStringLiteral("quillory: cannot open the class window: ")
+        QTextStream(stderr) << QCoreApplication::translate(
+            "Main", "quillory: cannot open the class window: ")
                             << module.errorString() << Qt::endl;
         return PdfPrintCommand::Failed;
     }
@@ -71,6 +75,7 @@ int main(int argc, char *argv[])
     {
         QCoreApplication parsing(argc, argv);
         CommandLine::describeApplication();
+        Translations::installChosen(&parsing);
         QCommandLineParser parser;
         CommandLine::define(parser);
         // Every mistake, an unknown option too, exits with the same code.

@@ -1,6 +1,6 @@
 #include "app/commandline.h"
 #include "app/windowentry.h"
-
+#include "core/l10n/translations.h"
 #include "core/undo/exceptionreporter.h"
 #include "gui/classwindow/inputwindow.h"
 #include "gui/shell/app.h"
@@ -9,6 +9,7 @@
 #include "gui/shell/singleinstance.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
@@ -27,9 +28,10 @@ std::optional<int> handOverToRunningInstance(const QString &document)
     case SingleInstance::HandOver::Taken:
         return 0;
     case SingleInstance::HandOver::Refused:
-        QTextStream(stderr)
-            << QStringLiteral("quillory: the running Quillory did not open “%1”.").arg(document)
-            << Qt::endl;
+        QTextStream(stderr) << QCoreApplication::translate(
+            "Main", "quillory: the running Quillory did not open “%1”.")
+                                   .arg(document)
+                            << Qt::endl;
         return 1;
     case SingleInstance::HandOver::NoInstance:
         break;
@@ -54,6 +56,7 @@ int runApplication(int &argc, char *argv[])
 {
     QuilloryApplication application(argc, argv);
     CommandLine::describeApplication();
+    Translations::installChosen(&application);
     QGuiApplication::setDesktopFileName(QStringLiteral(QUILLORY_APP_ID));
     QGuiApplication::setWindowIcon(QIcon::fromTheme(
         QStringLiteral("quillory"), QIcon(QStringLiteral(":/images/QuilLogo2.png"))));

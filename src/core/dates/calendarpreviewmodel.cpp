@@ -40,6 +40,7 @@ int CalendarPreviewModel::columnCount(const QModelIndex &parent) const
 
 QString CalendarPreviewModel::kindName(CalendarEntry::Kind kind)
 {
+    //: The kind of a calendar entry: a holiday (days off school) or an event (one day).
     return kind == CalendarEntry::Kind::Holiday ? tr("Holiday") : tr("Event");
 }
 

@@ -17,11 +17,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ICalendarReader", text);
-}
-
 struct ComponentFree {
     void operator()(icalcomponent *c) const { icalcomponent_free(c); }
 };
@@ -86,7 +81,8 @@ qint64 entryLength(icalcomponent *event, const icaltimetype &start)
     if (start.is_date && length < SecondsPerDay)
         length = SecondsPerDay;
     if (length > LongestSpan)
-        throw Refusal { tr("an entry lasts longer than ten years") };
+        throw Refusal { QCoreApplication::translate(
+            "ICalendarReader", "an entry lasts longer than ten years") };
     return std::max<qint64>(length, 0);
 }
 
@@ -152,10 +148,12 @@ private:
         std::set<QDateTime> &result)
     {
         if (rule.freq == ICAL_NO_RECURRENCE)
-            throw Refusal { tr("a repeat rule cannot be read") };
+            throw Refusal { QCoreApplication::translate(
+                "ICalendarReader", "a repeat rule cannot be read") };
         IteratorPtr it(icalrecur_iterator_new(rule, start));
         if (!it)
-            throw Refusal { tr("a repeat rule cannot be read") };
+            throw Refusal { QCoreApplication::translate(
+                "ICalendarReader", "a repeat rule cannot be read") };
         skipToSession(it.get(), rule, start, length);
         for (;;) {
             const icaltimetype t = icalrecur_iterator_next(it.get());
@@ -170,7 +168,8 @@ private:
                 break;
         }
         if (m_steps > IterationBudget || int(result.size()) > ICalendarReader::MaximumOccurrences)
-            throw Refusal { tr("an entry repeats too often to be a school's calendar") };
+            throw Refusal { QCoreApplication::translate(
+                "ICalendarReader", "an entry repeats too often to be a school's calendar") };
     }
 
     // A rule without COUNT may start late: steps before the session are
@@ -201,7 +200,8 @@ private:
             if (at.isValid())
                 result.insert(at);
             if (int(result.size()) > ICalendarReader::MaximumOccurrences)
-                throw Refusal { tr("an entry repeats too often to be a school's calendar") };
+                throw Refusal { QCoreApplication::translate(
+                    "ICalendarReader", "an entry repeats too often to be a school's calendar") };
         }
     }
 
@@ -281,10 +281,12 @@ private:
         if (isCancelled(event))
             return;
         if (!icalcomponent_get_first_property(event, ICAL_DTSTART_PROPERTY))
-            throw Refusal { tr("an entry has no start date") };
+            throw Refusal { QCoreApplication::translate(
+                "ICalendarReader", "an entry has no start date") };
         const icaltimetype start = icalcomponent_get_dtstart(event);
         if (icaltime_is_null_time(start) || !wallClock(start).isValid())
-            throw Refusal { tr("an entry has a start date that cannot be read") };
+            throw Refusal { QCoreApplication::translate(
+                "ICalendarReader", "an entry has a start date that cannot be read") };
         const qint64 length = entryLength(event, start);
         std::set<QDateTime> starts = isOverride(event) ? std::set<QDateTime> { wallClock(start) }
                                                        : m_expansion.starts(event, start, length);
@@ -411,7 +413,9 @@ QString ICalendarReader::nameFrom(const QString &summary, CalendarEntry::Kind ki
     }
     name = QString::fromUtf8(FieldWriter::pstringBytes(name.trimmed())).trimmed();
     if (name.isEmpty())
-        return kind == CalendarEntry::Kind::Holiday ? tr("Holiday") : tr("Event");
+        return kind == CalendarEntry::Kind::Holiday
+            ? QCoreApplication::translate("ICalendarReader", "Holiday")
+            : QCoreApplication::translate("ICalendarReader", "Event");
     return name;
 }
 
@@ -420,24 +424,31 @@ CalendarRead ICalendarReader::read(
 {
     QByteArray text = bytes;
     if (!looksLikeCalendar(text))
-        return refused(tr("“%1” is not an iCalendar file.").arg(fileName));
+        return refused(
+            QCoreApplication::translate("ICalendarReader", "“%1” is not an iCalendar file.")
+                .arg(fileName));
     icalerror_set_errors_are_fatal(0);
     const ComponentPtr root(icalparser_parse_string(text.constData()));
     const QList<icalcomponent *> calendars = calendarsIn(root.get());
     // libical gives nothing at all for a calendar cut short.
     if (calendars.isEmpty())
-        return refused(tr("“%1” is damaged: it ends before its calendar does.").arg(fileName));
+        return refused(QCoreApplication::translate(
+            "ICalendarReader", "“%1” is damaged: it ends before its calendar does.")
+                           .arg(fileName));
     const QString error = firstError(root.get());
     if (!error.isNull())
-        return refused(tr("“%1” is damaged: %2.").arg(fileName, error));
+        return refused(QCoreApplication::translate("ICalendarReader", "“%1” is damaged: %2.")
+                           .arg(fileName, error));
     CalendarRead result;
     try {
         result.entries = Reader(sessionStart, sessionStop).entries(calendars);
     } catch (const Refusal &r) {
-        return refused(tr("“%1” is damaged: %2.").arg(fileName, r.reason));
+        return refused(QCoreApplication::translate("ICalendarReader", "“%1” is damaged: %2.")
+                           .arg(fileName, r.reason));
     }
     if (result.entries.isEmpty())
-        return refused(tr("“%1” has no entry between %2 and %3, the session of this class.")
+        return refused(QCoreApplication::translate(
+            "ICalendarReader", "“%1” has no entry between %2 and %3, the session of this class.")
                            .arg(fileName, longDate(sessionStart), longDate(sessionStop)));
     result.ok = true;
     return result;
@@ -448,17 +459,22 @@ CalendarRead ICalendarReader::readFile(const QString &path, QDate sessionStart, 
     const QString fileName = QFileInfo(path).fileName();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return refused(tr("“%1” could not be opened: %2.").arg(fileName, file.errorString()));
+        return refused(
+            QCoreApplication::translate("ICalendarReader", "“%1” could not be opened: %2.")
+                .arg(fileName, file.errorString()));
     if (file.size() > MaximumBytes)
-        return refused(tr("“%1” is larger than %2 MB, too large for a calendar of term dates.")
+        return refused(QCoreApplication::translate(
+            "ICalendarReader", "“%1” is larger than %2 MB, too large for a calendar of term dates.")
                            .arg(fileName)
                            .arg(MaximumBytes / (1024 * 1024)));
     const QByteArray bytes = file.read(MaximumBytes + 1);
     if (bytes.size() > MaximumBytes)
-        return refused(tr("“%1” is larger than %2 MB, too large for a calendar of term dates.")
+        return refused(QCoreApplication::translate(
+            "ICalendarReader", "“%1” is larger than %2 MB, too large for a calendar of term dates.")
                            .arg(fileName)
                            .arg(MaximumBytes / (1024 * 1024)));
     if (file.error() != QFileDevice::NoError)
-        return refused(tr("“%1” could not be read: %2.").arg(fileName, file.errorString()));
+        return refused(QCoreApplication::translate("ICalendarReader", "“%1” could not be read: %2.")
+                           .arg(fileName, file.errorString()));
     return read(bytes, fileName, sessionStart, sessionStop);
 }

@@ -12,7 +12,7 @@ ClassDocument::ClassDocument(QObject *parent)
 
 QString ClassDocument::title() const
 {
-    return m_fileName.isEmpty() ? QStringLiteral("Untitled") : m_fileName;
+    return m_fileName.isEmpty() ? tr("Untitled") : m_fileName;
 }
 
 // As a saved file is the document, the saved point goes with the path: a

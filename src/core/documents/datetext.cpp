@@ -1,5 +1,6 @@
 #include "core/documents/datetext.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <array>
@@ -131,13 +132,13 @@ QString DateText::describe(Order order)
 {
     switch (order) {
     case Order::MonthDayYear:
-        return QStringLiteral("month/day/year");
+        return QCoreApplication::translate("DateText", "month/day/year");
     case Order::YearMonthDay:
-        return QStringLiteral("year/month/day");
+        return QCoreApplication::translate("DateText", "year/month/day");
     case Order::DayMonthYear:
         break;
     }
-    return QStringLiteral("day/month/year");
+    return QCoreApplication::translate("DateText", "day/month/year");
 }
 
 int DateText::fullYear(int twoDigitYear, int thisYear)

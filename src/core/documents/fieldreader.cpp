@@ -2,6 +2,7 @@
 
 #include "core/model/dates.h"
 
+#include <QCoreApplication>
 #include <QIODevice>
 #include <QtEndian>
 
@@ -23,7 +24,7 @@ QByteArray FieldReader::take(qint64 length, const QString &field)
         return QByteArray();
     const QByteArray bytes = m_device->read(length);
     if (bytes.size() != length) {
-        fail(QStringLiteral("it ends early, in %1").arg(field));
+        fail(QCoreApplication::translate("FieldReader", "it ends early, in %1").arg(field));
         return QByteArray();
     }
     return bytes;
@@ -76,7 +77,9 @@ ReadResult FieldReader::finish(const QString &whatEnds, const QString &errorTemp
                                const QString &fileName)
 {
     if (ok() && !atEnd())
-        fail(QStringLiteral("there are unexpected bytes after the end of the %1").arg(whatEnds));
+        fail(QCoreApplication::translate(
+            "FieldReader", "there are unexpected bytes after the end of the %1")
+                 .arg(whatEnds));
     ReadResult result;
     result.ok = ok();
     if (!result.ok) {

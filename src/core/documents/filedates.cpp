@@ -1,5 +1,7 @@
 #include "core/documents/filedates.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 FileDates::FileDates(const QLocale &locale, QDate today)
@@ -163,14 +165,15 @@ void FileDates::tellAmbiguity(const Reading &taken, const Reading &other)
     if (shown < 0)
         shown = m_sessionStart >= 0 ? m_sessionStart : 0;
     const QString way = taken.form->rank <= 1
-        ? QStringLiteral("%1, the way this computer writes dates")
+        ? QCoreApplication::translate("FileDates", "%1, the way this computer writes dates")
               .arg(DateText::describe(taken.form->order))
         : DateText::describe(taken.form->order);
-    QString text = QStringLiteral("The dates in this file could be read in more than one way. "
-                                  "They were read as %1, so %2 is %3")
+    QString text = QCoreApplication::translate("FileDates",
+        "The dates in this file could be read in more than one way. "
+        "They were read as %1, so %2 is %3")
                        .arg(way, m_fields.at(shown), spelled(m_dates.at(shown)));
     if (other.dates.at(shown)) {
-        text += QStringLiteral("; read as %1, it would be %2")
+        text += QCoreApplication::translate("FileDates", "; read as %1, it would be %2")
                     .arg(DateText::describe(other.form->order), spelled(*other.dates.at(shown)));
     }
     m_ambiguity = text + QLatin1Char('.');
@@ -182,14 +185,16 @@ QStringList FileDates::notices() const
     if (!m_ambiguity.isEmpty())
         out << m_ambiguity;
     if (m_unreadable > 0) {
-        out << QStringLiteral("%1 date(s) in this file could not be read in any form and were "
-                              "set to today, %2.")
+        out << QCoreApplication::translate("FileDates",
+            "%1 date(s) in this file could not be read in any form and were "
+            "set to today, %2.")
                    .arg(m_unreadable)
                    .arg(spelled(m_today));
     }
     if (!out.isEmpty()) {
-        out << QStringLiteral("Check the session, holiday and event dates with "
-                              "Options > Set Dates.");
+        out << QCoreApplication::translate("FileDates",
+            "Check the session, holiday and event dates with "
+            "Options > Set Dates.");
     }
     return out;
 }

@@ -4,6 +4,8 @@
 #include "core/documents/fieldwriter.h"
 #include "core/model/prefs.h"
 
+#include <QCoreApplication>
+
 #include <limits>
 
 namespace {
@@ -28,38 +30,47 @@ void writeDateGroups(FieldWriter &out, const aClass &c)
 // read in is decided from all of them together.
 void readDateGroups(FieldReader &in, aClass &c)
 {
-    const QString holiday = QStringLiteral("default holiday %1's %2");
-    const QString event = QStringLiteral("default event %1's %2");
+    const QString holiday = QCoreApplication::translate("PrefsFile", "default holiday %1's %2");
+    const QString event = QCoreApplication::translate("PrefsFile", "default event %1's %2");
     for (int i = 0; i < aClass::TableSize; ++i) {
         const QString n = QString::number(i + 1);
-        in.readDate(holiday.arg(n, QStringLiteral("stopping date")),
+        in.readDate(holiday.arg(n, QCoreApplication::translate("PrefsFile", "stopping date")),
             [&c, i](QDate d) { c.setHolidayStopDate(i, d); });
-        c.setHolidayName(i, in.readPString(holiday.arg(n, QStringLiteral("name"))));
-        in.readDate(holiday.arg(n, QStringLiteral("start back date")),
+        c.setHolidayName(
+            i, in.readPString(holiday.arg(n, QCoreApplication::translate("PrefsFile", "name"))));
+        in.readDate(holiday.arg(n, QCoreApplication::translate("PrefsFile", "start back date")),
             [&c, i](QDate d) { c.setHolidayStartDate(i, d); });
-        c.setHolidayDateEnabled(i, in.readBoolean(holiday.arg(n, QStringLiteral("switch"))));
-        in.readDate(event.arg(n, QStringLiteral("date")),
+        c.setHolidayDateEnabled(
+            i, in.readBoolean(holiday.arg(n, QCoreApplication::translate("PrefsFile", "switch"))));
+        in.readDate(event.arg(n, QCoreApplication::translate("PrefsFile", "date")),
             [&c, i](QDate d) { c.setEventDate(i, d); });
-        c.setEventName(i, in.readPString(event.arg(n, QStringLiteral("name"))));
-        c.setEventDateEnabled(i, in.readBoolean(event.arg(n, QStringLiteral("switch"))));
+        c.setEventName(
+            i, in.readPString(event.arg(n, QCoreApplication::translate("PrefsFile", "name"))));
+        c.setEventDateEnabled(
+            i, in.readBoolean(event.arg(n, QCoreApplication::translate("PrefsFile", "switch"))));
     }
-    const int start = in.readDate(QStringLiteral("the default session start date"),
-        [&c](QDate d) { c.setSessionStartDate(d); });
-    const int stop = in.readDate(QStringLiteral("the default session stop date"),
-        [&c](QDate d) { c.setSessionStopDate(d); });
+    const int start
+        = in.readDate(QCoreApplication::translate("PrefsFile", "the default session start date"),
+            [&c](QDate d) { c.setSessionStartDate(d); });
+    const int stop
+        = in.readDate(QCoreApplication::translate("PrefsFile", "the default session stop date"),
+            [&c](QDate d) { c.setSessionStopDate(d); });
     in.setSession(start, stop);
 }
 
 void readPageSetup(FieldReader &in, prefs &p)
 {
-    const qint16 length = in.readShort(QStringLiteral("the page setup length"));
+    const qint16 length
+        = in.readShort(QCoreApplication::translate("PrefsFile", "the page setup length"));
     if (!in.ok())
         return;
     if (length < 0) {
-        in.fail(QStringLiteral("its page setup length is negative (%1)").arg(length));
+        in.fail(QCoreApplication::translate("PrefsFile", "its page setup length is negative (%1)")
+                    .arg(length));
         return;
     }
-    p.pPrintSettings = in.readRaw(length, QStringLiteral("the page setup"));
+    p.pPrintSettings
+        = in.readRaw(length, QCoreApplication::translate("PrefsFile", "the page setup"));
 }
 
 } // namespace
@@ -85,14 +96,20 @@ ReadResult PrefsFile::read(QIODevice *device, const QString &fileName, prefs &ta
     FieldReader in(device);
     prefs fresh = target;
     readDateGroups(in, fresh.pClass);
-    fresh.freeWorkingAreaAtLeft = in.readBoolean(QStringLiteral("the right working area"));
-    fresh.freeWorkingAreaAtBottom = in.readBoolean(QStringLiteral("the bottom working area"));
-    fresh.pDefaultOrientationSet = in.readBoolean(QStringLiteral("the default page setup switch"));
+    fresh.freeWorkingAreaAtLeft
+        = in.readBoolean(QCoreApplication::translate("PrefsFile", "the right working area"));
+    fresh.freeWorkingAreaAtBottom
+        = in.readBoolean(QCoreApplication::translate("PrefsFile", "the bottom working area"));
+    fresh.pDefaultOrientationSet
+        = in.readBoolean(QCoreApplication::translate("PrefsFile", "the default page setup switch"));
     readPageSetup(in, fresh);
-    fresh.toolTipsWanted = in.readBoolean(QStringLiteral("the tool tip switch"));
+    fresh.toolTipsWanted
+        = in.readBoolean(QCoreApplication::translate("PrefsFile", "the tool tip switch"));
     const ReadResult result = in.finish(
-        QStringLiteral("preferences"),
-        QStringLiteral("The preferences file “%1” is damaged and was not used: %2."),
+        //: Fills "after the end of the %1".
+        QCoreApplication::translate("PrefsFile", "preferences"),
+        QCoreApplication::translate(
+            "PrefsFile", "The preferences file “%1” is damaged and was not used: %2."),
         fileName);
     if (result.ok)
         target = fresh;

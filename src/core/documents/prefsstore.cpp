@@ -5,6 +5,7 @@
 #include "core/model/globals.h"
 #include "core/model/nametables.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -27,7 +28,8 @@ PrefsStore::LoadResult PrefsStore::loadThePrefs()
         return result;
     result.outcome = LoadOutcome::Damaged;
     if (!file.open(QIODevice::ReadOnly)) {
-        result.message = QStringLiteral("The preferences file “%1” cannot be opened: %2.")
+        result.message = QCoreApplication::translate(
+            "PrefsStore", "The preferences file “%1” cannot be opened: %2.")
                              .arg(QString::fromLatin1(FileName), file.errorString());
         return result;
     }
@@ -48,9 +50,10 @@ PrefsStore::LoadResult PrefsStore::loadThePrefs()
 
 QString PrefsStore::unreadableDatesExplanation(int count)
 {
-    return QStringLiteral("%1 date(s) in “%2” were set to today's date instead. New "
-                          "documents get these dates: check them in Options > Set Dates and "
-                          "use Set as default on each tab.")
+    return QCoreApplication::translate("PrefsStore",
+        "%1 date(s) in “%2” were set to today's date instead. New "
+        "documents get these dates: check them in Options > Set Dates and "
+        "use Set as default on each tab.")
         .arg(count)
         .arg(QString::fromLatin1(FileName));
 }
@@ -58,7 +61,9 @@ QString PrefsStore::unreadableDatesExplanation(int count)
 bool PrefsStore::saveThePrefs(QString *error)
 {
     if (!QDir().mkpath(folder())) {
-        *error = QStringLiteral("The preferences folder “%1” cannot be made.").arg(folder());
+        *error = QCoreApplication::translate(
+            "PrefsStore", "The preferences folder “%1” cannot be made.")
+                     .arg(folder());
         return false;
     }
     return SafeSave::save(path(), [](QIODevice *device) {

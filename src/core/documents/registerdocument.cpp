@@ -5,14 +5,31 @@
 #include "core/model/aclass.h"
 #include "core/names/namerules.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
 namespace {
 
-const QString pupilField = QStringLiteral("pupil %1's %2");
-const QString holidayField = QStringLiteral("holiday %1's %2");
-const QString eventField = QStringLiteral("event %1's %2");
+// The names of the fields, told in the message about a damaged file; %1 is
+// the record's number and %2 the field, as in "pupil 3's surname".
+QString pupilField()
+{
+    //: Names a damaged field: %1 is a number, %2 a field such as "surname".
+    return QCoreApplication::translate("RegisterDocument", "pupil %1's %2");
+}
+
+QString holidayField()
+{
+    //: Names a damaged field: %1 is a number, %2 a field such as "stopping date".
+    return QCoreApplication::translate("RegisterDocument", "holiday %1's %2");
+}
+
+QString eventField()
+{
+    //: Names a damaged field: %1 is a number, %2 a field such as "name".
+    return QCoreApplication::translate("RegisterDocument", "event %1's %2");
+}
 
 void writePupils(FieldWriter &out, const aClass &c)
 {
@@ -53,32 +70,40 @@ void writeDatesAndName(FieldWriter &out, const aClass &c)
 QString readNameField(FieldReader &in, const QString &number, const QString &what,
     QString (*asTyped)(const QString &) = NameRules::tidy)
 {
-    const QString text = in.readPString(pupilField.arg(number, what));
+    const QString text = in.readPString(pupilField().arg(number, what));
     return asTyped(QString::fromUtf8(FieldWriter::pstringBytes(text)));
 }
 
 pupil readPupil(FieldReader &in, const QString &number)
 {
     pupil p;
-    p.setForename(readNameField(in, number, QStringLiteral("forename")));
-    p.setSurname(readNameField(in, number, QStringLiteral("surname")));
-    p.setFullname(readNameField(in, number, QStringLiteral("full name")));
-    p.setRegClass(readNameField(in, number, QStringLiteral("form class"), NameRules::formClass));
+    p.setForename(
+        readNameField(in, number, QCoreApplication::translate("RegisterDocument", "forename")));
+    p.setSurname(
+        readNameField(in, number, QCoreApplication::translate("RegisterDocument", "surname")));
+    p.setFullname(
+        readNameField(in, number, QCoreApplication::translate("RegisterDocument", "full name")));
+    p.setRegClass(readNameField(in, number,
+        QCoreApplication::translate("RegisterDocument", "form class"), NameRules::formClass));
     return p;
 }
 
 void readPupils(FieldReader &in, aClass &c)
 {
-    const qint32 n = in.readLong(QStringLiteral("the pupil count"));
+    const qint32 n
+        = in.readLong(QCoreApplication::translate("RegisterDocument", "the pupil count"));
     if (!in.ok())
         return;
     if (n < 0) {
-        in.fail(QStringLiteral("its pupil count is negative (%1)").arg(n));
+        in.fail(QCoreApplication::translate("RegisterDocument", "its pupil count is negative (%1)")
+                    .arg(n));
         return;
     }
     const qint64 left = in.bytesLeft();
     if (left >= 0 && qint64(n) * RegisterDocument::MinimumPupilBytes > left) {
-        in.fail(QStringLiteral("its pupil count (%1) is more than the file can hold").arg(n));
+        in.fail(QCoreApplication::translate(
+            "RegisterDocument", "its pupil count (%1) is more than the file can hold")
+                    .arg(n));
         return;
     }
     c.redimPupils(0);
@@ -91,25 +116,40 @@ void readPupils(FieldReader &in, aClass &c)
 void readDatesAndName(FieldReader &in, aClass &c)
 {
     for (int i = 0; i < 5; ++i)
-        c.setDaysClassIsSeen(i, in.readBoolean(QStringLiteral("the days the class is seen")));
+        c.setDaysClassIsSeen(i,
+            in.readBoolean(
+                QCoreApplication::translate("RegisterDocument", "the days the class is seen")));
     for (int i = 0; i < aClass::TableSize; ++i) {
         const QString n = QString::number(i + 1);
-        in.readDate(holidayField.arg(n, QStringLiteral("stopping date")),
+        in.readDate(
+            holidayField().arg(n, QCoreApplication::translate("RegisterDocument", "stopping date")),
             [&c, i](QDate d) { c.setHolidayStopDate(i, d); });
-        in.readDate(holidayField.arg(n, QStringLiteral("start back date")),
+        in.readDate(holidayField().arg(
+                        n, QCoreApplication::translate("RegisterDocument", "start back date")),
             [&c, i](QDate d) { c.setHolidayStartDate(i, d); });
-        c.setHolidayName(i, in.readPString(holidayField.arg(n, QStringLiteral("name"))));
-        c.setHolidayDateEnabled(i, in.readBoolean(holidayField.arg(n, QStringLiteral("switch"))));
-        in.readDate(eventField.arg(n, QStringLiteral("date")),
+        c.setHolidayName(i,
+            in.readPString(
+                holidayField().arg(n, QCoreApplication::translate("RegisterDocument", "name"))));
+        c.setHolidayDateEnabled(i,
+            in.readBoolean(
+                holidayField().arg(n, QCoreApplication::translate("RegisterDocument", "switch"))));
+        in.readDate(eventField().arg(n, QCoreApplication::translate("RegisterDocument", "date")),
             [&c, i](QDate d) { c.setEventDate(i, d); });
-        c.setEventName(i, in.readPString(eventField.arg(n, QStringLiteral("name"))));
-        c.setEventDateEnabled(i, in.readBoolean(eventField.arg(n, QStringLiteral("switch"))));
+        c.setEventName(i,
+            in.readPString(
+                eventField().arg(n, QCoreApplication::translate("RegisterDocument", "name"))));
+        c.setEventDateEnabled(i,
+            in.readBoolean(
+                eventField().arg(n, QCoreApplication::translate("RegisterDocument", "switch"))));
     }
-    c.setClassName(in.readPString(QStringLiteral("the class name")));
-    const int start = in.readDate(QStringLiteral("the session start date"),
-        [&c](QDate d) { c.setSessionStartDate(d); });
-    const int stop = in.readDate(QStringLiteral("the session stop date"),
-        [&c](QDate d) { c.setSessionStopDate(d); });
+    c.setClassName(
+        in.readPString(QCoreApplication::translate("RegisterDocument", "the class name")));
+    const int start
+        = in.readDate(QCoreApplication::translate("RegisterDocument", "the session start date"),
+            [&c](QDate d) { c.setSessionStartDate(d); });
+    const int stop
+        = in.readDate(QCoreApplication::translate("RegisterDocument", "the session stop date"),
+            [&c](QDate d) { c.setSessionStopDate(d); });
     in.setSession(start, stop);
 }
 
@@ -129,9 +169,9 @@ ReadResult RegisterDocument::read(QIODevice *device, const QString &fileName, aC
     aClass fresh;
     readPupils(in, fresh);
     readDatesAndName(in, fresh);
-    const ReadResult result = in.finish(
-        QStringLiteral("document"),
-        QStringLiteral("“%1” is not a register document that Quillory can read: %2."),
+    const ReadResult result = in.finish(QCoreApplication::translate("RegisterDocument", "document"),
+        QCoreApplication::translate(
+            "RegisterDocument", "“%1” is not a register document that Quillory can read: %2."),
         fileName);
     if (result.ok)
         target = fresh;
@@ -144,7 +184,8 @@ ReadResult RegisterDocument::readFile(const QString &path, aClass &target)
     const QString name = QFileInfo(path).fileName();
     if (!file.open(QIODevice::ReadOnly)) {
         ReadResult result;
-        result.error = QStringLiteral("“%1” cannot be opened: %2.").arg(name, file.errorString());
+        result.error = QCoreApplication::translate("RegisterDocument", "“%1” cannot be opened: %2.")
+                           .arg(name, file.errorString());
         return result;
     }
     return read(&file, name, target);

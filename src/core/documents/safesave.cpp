@@ -2,6 +2,7 @@
 
 #include "core/documents/checkedwritedevice.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -47,14 +48,15 @@ bool SafeSave::replace(
     // cancelWriting() replaces the error text, so the reason is taken first.
     QString why = deviceReason(file);
     if (!passedOn && why.isEmpty())
-        why = QStringLiteral("not every byte could be written");
+        why = QCoreApplication::translate("SafeSave", "not every byte could be written");
     if (written && why.isEmpty())
         why = syncToDisk(file);
     if (!written || !why.isEmpty()) {
         file.cancelWriting();
-        *reason = !why.isEmpty()  ? why
-            : !fallback.isEmpty() ? fallback
-                                  : QStringLiteral("its contents could not be written");
+        *reason = !why.isEmpty() ? why
+            : !fallback.isEmpty()
+            ? fallback
+            : QCoreApplication::translate("SafeSave", "its contents could not be written");
         return false;
     }
     if (!file.commit()) {
@@ -69,6 +71,7 @@ bool SafeSave::save(const QString &path, const Writer &writer, QString *error)
     QString reason;
     if (replace(path, writer, &reason))
         return true;
-    *error = QStringLiteral("“%1” could not be saved: %2.").arg(QFileInfo(path).fileName(), reason);
+    *error = QCoreApplication::translate("SafeSave", "“%1” could not be saved: %2.")
+                 .arg(QFileInfo(path).fileName(), reason);
     return false;
 }

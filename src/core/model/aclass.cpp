@@ -2,6 +2,8 @@
 
 #include "core/model/dates.h"
 
+#include <QCoreApplication>
+
 aClass::aClass()
 {
     const QDate today = Dates::today();
@@ -9,8 +11,8 @@ aClass::aClass()
         mHolidayStopDate[i] = today;
         mHolidayStartDate[i] = today;
         mEventDate[i] = today;
-        mEventName[i] = QStringLiteral("Event %1").arg(i + 1);
-        mHolidayName[i] = QStringLiteral("Holiday %1").arg(i + 1);
+        mEventName[i] = QCoreApplication::translate("aClass", "Event %1").arg(i + 1);
+        mHolidayName[i] = QCoreApplication::translate("aClass", "Holiday %1").arg(i + 1);
         mEventDateEnabled[i] = true;
         mHolidayDateEnabled[i] = true;
     }

@@ -1,25 +1,30 @@
 #include "core/model/filetypes.h"
 
+#include <QCoreApplication>
+
 namespace FileTypes {
 
 const FileType &pQuilloryDocument()
 {
-    static const FileType t{QStringLiteral("Quillory Document"), QStringLiteral(".qld"),
-                            QStringLiteral("quld"), QStringLiteral("qUiL")};
+    static const FileType t { QCoreApplication::translate("FileTypes", "Quillory Document"),
+        QStringLiteral(".qld"), QStringLiteral("quld"), QStringLiteral("qUiL") };
     return t;
 }
 
 const FileType &pQuilloryPreferences()
 {
-    static const FileType t{QStringLiteral("Quillory Preferences"), QStringLiteral(".qlp"),
-                            QStringLiteral("qulp"), QStringLiteral("qUiL")};
+    static const FileType t { QCoreApplication::translate("FileTypes", "Quillory Preferences"),
+        QStringLiteral(".qlp"), QStringLiteral("qulp"), QStringLiteral("qUiL") };
     return t;
 }
 
 const FileType &pApplicationText()
 {
-    static const FileType t{QStringLiteral("application/text"), QStringLiteral(".txt"),
-                            QStringLiteral("TEXT"), QStringLiteral("ttxt")};
+    //: The type of the exported names file, as the save dialog names it.
+    static const FileType t {
+        QCoreApplication::translate("FileTypes", "application/text"), QStringLiteral(".txt"),
+        QStringLiteral("TEXT"), QStringLiteral("ttxt")
+    };
     return t;
 }
 
@@ -32,8 +37,9 @@ const FileType &pICalendar()
 
 const FileType &pDocumentsAndCalendars()
 {
-    static const FileType t{QStringLiteral("Register documents and calendars"),
-                            QStringLiteral(".qld .ics"), QString(), QString()};
+    static const FileType t { QCoreApplication::translate(
+                                  "FileTypes", "Register documents and calendars"),
+        QStringLiteral(".qld .ics"), QString(), QString() };
     return t;
 }
 

@@ -2,8 +2,12 @@
 
 #include <QStringList>
 
+class QLocale;
+
 // The month name tables of a print run, indexed from 1 (January = 1);
-// index 0 exists and stays empty.
+// index 0 exists and stays empty. The names are the locale's own, so that
+// the sheet says what the dates window says and no translator has to type
+// them again.
 namespace Printing {
 
 extern QStringList longMonth;
@@ -14,7 +18,17 @@ extern QStringList abbMonth;
 extern bool freeWorkingAreaAtLeft;
 extern bool freeWorkingAreaAtBottom;
 
+// The locale whose names the sheet prints: that of the language the
+// program speaks, with the language's default country.
+QLocale sheetLocale();
+
+// A name as a heading shows it: capitalised, without an abbreviation's
+// full stop.
+QString headingName(QString name);
+
+// Fills the tables in the language of sheetLocale(), or of locale.
 void setMonths();
+void setMonths(const QLocale &locale);
 void resetTables();
 
 } // namespace Printing

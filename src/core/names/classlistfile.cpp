@@ -3,6 +3,7 @@
 #include "core/names/pupilimport.h"
 #include "core/names/workbookreader.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -12,8 +13,9 @@ namespace {
 
 QString tooLargeText()
 {
-    return QStringLiteral("The file is too large to be a list of pupils: it is over %1 MB. "
-                          "Nothing was imported.")
+    return QCoreApplication::translate("ClassListFile",
+        "The file is too large to be a list of pupils: it is over %1 MB. "
+        "Nothing was imported.")
         .arg(PupilImport::MaxFileBytes / (1024 * 1024));
 }
 
@@ -33,13 +35,16 @@ ClassListFile ClassListFile::load(const QString &path, const WorkbookReader &rea
     // The larger limit is that of workbooks; a text file is measured against
     // its own once its kind is known.
     if (in.exists() && QFileInfo(in).size() > WorkbookReader::MaxFileBytes) {
-        file.m_error = QStringLiteral("The file is too large to be a list of pupils: it is "
-                                      "over %1 MB. Nothing was imported.")
+        file.m_error = QCoreApplication::translate("ClassListFile",
+            "The file is too large to be a list of pupils: it is "
+            "over %1 MB. Nothing was imported.")
                            .arg(WorkbookReader::MaxFileBytes / (1024 * 1024));
         return file;
     }
     if (!in.open(QIODevice::ReadOnly)) {
-        file.m_error = QStringLiteral("The file could not be read: %1").arg(in.errorString());
+        file.m_error
+            = QCoreApplication::translate("ClassListFile", "The file could not be read: %1")
+                  .arg(in.errorString());
         return file;
     }
     // One byte past the limit, so that a file that grew since it was
@@ -58,7 +63,8 @@ ClassListFile ClassListFile::fromBytes(
         if (!read.ok())
             file.m_error = read.error;
         else if (read.sheets.isEmpty())
-            file.m_error = QStringLiteral("The workbook has no sheets. Nothing was imported.");
+            file.m_error = QCoreApplication::translate(
+                "ClassListFile", "The workbook has no sheets. Nothing was imported.");
         else
             file.m_sheets = std::move(read.sheets);
         return file;
@@ -69,9 +75,10 @@ ClassListFile ClassListFile::fromBytes(
     }
     const auto decoded = TextDecoding::decode(bytes);
     if (!decoded) {
-        file.m_error = QStringLiteral("The file is not a text file of names nor a workbook: it "
-                                      "holds characters that no list of names has. Nothing was "
-                                      "imported.");
+        file.m_error = QCoreApplication::translate("ClassListFile",
+            "The file is not a text file of names nor a workbook: it "
+            "holds characters that no list of names has. Nothing was "
+            "imported.");
         return file;
     }
     file.m_bytes = bytes;

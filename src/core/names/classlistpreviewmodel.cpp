@@ -4,6 +4,8 @@
 #include "core/names/csvreader.h"
 #include "core/names/pupilimport.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace {
@@ -28,11 +30,11 @@ QString kindWord(WorkbookCell::Kind kind)
 {
     switch (kind) {
     case WorkbookCell::Kind::Date:
-        return QStringLiteral("A date");
+        return ClassListPreviewModel::tr("A date");
     case WorkbookCell::Kind::Number:
-        return QStringLiteral("A number");
+        return ClassListPreviewModel::tr("A number");
     case WorkbookCell::Kind::Boolean:
-        return QStringLiteral("A true or false value");
+        return ClassListPreviewModel::tr("A true or false value");
     case WorkbookCell::Kind::Text:
         break;
     }
@@ -60,15 +62,15 @@ QString ClassListPreviewModel::columnCaption(Column column)
 {
     switch (column) {
     case Column::Forenames:
-        return QStringLiteral("Forename(s)");
+        return tr("Forename(s)");
     case Column::Surname:
-        return QStringLiteral("Surname");
+        return tr("Surname");
     case Column::FullName:
-        return QStringLiteral("Full name");
+        return tr("Full name");
     case Column::FormClass:
-        return QStringLiteral("Form class");
+        return tr("Form class");
     case Column::Ignored:
-        return QStringLiteral("Ignore");
+        return tr("Ignore");
     }
     return QString();
 }
@@ -140,7 +142,7 @@ QString ClassListPreviewModel::notAName(const ClassListRow &row) const
         const WorkbookCell &cell = row.cells.at(i);
         if (isNameColumn(m_columns.at(i)) && cell.kind != WorkbookCell::Kind::Text
             && !cell.text.trimmed().isEmpty()) {
-            return QStringLiteral("%1 where a name should be").arg(kindWord(cell.kind));
+            return tr("%1 where a name should be").arg(kindWord(cell.kind));
         }
     }
     return QString();
@@ -158,9 +160,9 @@ void ClassListPreviewModel::judge()
         const ClassListRow &row = m_rows.at(i);
         Outcome &outcome = m_outcomes[i - first];
         if (row.isBlank()) {
-            outcome.refusal = QStringLiteral("Empty row");
+            outcome.refusal = tr("Empty row");
         } else if (!ColumnLayout::makesName(m_columns)) {
-            outcome.refusal = QStringLiteral("No column is chosen for the names");
+            outcome.refusal = tr("No column is chosen for the names");
         } else if (const QString why = notAName(row); !why.isEmpty()) {
             outcome.refusal = why;
         } else {
@@ -168,8 +170,13 @@ void ClassListPreviewModel::judge()
             recordRows.append(i - first);
         }
     }
-    const PupilImportResult result = PupilImport::fromRecords(records, m_columns, m_namesInList,
-        m_keepSurnamesAsCased, isWorkbook() ? QStringLiteral("row") : QStringLiteral("line"));
+    const PupilImportResult result
+        = PupilImport::fromRecords(records, m_columns, m_namesInList, m_keepSurnamesAsCased,
+            //: Fills %1 in "Same name as %1 %2": a row of a workbook.
+            isWorkbook() ? QCoreApplication::translate("PupilImport", "row")
+                         //: Fills %1 in "Same name as %1 %2": a line of a text file.
+                         : QCoreApplication::translate("PupilImport", "line"));
+
     QHash<int, QString> refusedAt;
     for (const RefusedLine &line : result.refused)
         refusedAt.insert(line.lineNumber, line.reason);
@@ -208,11 +215,10 @@ QVariant ClassListPreviewModel::data(const QModelIndex &index, int role) const
         return QVariant();
     if (index.column() == m_columns.size()) {
         if (!outcome.refusal.isEmpty())
-            return QStringLiteral("Not imported: %1").arg(outcome.refusal);
+            return tr("Not imported: %1").arg(outcome.refusal);
         const pupil &p = outcome.taken;
-        return p.regClass().isEmpty()
-            ? QStringLiteral("Adds %1").arg(p.fullname())
-            : QStringLiteral("Adds %1, %2").arg(p.fullname(), p.regClass());
+        return p.regClass().isEmpty() ? tr("Adds %1").arg(p.fullname())
+                                      : tr("Adds %1, %2").arg(p.fullname(), p.regClass());
     }
     const ClassListRow &row = m_rows.at(m_heading + 1 + index.row());
     return row.cells.value(index.column()).text;
@@ -225,7 +231,7 @@ QString ClassListPreviewModel::headingOf(int field) const
         if (!heading.isEmpty())
             return heading;
     }
-    return QStringLiteral("Column %1").arg(field + 1);
+    return tr("Column %1").arg(field + 1);
 }
 
 QVariant ClassListPreviewModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -237,7 +243,7 @@ QVariant ClassListPreviewModel::headerData(int section, Qt::Orientation orientat
         return at >= 0 && at < m_rows.size() ? QVariant(m_rows.at(at).number) : QVariant();
     }
     if (section == m_columns.size())
-        return QStringLiteral("Import");
+        return tr("Import");
     return headingOf(section);
 }
 

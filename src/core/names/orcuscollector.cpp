@@ -3,6 +3,8 @@
 #include "core/names/orcussheetcollector.h"
 #include "core/names/workbookreader.h"
 
+#include <QCoreApplication>
+
 WorkbookRefusal::WorkbookRefusal(const QString &message)
     : std::runtime_error(message.toStdString())
     , message(message)
@@ -15,8 +17,9 @@ OrcusCollector::~OrcusCollector() = default;
 void OrcusCollector::countCell()
 {
     if (++m_cellsReported > WorkbookReader::MaxReportedCells) {
-        throw WorkbookRefusal(QStringLiteral("The workbook holds more than %L1 cells, more than "
-                                             "any class list. Nothing was imported.")
+        throw WorkbookRefusal(QCoreApplication::translate("OrcusCollector",
+            "The workbook holds more than %L1 cells, more than "
+            "any class list. Nothing was imported.")
                                   .arg(WorkbookReader::MaxReportedCells));
     }
 }
@@ -30,8 +33,9 @@ orcus::spreadsheet::iface::import_sheet *OrcusCollector::append_sheet(
     orcus::spreadsheet::sheet_t, std::string_view name)
 {
     if (m_sheets.size() >= size_t(WorkbookReader::MaxSheets)) {
-        throw WorkbookRefusal(QStringLiteral("The workbook has more than %1 sheets, more than "
-                                             "any class list. Nothing was imported.")
+        throw WorkbookRefusal(QCoreApplication::translate("OrcusCollector",
+            "The workbook has more than %1 sheets, more than "
+            "any class list. Nothing was imported.")
                                   .arg(WorkbookReader::MaxSheets));
     }
     m_sheets.push_back(std::make_unique<OrcusSheetCollector>(

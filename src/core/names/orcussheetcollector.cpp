@@ -3,6 +3,7 @@
 #include "core/names/orcuscollector.h"
 #include "core/names/workbookreader.h"
 
+#include <QCoreApplication>
 #include <QDate>
 
 #include <algorithm>
@@ -37,8 +38,9 @@ void OrcusSheetCollector::put(row_t row, col_t col, const WorkbookCell &cell)
     if (row < 0 || col < 0 || col >= WorkbookReader::MaxColumns)
         return;
     if (row >= WorkbookReader::MaxRows) {
-        throw WorkbookRefusal(QStringLiteral("The sheet “%1” has more than %L2 rows, more than "
-                                             "any class list. Nothing was imported.")
+        throw WorkbookRefusal(QCoreApplication::translate("OrcusSheetCollector",
+            "The sheet “%1” has more than %L2 rows, more than "
+            "any class list. Nothing was imported.")
                                   .arg(m_sheet.name)
                                   .arg(WorkbookReader::MaxRows));
     }

@@ -3,6 +3,7 @@
 #include "core/names/orcuscollector.h"
 #include "core/names/zipdirectory.h"
 
+#include <QCoreApplication>
 #include <QXmlStreamReader>
 
 #include <exception>
@@ -46,29 +47,34 @@ bool partsAreWhole(const QByteArray &bytes, const ZipDirectory &zip)
 QString whyRefused(const QByteArray &bytes, const ZipDirectory &zip)
 {
     if (bytes.size() > WorkbookReader::MaxFileBytes) {
-        return QStringLiteral("The workbook is too large to be a class list: it is over %1 MB. "
-                              "Nothing was imported.")
+        return QCoreApplication::translate("OrcusWorkbookReader",
+            "The workbook is too large to be a class list: it is over %1 MB. "
+            "Nothing was imported.")
             .arg(WorkbookReader::MaxFileBytes / (1024 * 1024));
     }
     if (!zip.ok())
-        return zip.error + QStringLiteral(" Nothing was imported.");
+        return zip.error
+            + QCoreApplication::translate("OrcusWorkbookReader", " Nothing was imported.");
     if (zip.entries.size() > WorkbookReader::MaxParts)
-        return QStringLiteral("The workbook has too many parts to be a class list. Nothing was "
-                              "imported.");
+        return QCoreApplication::translate("OrcusWorkbookReader",
+            "The workbook has too many parts to be a class list. Nothing was "
+            "imported.");
     const bool partTooLarge
         = std::any_of(zip.entries.begin(), zip.entries.end(), [](const ZipDirectory::Entry &e) {
               return e.unpackedBytes > WorkbookReader::MaxPartBytes;
           });
     if (partTooLarge || zip.totalUnpackedBytes() > WorkbookReader::MaxUnpackedBytes) {
-        return QStringLiteral("The workbook unpacks to far more than any class list needs (over "
-                              "%1 MB in all, or one part over %2 MB): it may be made to fill "
-                              "the computer's memory. Nothing was imported.")
+        return QCoreApplication::translate("OrcusWorkbookReader",
+            "The workbook unpacks to far more than any class list needs (over "
+            "%1 MB in all, or one part over %2 MB): it may be made to fill "
+            "the computer's memory. Nothing was imported.")
             .arg(WorkbookReader::MaxUnpackedBytes / (1024 * 1024))
             .arg(WorkbookReader::MaxPartBytes / (1024 * 1024));
     }
     if (!partsAreWhole(bytes, zip))
-        return QStringLiteral("The file is not a workbook that can be read: a part of it is "
-                              "damaged. Nothing was imported.");
+        return QCoreApplication::translate("OrcusWorkbookReader",
+            "The file is not a workbook that can be read: a part of it is "
+            "damaged. Nothing was imported.");
     return QString();
 }
 
@@ -98,9 +104,10 @@ WorkbookRead OrcusWorkbookReader::read(const QByteArray &bytes) const
     OrcusCollector collector;
     const auto filter = filterFor(zip, collector);
     if (!filter) {
-        return refused(QStringLiteral("The file is packed like a workbook but is neither an "
-                                      "Excel (.xlsx) nor an OpenDocument (.ods) spreadsheet. "
-                                      "Nothing was imported."));
+        return refused(QCoreApplication::translate("OrcusWorkbookReader",
+            "The file is packed like a workbook but is neither an "
+            "Excel (.xlsx) nor an OpenDocument (.ods) spreadsheet. "
+            "Nothing was imported."));
     }
     try {
         filter->read_stream(std::string_view(bytes.constData(), size_t(bytes.size())));
@@ -110,10 +117,12 @@ WorkbookRead OrcusWorkbookReader::read(const QByteArray &bytes) const
     } catch (const WorkbookRefusal &refusal) {
         return refused(refusal.message);
     } catch (const std::bad_alloc &) {
-        return refused(QStringLiteral("The workbook is too large to be read. Nothing was "
-                                      "imported."));
+        return refused(QCoreApplication::translate("OrcusWorkbookReader",
+            "The workbook is too large to be read. Nothing was "
+            "imported."));
     } catch (const std::exception &) {
-        return refused(QStringLiteral("The workbook could not be read: it is damaged, or not "
-                                      "a spreadsheet. Nothing was imported."));
+        return refused(QCoreApplication::translate("OrcusWorkbookReader",
+            "The workbook could not be read: it is damaged, or not "
+            "a spreadsheet. Nothing was imported."));
     }
 }

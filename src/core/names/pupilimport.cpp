@@ -4,6 +4,7 @@
 #include "core/names/csvreader.h"
 #include "core/names/namerules.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -48,8 +49,9 @@ PupilImportResult refusedFile(PupilImportResult::FileRefusal refusal, const QStr
 PupilImportResult tooLarge()
 {
     return refusedFile(PupilImportResult::FileRefusal::TooLarge,
-        QStringLiteral("The file is too large to be a list of pupils: it is over "
-                       "5 MB. Nothing was imported."));
+        QCoreApplication::translate("PupilImport",
+            "The file is too large to be a list of pupils: it is over "
+            "5 MB. Nothing was imported."));
 }
 
 } // namespace
@@ -72,13 +74,17 @@ PupilImportResult PupilImport::fromBytes(
     const auto decoded = TextDecoding::decode(bytes);
     if (!decoded) {
         return refusedFile(PupilImportResult::FileRefusal::NotText,
-            QStringLiteral("The file is not a text file of names: it holds "
-                           "characters that no list of names has. Nothing was "
-                           "imported."));
+            QCoreApplication::translate("PupilImport",
+                "The file is not a text file of names: it holds "
+                "characters that no list of names has. Nothing was "
+                "imported."));
     }
     PupilImportResult result;
     result.encoding = decoded->encoding;
-    PupilImport(fullNamesInList, keepSurnamesAsCased, QStringLiteral("line"))
+    //: Fills %1 in "Same name as %1 %2": a line of a text file.
+    PupilImport(
+        fullNamesInList, keepSurnamesAsCased, QCoreApplication::translate("PupilImport", "line"))
+
         .read(decoded->text, result);
     return result;
 }
@@ -91,7 +97,8 @@ PupilImportResult PupilImport::fromFile(
         return tooLarge();
     if (!file.open(QIODevice::ReadOnly)) {
         return refusedFile(PupilImportResult::FileRefusal::Unreadable,
-            QStringLiteral("The file could not be read: %1").arg(file.errorString()));
+            QCoreApplication::translate("PupilImport", "The file could not be read: %1")
+                .arg(file.errorString()));
     }
     // Read one byte past the limit so that a file that grew since it was
     // measured is still refused rather than cut short.
@@ -115,15 +122,15 @@ QString PupilImport::columnName(Column column)
 {
     switch (column) {
     case Column::Forenames:
-        return QStringLiteral("Forenames");
+        return QCoreApplication::translate("PupilImport", "Forenames");
     case Column::Surname:
-        return QStringLiteral("Surname");
+        return QCoreApplication::translate("PupilImport", "Surname");
     case Column::FullName:
-        return QStringLiteral("Full name");
+        return QCoreApplication::translate("PupilImport", "Full name");
     case Column::FormClass:
-        return QStringLiteral("Class");
+        return QCoreApplication::translate("PupilImport", "Class");
     case Column::Ignored:
-        return QStringLiteral("Not used");
+        return QCoreApplication::translate("PupilImport", "Not used");
     }
     return QString();
 }
@@ -177,19 +184,23 @@ QString PupilImport::whyRefused(
     if (forenames.isEmpty() || surname.isEmpty()) {
         const QString full = NameRules::tidy(field(fields, columns, Column::FullName));
         if (full.isEmpty() && forenames.isEmpty() && surname.isEmpty())
-            return QStringLiteral("No name");
+            return QCoreApplication::translate("PupilImport", "No name");
         if (!NameRules::separateNames(full, forenames, surname))
-            return QStringLiteral("Only one name");
+            return QCoreApplication::translate("PupilImport", "Only one name");
     }
     const QString formClass = formClassField(fields, columns);
     if (formClass.size() > FormClassLimit)
-        return QStringLiteral("Form class longer than %1 characters").arg(FormClassLimit);
+        return QCoreApplication::translate("PupilImport", "Form class longer than %1 characters")
+            .arg(FormClassLimit);
 
     const QString key = NameRules::fullNameKey(NameRules::fullName(forenames, surname));
     if (m_namesInList.contains(key))
-        return QStringLiteral("Name already in list");
+        return QCoreApplication::translate("PupilImport", "Name already in list");
     if (const auto earlier = m_linesTaken.constFind(key); earlier != m_linesTaken.cend())
-        return QStringLiteral("Same name as %1 %2").arg(m_lineWord).arg(*earlier);
+        //: %1 is the word "line" or "row" (translated), %2 its number in the file.
+        return QCoreApplication::translate("PupilImport", "Same name as %1 %2")
+            .arg(m_lineWord)
+            .arg(*earlier);
 
     NameRules::capitaliseNames(forenames, surname);
     if (!m_keepSurnamesAsCased)

@@ -1,5 +1,6 @@
 #include "core/names/textdecoding.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 
 namespace {
@@ -148,7 +149,7 @@ QString TextDecoding::encodingName(Encoding encoding)
     case Encoding::Utf8:
         return QStringLiteral("UTF-8");
     case Encoding::Utf8WithBom:
-        return QStringLiteral("UTF-8 with byte order mark");
+        return QCoreApplication::translate("TextDecoding", "UTF-8 with byte order mark");
     case Encoding::Utf16:
         return QStringLiteral("UTF-16");
     case Encoding::Windows1252:

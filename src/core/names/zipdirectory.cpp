@@ -1,5 +1,7 @@
 #include "core/names/zipdirectory.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <optional>
 #include <zlib.h>
@@ -66,8 +68,9 @@ bool ZipDirectory::looksLikeZip(const QByteArray &bytes)
 
 ZipDirectory ZipDirectory::scan(const QByteArray &bytes)
 {
-    const QString broken = QStringLiteral("The file is not a workbook that can be read: its "
-                                          "table of contents is damaged.");
+    const QString broken = QCoreApplication::translate("ZipDirectory",
+        "The file is not a workbook that can be read: its "
+        "table of contents is damaged.");
     if (bytes.size() < EndBytes)
         return refused(broken);
     const qsizetype end = findEnd(bytes);
@@ -77,8 +80,9 @@ ZipDirectory ZipDirectory::scan(const QByteArray &bytes)
     const quint32 size = u32(bytes, end + 12);
     const quint32 offset = u32(bytes, end + 16);
     if (count == 0xFFFF || size == 0xFFFFFFFF || offset == 0xFFFFFFFF) {
-        return refused(QStringLiteral("The file is not a workbook that can be read: it is "
-                                      "packed in a way meant for far larger files."));
+        return refused(QCoreApplication::translate("ZipDirectory",
+            "The file is not a workbook that can be read: it is "
+            "packed in a way meant for far larger files."));
     }
     if (!inside(bytes, offset, size))
         return refused(broken);

@@ -5,6 +5,8 @@
 #include "core/model/globals.h"
 #include "core/model/nametables.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace {
@@ -26,8 +28,14 @@ void ensureNameTables()
 
 } // namespace
 
-RegisterSheet::RegisterSheet(PageSurface &g, const SheetInputs &inputs, aClass &theClass,
-                             FillTheClass fillTheClass)
+QString Printing::creditLine()
+{
+    //: Printed small under every sheet.
+    return QCoreApplication::translate("RegisterSheet", "Register sheet printed by Quillory");
+}
+
+RegisterSheet::RegisterSheet(
+    PageSurface &g, const SheetInputs &inputs, aClass &theClass, FillTheClass fillTheClass)
     : m_g(g)
     , m_inputs(inputs)
     , m_theClass(theClass)
@@ -281,8 +289,10 @@ void RegisterSheet::drawNumberOfPupils(int row)
     m_g.setPenHeight(2);
     m_g.drawLine(s.pageLeft, totalRule, s.lineLength, totalRule);
     m_g.setTextSize(12);
-    m_g.drawString(QStringLiteral("Number of pupils = ") + QString::number(m_inputs.pupilCount),
-                   s.pageLeft + 10, s.pageTop + 48 + cell * (row + 1));
+    //: Printed under the sheet's last row; %1 is the number of pupils in the class.
+    m_g.drawString(QCoreApplication::translate("RegisterSheet", "Number of pupils = %1")
+                       .arg(m_inputs.pupilCount),
+        s.pageLeft + 10, s.pageTop + 48 + cell * (row + 1));
 }
 
 void RegisterSheet::drawVerticalLines()
@@ -309,21 +319,28 @@ void RegisterSheet::drawHeadings()
     m_g.setTextSize(20);
     m_g.drawString(m_theClass.className(), left + 10, top + 32);
     m_g.setTextSize(10);
-    m_g.drawString(QStringLiteral("Form"), left + 138, top + 32);
-    m_g.drawString(QStringLiteral("Class"), left + 138, top + 42);
+    // The two words head the narrow column of form classes, one above the
+    // other.
+    //: First of two words, one above the other, heading the sheet's narrow column of form
+    //: classes (a pupil's registration group): "Form" / "Class". Keep each short.
+    m_g.drawString(QCoreApplication::translate("RegisterSheet", "Form"), left + 138, top + 32);
+    //: Second of the two words heading the column of form classes: "Form" / "Class".
+    m_g.drawString(QCoreApplication::translate("RegisterSheet", "Class"), left + 138, top + 42);
     m_g.setTextSize(8);
-    m_g.drawString(Printing::creditLine, left + 1, top + s.pageHeight + 7);
+    m_g.drawString(Printing::creditLine(), left + 1, top + s.pageHeight + 7);
     m_g.setTextSize(12);
 }
 
 void RegisterSheet::drawHolidayKey()
 {
-    drawKey(5, Printing::holidayGrey, QStringLiteral("= Holiday"));
+    //: The key beside a grey square on the sheet: grey columns are holidays.
+    drawKey(5, Printing::holidayGrey, QCoreApplication::translate("RegisterSheet", "= Holiday"));
 }
 
 void RegisterSheet::drawEventKey()
 {
-    drawKey(80, Printing::eventGrey, QStringLiteral("= an Event"));
+    //: The key beside a dark square on the sheet: dark columns are events.
+    drawKey(80, Printing::eventGrey, QCoreApplication::translate("RegisterSheet", "= an Event"));
 }
 
 void RegisterSheet::drawKey(int left, SurfaceColour colour, const QString &text)

@@ -83,7 +83,8 @@ private:
 namespace Printing {
 
 inline const QString sheetFont = QStringLiteral("Times New Roman");
-inline const QString creditLine = QStringLiteral("Register sheet printed by Quillory");
+QString creditLine();
+
 inline constexpr SurfaceColour black{0, 0, 0};
 inline constexpr SurfaceColour holidayGrey{204, 204, 204};
 inline constexpr SurfaceColour eventGrey{127, 127, 127};

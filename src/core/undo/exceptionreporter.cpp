@@ -2,6 +2,7 @@
 
 #include "core/model/linebreaks.h"
 
+#include <QCoreApplication>
 #include <QTextStream>
 
 #include <cstdio>
@@ -45,12 +46,14 @@ void report(const std::exception &e, const QString &where)
 
 void reportUnknown(const QString &where)
 {
-    deliver({where, QStringLiteral("An unknown error occurred."), QString()});
+    deliver({ where, QCoreApplication::translate("ExceptionReporter", "An unknown error occurred."),
+        QString() });
 }
 
 QString describe(const Report &report)
 {
-    QString text = QStringLiteral("Unexpected error in %1: %2").arg(report.where, report.message);
+    QString text = QCoreApplication::translate("ExceptionReporter", "Unexpected error in %1: %2")
+                       .arg(report.where, report.message);
     if (!report.trace.isEmpty()) {
         text += QStringLiteral("\nTrace:") + LineBreaks::shown(report.trace);
     }

@@ -5,6 +5,7 @@
 #include "core/undo/undoprovider.h"
 #include "core/undo/undostackowner.h"
 
+#include <QCoreApplication>
 #include <QScopeGuard>
 
 #include <algorithm>
@@ -15,12 +16,14 @@ namespace {
 
 QString cantUndo()
 {
-    return QStringLiteral("Can't Undo");
+    //: The Edit menu's Undo item when there is nothing to undo.
+    return QCoreApplication::translate("UndoStack", "Can't Undo");
 }
 
 QString cantRedo()
 {
-    return QStringLiteral("Can't Redo");
+    //: The Edit menu's Redo item when there is nothing to redo.
+    return QCoreApplication::translate("UndoStack", "Can't Redo");
 }
 
 } // namespace
@@ -103,9 +106,11 @@ bool UndoStack::HasUndo()
 {
     return guard("UndoStack.HasUndo", [&] {
         const bool possible = index >= 0;
-        setUndoCaption(possible ? QStringLiteral("Undo ") + actions.at(index)->menuText
+        //: An Edit menu item; %1 names the change to take back, e.g. Typing.
+        setUndoCaption(possible ? QCoreApplication::translate("UndoStack", "Undo %1")
+                                      .arg(actions.at(index)->menuText)
                                 : cantUndo(),
-                       possible);
+            possible);
         return possible;
     });
 }
@@ -114,9 +119,11 @@ bool UndoStack::HasRedo()
 {
     return guard("UndoStack.HasRedo", [&] {
         const bool possible = index < actionCount() - 1;
-        setRedoCaption(possible ? QStringLiteral("Redo ") + actions.at(index + 1)->menuText
+        //: An Edit menu item; %1 names the change to make again, e.g. Typing.
+        setRedoCaption(possible ? QCoreApplication::translate("UndoStack", "Redo %1")
+                                      .arg(actions.at(index + 1)->menuText)
                                 : cantRedo(),
-                       possible);
+            possible);
         return possible;
     });
 }

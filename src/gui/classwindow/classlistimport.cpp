@@ -6,14 +6,18 @@
 #include "gui/classwindow/inputwindow.h"
 #include "gui/platform/dialogservice.h"
 
+#include <QCoreApplication>
+
 namespace ClassListImport {
 
 bool run(InputWindow *window, const QString &path, bool keepSurnamesAsCased)
 {
     ClassListFile file = ClassListFile::load(path, OrcusWorkbookReader());
     if (!file.ok()) {
-        DialogService::tell(window, DialogService::Icon::Caution, QStringLiteral("Not imported"),
-            QStringLiteral("No pupils were imported from “%1”.").arg(file.fileName()),
+        DialogService::tell(window, DialogService::Icon::Caution,
+            QCoreApplication::translate("ClassListImport", "Not imported"),
+            QCoreApplication::translate("ClassListImport", "No pupils were imported from “%1”.")
+                .arg(file.fileName()),
             file.error());
         return false;
     }

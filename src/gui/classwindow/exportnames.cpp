@@ -6,14 +6,19 @@
 #include "gui/classwindow/exportwindow.h"
 #include "gui/windowkit/fileexport.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // The save dialog suggests "Exported names" beside the document.
 FileExport::Kind namesExport()
 {
-    return { QStringLiteral("Export Names"), QStringLiteral("Exported names"),
-        FileTypes::pApplicationText(), QStringLiteral("the exported names"),
-        QStringLiteral("The names could not be exported") };
+    //: The save dialog's title, then the file name it suggests.
+    return { QCoreApplication::translate("ExportNames", "Export Names"),
+        QCoreApplication::translate("ExportNames", "Exported names"), FileTypes::pApplicationText(),
+        //: Completes "Do you want to replace it with %1?".
+        QCoreApplication::translate("ExportNames", "the exported names"),
+        QCoreApplication::translate("ExportNames", "The names could not be exported") };
 }
 
 } // namespace

@@ -19,25 +19,25 @@ exportWindow::exportWindow(QWidget *parent)
 {
     setObjectName(QStringLiteral("exportWindow"));
     HelpKey::install(this, [] { return QStringLiteral("export_names.htm"); });
-    setWindowTitle(QStringLiteral("Export Names"));
+    setWindowTitle(tr("Export Names"));
     setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
 
-    const QString included = QStringLiteral(" of the list of names will be included in the "
-                                            "exported file");
-    CheckBox1 = makeCheckBox(QStringLiteral("CheckBox1"), QStringLiteral("Include Forename(s)"),
-        QStringLiteral("When checked, the forenames") + included);
-    CheckBox2 = makeCheckBox(QStringLiteral("CheckBox2"), QStringLiteral("Include Surname"),
-        QStringLiteral("When checked, the surname") + included);
-    CheckBox3 = makeCheckBox(QStringLiteral("CheckBox3"), QStringLiteral("Include Full Name"),
-        QStringLiteral("When checked, the full name") + included);
-    CheckBox4 = makeCheckBox(QStringLiteral("CheckBox4"), QStringLiteral("Include Form Class"),
-        QStringLiteral("When checked, the form class will") + Globals::CR()
-            + QStringLiteral("be included in the exported file"));
-    PushButton1 = makeButton(QStringLiteral("PushButton1"), QStringLiteral("Export"),
-        QStringLiteral("Click here to export the selected items"));
-    PushButton2 = makeButton(QStringLiteral("PushButton2"), QStringLiteral("Cancel"),
-        QStringLiteral("Click here to close the window") + Globals::CR()
-            + QStringLiteral("without exporting"));
+    CheckBox1 = makeCheckBox(QStringLiteral("CheckBox1"), tr("Include Forename(s)"),
+        tr("When checked, the forenames of the list of names will be included in the "
+           "exported file"));
+    CheckBox2 = makeCheckBox(QStringLiteral("CheckBox2"), tr("Include Surname"),
+        tr("When checked, the surname of the list of names will be included in the "
+           "exported file"));
+    CheckBox3 = makeCheckBox(QStringLiteral("CheckBox3"), tr("Include Full Name"),
+        tr("When checked, the full name of the list of names will be included in the "
+           "exported file"));
+    CheckBox4 = makeCheckBox(QStringLiteral("CheckBox4"), tr("Include Form Class"),
+        tr("When checked, the form class will\nbe included in the exported file"));
+    //: A button: write the chosen items to a file.
+    PushButton1 = makeButton(
+        QStringLiteral("PushButton1"), tr("Export"), tr("Click here to export the selected items"));
+    PushButton2 = makeButton(QStringLiteral("PushButton2"), tr("Cancel"),
+        tr("Click here to close the window\nwithout exporting"));
     PushButton1->setDefault(true);
 
     auto *buttons = new QHBoxLayout;
@@ -108,8 +108,9 @@ void exportWindow::PushButton1_Action()
 {
     contain("exportWindow.PushButton1_Action", [&] {
         if (!theresACheckBoxOn()) {
-            DialogService::tell(this, DialogService::Icon::Note, QStringLiteral("Export Names"),
-                QStringLiteral("No items have been selected to export"), QString());
+            DialogService::tell(this, DialogService::Icon::Note, tr("Export Names"),
+                tr("No items have been selected to export"), QString());
+
             return;
         }
         accept();

@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -66,9 +67,10 @@ InputWindow::~InputWindow()
 
 void InputWindow::connectControls()
 {
-    connectRecording(nameEditField, QStringLiteral("Student Name Field Text"));
-    connectRecording(regClass, QStringLiteral("Form Class Field Text"));
-    connectRecording(className, QStringLiteral("Class Name Field Text"));
+    connectRecording(
+        nameEditField, QCoreApplication::translate("UndoStack", "Student Name Field Text"));
+    connectRecording(regClass, QCoreApplication::translate("UndoStack", "Form Class Field Text"));
+    connectRecording(className, QCoreApplication::translate("UndoStack", "Class Name Field Text"));
     connect(ListBox1, &UndoableListbox::Modified, this,
         [this](const std::shared_ptr<UndoableAction> &action) {
             contain("InputWindow.ListBox1.Modified", [&] { listBoxModified(action); });
@@ -104,7 +106,7 @@ void InputWindow::connectControls()
     });
     connect(FormClassEditFieldContextMenu, &QMenu::triggered, this, [this](QAction *action) {
         contain("InputWindow.FormClassEditFieldContextMenu.Action",
-            [&] { FormClassEditFieldContextMenu_Action(action->text()); });
+            [&] { FormClassEditFieldContextMenu_Action(action->objectName()); });
     });
     ListBox1->installEventFilter(this);
 
@@ -123,10 +125,10 @@ void InputWindow::connectRecording(SelectAllField *field, const QString &menuTex
 
 void InputWindow::listBoxModified(const std::shared_ptr<UndoableAction> &action)
 {
-    uMgr->Record(action, QStringLiteral("List Box Delete"));
+    uMgr->Record(action, QCoreApplication::translate("UndoStack", "List Box Delete"));
     if (ListBox1->rowCount() > 0) {
         clearListBox->setEnabled(true);
-        if (clearListBox->text() == ClearCaption)
+        if (clearListBox->text() == clearCaption())
             Timer1->start();
     }
 }
@@ -200,10 +202,9 @@ bool InputWindow::handleKeyDown(const QString &key)
 void InputWindow::tryToAddNameToList()
 {
     if (nameEditField->text().isEmpty()) {
-        refuse(QStringLiteral("No Student Name"),
-            QStringLiteral("The student name edit field is empty"),
-            QStringLiteral("You must first have a name in the student name edit field before "
-                           "you can enter it into the list."));
+        refuse(tr("No Student Name"), tr("The student name edit field is empty"),
+            tr("You must first have a name in the student name edit field before "
+               "you can enter it into the list."));
         return;
     }
     nameEditField->setText(NameRules::trimmed(nameEditField->text()));
@@ -227,7 +228,7 @@ void InputWindow::tryToAddNameToList()
     markModified();
     updateNumberOfStudents();
     clearListBox->setEnabled(true);
-    clearListBox->setText(ClearCaption);
+    clearListBox->setText(clearCaption());
     discardHistory();
 }
 
@@ -243,8 +244,8 @@ bool InputWindow::nameHasFandS(const QString &text)
 {
     if (NameRules::hasSpace(text))
         return true;
-    refuse(QStringLiteral("Not enough data"), QStringLiteral("Only one name"),
-        QStringLiteral("Each pupil must have at least one forename and a surname"));
+    refuse(tr("Not enough data"), tr("Only one name"),
+        tr("Each pupil must have at least one forename and a surname"));
     return false;
 }
 
@@ -254,11 +255,11 @@ bool InputWindow::nameIsUnique(const QString &text)
     const int existing = NameRules::findFullName(text, fullNames);
     if (existing < 0)
         return true;
-    refuse(QStringLiteral("Name already in list"), QStringLiteral("Names must be unique"),
-        QStringLiteral("The name '") + fullNames.at(existing) + QStringLiteral("'")
-            + QStringLiteral(" already exists in the list.") + Globals::CR2()
-            + QStringLiteral("Add a prefix, or suffix, to make the name unique and then "
-                             "enter it again."));
+    //: %1 is a pupil's full name.
+    refuse(tr("Name already in list"), tr("Names must be unique"),
+        tr("The name '%1' already exists in the list.").arg(fullNames.at(existing)) + Globals::CR2()
+            + tr("Add a prefix, or suffix, to make the name unique and then enter it again."));
+
     return false;
 }
 
@@ -281,7 +282,7 @@ void InputWindow::Timer1_Action()
 {
     if (ListBox1->rowCount() > 0)
         return;
-    if (clearListBox->text() == ClearCaption)
+    if (clearListBox->text() == clearCaption())
         clearListBox->setEnabled(false);
     Timer1->stop();
 }
@@ -306,7 +307,7 @@ void InputWindow::showDocument()
 {
     fillListBox();
     updateNumberOfStudents();
-    clearListBox->setText(ClearCaption);
+    clearListBox->setText(clearCaption());
     clearListBox->setEnabled(ListBox1->rowCount() > 0);
     deletedListBoxContents.clear();
     deletedListBoxCount = 0;

@@ -35,22 +35,32 @@ void InputWindow::buildControls()
     Timer1->setInterval(100);
 
     FormClassEditFieldContextMenu = new QMenu(this);
-    for (const QString &row : QStringLiteral("Undo,-,Cut,Copy,Paste").split(QLatin1Char(','))) {
-        if (row == QLatin1String("-"))
+    // The rows are told apart by their object names, which stay English.
+    const std::pair<QString, QString> formClassRows[] = {
+        { QStringLiteral("Undo"), tr("Undo") },
+        { QString(), QString() },
+        { QStringLiteral("Cut"), tr("Cut") },
+        { QStringLiteral("Copy"), tr("Copy") },
+        { QStringLiteral("Paste"), tr("Paste") },
+    };
+    for (const auto &[name, caption] : formClassRows) {
+        if (name.isEmpty())
             FormClassEditFieldContextMenu->addSeparator();
         else
-            FormClassEditFieldContextMenu->addAction(row)->setObjectName(row);
+            FormClassEditFieldContextMenu->addAction(caption)->setObjectName(name);
     }
 
     // Besides Import and Export, the menu gives the keyboard what the mouse
     // does with a double click on a row and a click on a heading.
     ListBox1ContextMenu = new QMenu(this);
-    for (const QString &row : { QStringLiteral("Import"), QStringLiteral("Export") })
-        ListBox1ContextMenu->addAction(row)->setObjectName(row);
+    //: A row of the pupil list's context menu: import pupils from a file.
+    ListBox1ContextMenu->addAction(tr("Import"))->setObjectName(QStringLiteral("Import"));
+    //: A row of the pupil list's context menu: export the names to a file.
+    ListBox1ContextMenu->addAction(tr("Export"))->setObjectName(QStringLiteral("Export"));
     ListBox1ContextMenu->addSeparator();
-    ListBox1ContextMenu->addAction(QStringLiteral("Edit Pupil"))
-        ->setObjectName(QStringLiteral("EditPupil"));
-    ListBox1ContextMenu->addAction(QStringLiteral("Sort"))->setObjectName(QStringLiteral("Sort"));
+    ListBox1ContextMenu->addAction(tr("Edit Pupil"))->setObjectName(QStringLiteral("EditPupil"));
+    //: A row of the pupil list's context menu: sort the list by name.
+    ListBox1ContextMenu->addAction(tr("Sort"))->setObjectName(QStringLiteral("Sort"));
 }
 
 QWidget *InputWindow::buildListColumn()
@@ -62,7 +72,8 @@ QWidget *InputWindow::buildListColumn()
     ListBox1 = new HoverListbox(column);
     ListBox1->setColumnCount(3);
     ListBox1->setHeaderLabels(
-        { QStringLiteral("Forenames"), QStringLiteral("Surname"), QStringLiteral("Class") });
+        //: The pupil list's column of form classes (a pupil's registration group).
+        { tr("Forenames"), tr("Surname"), tr("Class", "form class column") });
     ListBox1->setSelectionMode(QAbstractItemView::ExtendedSelection);
     ListBox1->setSortingEnabled(false);
     ListBox1->header()->setSortIndicatorShown(false);
@@ -74,8 +85,8 @@ QWidget *InputWindow::buildListColumn()
     layout->addWidget(ListBox1, 1);
 
     auto *bottom = new QHBoxLayout;
-    CheckBox1 = new QCheckBox(QStringLiteral("Show Grid"), column);
-    clearListBox = new QPushButton(ClearCaption, column);
+    CheckBox1 = new QCheckBox(tr("Show Grid"), column);
+    clearListBox = new QPushButton(clearCaption(), column);
     clearListBox->setEnabled(false);
     clearListBox->setAutoDefault(false);
     bottom->addWidget(CheckBox1);
@@ -96,7 +107,7 @@ QWidget *InputWindow::buildDetailsColumn()
     layout->addStretch(1);
 
     auto *count = new QHBoxLayout;
-    StaticText4 = new QLabel(QStringLiteral("Number of students in the list = "), column);
+    StaticText4 = new QLabel(tr("Number of students in the list = "), column);
     numberOfStudentsinTheList = new QLabel(QStringLiteral("0"), column);
     count->addWidget(StaticText4);
     count->addWidget(numberOfStudentsinTheList);
@@ -109,9 +120,10 @@ QWidget *InputWindow::buildDetailsColumn()
 
 QGroupBox *InputWindow::buildClassDetails()
 {
-    GroupBox3 = new QGroupBox(QStringLiteral("Class details"), this);
+    GroupBox3 = new QGroupBox(tr("Class details"), this);
     auto *layout = new QVBoxLayout(GroupBox3);
-    StaticText3 = new QLabel(QStringLiteral("Class name"), GroupBox3);
+    //: The name of the taught class, e.g. "Physics 5".
+    StaticText3 = new QLabel(tr("Class name"), GroupBox3);
     className = new SelectAllField(GroupBox3);
     StaticText3->setBuddy(className);
     layout->addWidget(StaticText3);
@@ -126,10 +138,9 @@ QGroupBox *InputWindow::buildClassDetails()
 // the second.
 QGroupBox *InputWindow::buildDays()
 {
-    GroupBox1 = new QGroupBox(QStringLiteral("Days that you see this class"), this);
+    GroupBox1 = new QGroupBox(tr("Days that you see this class"), this);
     auto *grid = new QGridLayout(GroupBox1);
-    const QStringList names = { QStringLiteral("Monday"), QStringLiteral("Tuesday"),
-        QStringLiteral("Wednesday"), QStringLiteral("Thursday"), QStringLiteral("Friday") };
+    const QStringList names = weekdayNames();
     const int rows[] = { 0, 0, 0, 1, 1 };
     const int columns[] = { 0, 2, 4, 1, 3 };
     for (int i = 0; i < 5; ++i) {
@@ -141,12 +152,13 @@ QGroupBox *InputWindow::buildDays()
 
 QGroupBox *InputWindow::buildStudentDetails()
 {
-    GroupBox2 = new QGroupBox(QStringLiteral("Student details"), this);
+    GroupBox2 = new QGroupBox(tr("Student details"), this);
     auto *grid = new QGridLayout(GroupBox2);
-    StaticText1 = new QLabel(QStringLiteral("Student name"), GroupBox2);
+    StaticText1 = new QLabel(tr("Student name"), GroupBox2);
     nameEditField = new SelectAllField(GroupBox2);
     StaticText1->setBuddy(nameEditField);
-    StaticText2 = new QLabel(QStringLiteral("Form class"), GroupBox2);
+    //: A pupil's form class (registration group), e.g. "2.X".
+    StaticText2 = new QLabel(tr("Form class"), GroupBox2);
     regClass = new SelectAllField(GroupBox2);
     regClass->setMaxLength(FormClassLength);
     QFont bold = regClass->font();
@@ -154,8 +166,7 @@ QGroupBox *InputWindow::buildStudentDetails()
     regClass->setFont(bold);
     regClass->setMinimumWidth(regClass->fontMetrics().horizontalAdvance(QStringLiteral("WWWWWW")));
     StaticText2->setBuddy(regClass);
-    formAllSameBtn
-        = new QCheckBox(QStringLiteral("All students have the same form class"), GroupBox2);
+    formAllSameBtn = new QCheckBox(tr("All students have the same form class"), GroupBox2);
     grid->addWidget(StaticText1, 0, 0);
     grid->addWidget(StaticText2, 0, 1);
     grid->addWidget(nameEditField, 1, 0);
@@ -195,15 +206,14 @@ void InputWindow::nameControls()
     FormClassEditFieldContextMenu->setObjectName(QStringLiteral("FormClassEditFieldContextMenu"));
     ListBox1ContextMenu->setObjectName(QStringLiteral("ListBox1ContextMenu"));
 
-    ListBox1->setAccessibleName(QStringLiteral("Pupils"));
-    className->setAccessibleName(QStringLiteral("Class name"));
-    nameEditField->setAccessibleName(QStringLiteral("Student name"));
-    regClass->setAccessibleName(QStringLiteral("Form class"));
+    ListBox1->setAccessibleName(tr("Pupils"));
+    className->setAccessibleName(tr("Class name"));
+    nameEditField->setAccessibleName(tr("Student name"));
+    regClass->setAccessibleName(tr("Form class"));
     formAllSameBtn->setAccessibleName(formAllSameBtn->text());
-    ValueLabelAccessible::describe(
-        numberOfStudentsinTheList, QStringLiteral("Number of students in the list"));
+    ValueLabelAccessible::describe(numberOfStudentsinTheList, tr("Number of students in the list"));
     StaticText4->setAccessibleName(StaticText4->text().trimmed());
-    clearListBox->setAccessibleName(QStringLiteral("Clear List"));
+    clearListBox->setAccessibleName(clearCaption());
     CheckBox1->setAccessibleName(CheckBox1->text());
 
     setTabOrder(ListBox1, className);
@@ -222,29 +232,19 @@ void InputWindow::giveToolTips()
 {
     const QString cr = Globals::CR();
     auto tip = [](QWidget *w, const QString &text) { ToolTipSwitch::setTip(w, text); };
-    tip(ListBox1,
-        QStringLiteral("The list of students.") + Globals::CR2()
-            + QStringLiteral("Double click on a name to edit it."));
-    tip(className,
-        QStringLiteral("Type the class name here.") + cr
-            + QStringLiteral("e.g. Physics 5, Maths 3 etc."));
-    const QStringList days = { QStringLiteral("Monday"), QStringLiteral("Tuesday"),
-        QStringLiteral("Wednesday"), QStringLiteral("Thursday"), QStringLiteral("Friday") };
+    tip(ListBox1, tr("The list of students.\n\nDouble click on a name to edit it."));
+    tip(className, tr("Type the class name here.\ne.g. Physics 5, Maths 3 etc."));
+    const QStringList days = weekdayNames();
     for (int i = 0; i < 5; ++i)
+        //: %1 is a weekday, e.g. Monday.
         tip(daySeen[i],
-            QStringLiteral("Click here to select %1 as").arg(days.at(i)) + cr
-                + QStringLiteral("a day that you see this class."));
-    tip(nameEditField, QStringLiteral("Type in the student's full name"));
-    tip(regClass, QStringLiteral("Type in the student's form class"));
-    tip(formAllSameBtn, QStringLiteral("All students have the same form class"));
-    const QString total = QStringLiteral("Shows the total number") + cr
-        + QStringLiteral("of students in the list.");
+            tr("Click here to select %1 as\na day that you see this class.").arg(days.at(i)));
+    tip(nameEditField, tr("Type in the student's full name"));
+    tip(regClass, tr("Type in the student's form class"));
+    tip(formAllSameBtn, tr("All students have the same form class"));
+    const QString total = tr("Shows the total number\nof students in the list.");
     tip(StaticText4, total);
     tip(numberOfStudentsinTheList, total);
-    tip(clearListBox,
-        QStringLiteral("Click this to delete, or undelete,") + cr
-            + QStringLiteral("all the names in the list"));
-    tip(CheckBox1,
-        QStringLiteral("When checked, a grid will") + cr
-            + QStringLiteral("be displayed in the list box."));
+    tip(clearListBox, tr("Click this to delete, or undelete,\nall the names in the list"));
+    tip(CheckBox1, tr("When checked, a grid will\nbe displayed in the list box."));
 }

@@ -27,7 +27,7 @@ void InputWindow::formAllSameBtn_Action()
             regClass->setEnabled(false);
         } else {
             inputBox prompt(this);
-            prompt.setPrompt(QStringLiteral("Type in the form class."));
+            prompt.setPrompt(tr("Type in the form class."));
             const QString form = prompt.ask().value_or(QString());
             if (!form.isEmpty()) {
                 regClass->setText(form.left(FormClassLength));

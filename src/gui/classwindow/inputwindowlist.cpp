@@ -1,5 +1,3 @@
-#include "gui/classwindow/inputwindow.h"
-
 #include "core/documents/classdocument.h"
 #include "core/model/globals.h"
 #include "core/names/namerules.h"
@@ -7,11 +5,13 @@
 #include "core/undo/undostack.h"
 #include "gui/classwindow/hoverlistbox.h"
 #include "gui/classwindow/importaction.h"
+#include "gui/classwindow/inputwindow.h"
 #include "gui/classwindow/inputwindowtexts.h"
 #include "gui/classwindow/selectallfield.h"
 #include "gui/platform/dialogservice.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QPushButton>
 #include <QTimer>
@@ -109,13 +109,13 @@ void InputWindow::restoreListBoxFromBuffer()
 void InputWindow::clearListBox_Action()
 {
     discardHistory();
-    if (clearListBox->text() == ClearCaption) {
+    if (clearListBox->text() == clearCaption()) {
         fillListBoxBuffer();
         ListBox1->deleteAllRows();
-        clearListBox->setText(UndoClearCaption);
+        clearListBox->setText(undoClearCaption());
     } else {
         restoreListBoxFromBuffer();
-        clearListBox->setText(ClearCaption);
+        clearListBox->setText(clearCaption());
     }
     updateNumberOfStudents();
     markModified();
@@ -136,7 +136,8 @@ void InputWindow::addImportedPupils(const QList<pupil> &pupils)
             QStringList { p.forename(), p.surname(), p.regClass() }.join(QLatin1Char('\t')));
     appendRows(rows);
     listChangedAsAWhole();
-    uMgr->Record(std::make_shared<ImportAction>(this, true, rows), QStringLiteral("Import"));
+    uMgr->Record(std::make_shared<ImportAction>(this, true, rows),
+        QCoreApplication::translate("UndoStack", "Import"));
 }
 
 void InputWindow::appendRows(const QStringList &rows)
@@ -163,7 +164,7 @@ void InputWindow::listChangedAsAWhole()
 {
     sortRows();
     updateNumberOfStudents();
-    clearListBox->setText(ClearCaption);
+    clearListBox->setText(clearCaption());
     clearListBox->setEnabled(ListBox1->rowCount() > 0);
 }
 
@@ -181,7 +182,7 @@ void InputWindow::Undo(const std::shared_ptr<UndoableAction> &action)
         appendRows(import->rows);
     listChangedAsAWhole();
     uMgr->Record(std::make_shared<ImportAction>(this, !import->adds, import->rows),
-        QStringLiteral("Import"));
+        QCoreApplication::translate("UndoStack", "Import"));
 }
 
 void InputWindow::ListBox1_KeyDown(int key, Qt::KeyboardModifiers modifiers)
@@ -216,14 +217,14 @@ void InputWindow::ListBox1_DoubleClick()
         takeRowBack(row, !formClassTheSame);
     } else {
         DialogService::Message m;
-        m.title = QStringLiteral("Replace text?");
-        m.message = QStringLiteral("There is text in the student name edit field.");
-        m.explanation = QStringLiteral("The text in the student name edit field will be replaced "
-                                       "by the name you have just double clicked on.")
-            + Globals::CR2()
-            + QStringLiteral("This action cannot be undone. Do you wish to continue?");
+        m.title = tr("Replace text?");
+        m.message = tr("There is text in the student name edit field.");
+        m.explanation = tr("The text in the student name edit field will be replaced "
+                           "by the name you have just double clicked on.")
+            + Globals::CR2() + tr("This action cannot be undone. Do you wish to continue?");
         m.icon = DialogService::Icon::Caution;
-        m.buttons = { QStringLiteral("&Replace it"), QStringLiteral("&Don't do it") };
+        m.buttons = { tr("&Replace it"), tr("&Don't do it") };
+
         m.defaultButton = 1;
         m.cancelButton = 1;
         if (DialogService::showMessage(this, m) == 0)

@@ -91,9 +91,10 @@ void calendarPU::buildControls()
     m_popupMonth = new QComboBox(this);
     m_popupMonth->setObjectName(QStringLiteral("PopupMonth"));
     m_popupMonth->setAccessibleName(tr("Month"));
-    const QLocale english(QLocale::English);
+    // The desktop's month names, as the date below the grid has them.
+    const QLocale locale;
     for (int m = 1; m <= 12; ++m)
-        m_popupMonth->addItem(english.monthName(m, QLocale::LongFormat));
+        m_popupMonth->addItem(locale.standaloneMonthName(m, QLocale::LongFormat));
     m_incMonth = arrowButton(this, "incMonthButton", Qt::RightArrow, tr("Month forward"));
 
     // The grid takes the keyboard focus for the whole month, since the
@@ -104,8 +105,11 @@ void calendarPU::buildControls()
     m_grid->setFocusPolicy(Qt::StrongFocus);
     m_grid->setAutoFillBackground(true);
     m_grid->installEventFilter(this);
-    const QStringList initials = { QStringLiteral("S"), QStringLiteral("M"), QStringLiteral("T"),
-        QStringLiteral("W"), QStringLiteral("T"), QStringLiteral("F"), QStringLiteral("S") };
+    // Sunday first, as the grid has always been laid out.
+    QStringList initials;
+    for (const int day : { 7, 1, 2, 3, 4, 5, 6 })
+        initials << locale.standaloneDayName(day, QLocale::NarrowFormat);
+
     for (int k = 0; k < 7; ++k) {
         auto *name = new QLabel(initials.at(k), m_grid);
         name->setObjectName(QStringLiteral("StaticText1%1").arg(k));

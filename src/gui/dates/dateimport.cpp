@@ -16,22 +16,19 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("DateImport", text);
-}
-
 void refuse(QWidget *parent, const QString &reason)
 {
-    DialogService::tell(parent, DialogService::Icon::Note, tr("Dates not imported"),
-        tr("The dates could not be imported."), reason);
+    DialogService::tell(parent, DialogService::Icon::Note,
+        QCoreApplication::translate("DateImport", "Dates not imported"),
+        QCoreApplication::translate("DateImport", "The dates could not be imported."), reason);
 }
 
 } // namespace
 
 DateImport::Result DateImport::importDates(QWidget *parent, ClassDocument &document)
 {
-    const QString path = DialogService::getOpenFileName(parent, tr("Import dates"),
+    const QString path = DialogService::getOpenFileName(parent,
+        QCoreApplication::translate("DateImport", "Import dates"),
         { FileTypes::pDocumentsAndCalendars(), FileTypes::pQuilloryDocument(),
             FileTypes::pICalendar() });
     if (path.isEmpty())
@@ -65,9 +62,11 @@ DateImport::Result DateImport::importDocument(
     document.takeDatesOf(other);
     if (!read.dateNotices.isEmpty()) {
         DialogService::tell(parent, DialogService::Icon::Note,
-            read.unreadableDates > 0 ? tr("Some dates replaced")
-                                     : tr("Dates read one way of several"),
-            tr("Check the dates imported from “%1”.").arg(QFileInfo(path).fileName()),
+            read.unreadableDates > 0
+                ? QCoreApplication::translate("DateImport", "Some dates replaced")
+                : QCoreApplication::translate("DateImport", "Dates read one way of several"),
+            QCoreApplication::translate("DateImport", "Check the dates imported from “%1”.")
+                .arg(QFileInfo(path).fileName()),
             read.dateNotices.join(Globals::CR2()));
     }
     return Result::Document;

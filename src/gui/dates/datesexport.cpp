@@ -10,16 +10,14 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("DatesExport", text);
-}
-
 // The save dialog suggests "Term dates.ics" beside the document.
 FileExport::Kind datesExport()
 {
-    return { tr("Export dates as iCalendar"), tr("Term dates") + FileTypes::pICalendar().extension,
-        FileTypes::pICalendar(), tr("the exported dates"), tr("The dates could not be exported") };
+    return { QCoreApplication::translate("DatesExport", "Export dates as iCalendar"),
+        QCoreApplication::translate("DatesExport", "Term dates")
+            + FileTypes::pICalendar().extension,
+        FileTypes::pICalendar(), QCoreApplication::translate("DatesExport", "the exported dates"),
+        QCoreApplication::translate("DatesExport", "The dates could not be exported") };
 }
 
 } // namespace

@@ -35,10 +35,17 @@ const QString EventHelp = QStringLiteral("event_dates.htm");
 const QPoint StartAndEventOffset(20, 40);
 const QPoint StopAndHolidayOffset(8, 45);
 
-const QString HolidayPrompt
-    = QStringLiteral("Type in the new name for this holiday and then click on the 'OK' button.");
-const QString EventPrompt
-    = QStringLiteral("Type in the new name for this event and then click on the 'OK' button.");
+QString HolidayPrompt()
+{
+    return DatesWindow::tr(
+        "Type in the new name for this holiday and then click on the 'OK' button.");
+}
+
+QString EventPrompt()
+{
+    return DatesWindow::tr(
+        "Type in the new name for this event and then click on the 'OK' button.");
+}
 
 template <typename Widget>
 Widget *named(Widget *w, const QString &name, const QString &accessibleName, int index = -1)
@@ -183,6 +190,7 @@ void DatesWindow::buildButtons()
     m_sort = button(tr("Sort"), "Sort");
     m_allOn = button(tr("All on"), "AllOn");
     m_allOff = button(tr("All off"), "AllOff");
+    //: A button that closes the dates window.
     m_close = button(tr("Close"), "closeDatesWindow");
     m_close->setDefault(true);
 }
@@ -363,41 +371,39 @@ void DatesWindow::takeSnapshot()
 void DatesWindow::setToolTips()
 {
     for (const HolidayRow &h : m_holidays) {
-        ToolTipSwitch::setTip(h.name,
-            QStringLiteral("The name of this holiday. Double click on the name to edit it."));
-        ToolTipSwitch::setTip(h.stop,
-            QStringLiteral("The date that we stop for this holiday. Click on this edit field "
-                           "to display the calendar and set the date."));
-        ToolTipSwitch::setTip(h.start,
-            QStringLiteral("The date that we start back after this holiday. Click on this edit "
-                           "field to display the calendar and set the date."));
         ToolTipSwitch::setTip(
-            h.enabled, QStringLiteral("Click here to enable or disable this holiday"));
+            h.name, tr("The name of this holiday. Double click on the name to edit it."));
+        ToolTipSwitch::setTip(h.stop,
+            tr("The date that we stop for this holiday. Click on this edit field "
+               "to display the calendar and set the date."));
+        ToolTipSwitch::setTip(h.start,
+            tr("The date that we start back after this holiday. Click on this edit "
+               "field to display the calendar and set the date."));
+        ToolTipSwitch::setTip(h.enabled, tr("Click here to enable or disable this holiday"));
     }
     for (const EventRow &e : m_events) {
         ToolTipSwitch::setTip(
-            e.name, QStringLiteral("The name of this event. Double click on the name to edit it."));
+            e.name, tr("The name of this event. Double click on the name to edit it."));
         ToolTipSwitch::setTip(e.date,
-            QStringLiteral("The date of this event. Click on this edit field to "
-                           "display the calendar and set the date."));
-        ToolTipSwitch::setTip(
-            e.enabled, QStringLiteral("Click here to enable or disable this event"));
+            tr("The date of this event. Click on this edit field to "
+               "display the calendar and set the date."));
+        ToolTipSwitch::setTip(e.enabled, tr("Click here to enable or disable this event"));
     }
     ToolTipSwitch::setTip(m_sessionStart,
-        QStringLiteral("The date on which you want the register sheet to commence. Click on "
-                       "this edit field to display the calendar and set the date."));
+        tr("The date on which you want the register sheet to commence. Click on "
+           "this edit field to display the calendar and set the date."));
     ToolTipSwitch::setTip(m_sessionStop,
-        QStringLiteral("The date on which you want the register sheet to finish. Click on this "
-                       "edit field to display the calendar and set the date."));
+        tr("The date on which you want the register sheet to finish. Click on this "
+           "edit field to display the calendar and set the date."));
     ToolTipSwitch::setTip(m_reset,
-        QStringLiteral("Click here to set the contents of this tab back to the "
-                       "values that existed when the window was opened"));
-    ToolTipSwitch::setTip(m_sort,
-        QStringLiteral("Click here to sort the above dates") + Globals::CR()
-            + QStringLiteral("into chronological order"));
-    ToolTipSwitch::setTip(m_allOn, QStringLiteral("Click here to enable all of the above dates"));
-    ToolTipSwitch::setTip(m_allOff, QStringLiteral("Click here to disable all of the above dates"));
-    ToolTipSwitch::setTip(m_close, QStringLiteral("Click here to close the window"));
+        tr("Click here to set the contents of this tab back to the "
+           "values that existed when the window was opened"));
+    ToolTipSwitch::setTip(
+        m_sort, tr("Click here to sort the above dates\ninto chronological order"));
+
+    ToolTipSwitch::setTip(m_allOn, tr("Click here to enable all of the above dates"));
+    ToolTipSwitch::setTip(m_allOff, tr("Click here to disable all of the above dates"));
+    ToolTipSwitch::setTip(m_close, tr("Click here to close the window"));
 }
 
 void DatesWindow::setRowFlag(QCheckBox *box, bool on)
@@ -427,20 +433,20 @@ void DatesWindow::TabPanel1_Change(int tab)
     case HolidayTab:
         m_makeDefaults->setText(tr("Set as default holiday names and dates"));
         ToolTipSwitch::setTip(m_makeDefaults,
-            QStringLiteral("Click here to make the above names and dates the default holiday "
-                           "names and dates for all new register sheets"));
+            tr("Click here to make the above names and dates the default holiday "
+               "names and dates for all new register sheets"));
         break;
     case EventTab:
         m_makeDefaults->setText(tr("Set as default event names and dates"));
         ToolTipSwitch::setTip(m_makeDefaults,
-            QStringLiteral("Click here to make the above names and dates the default event "
-                           "names and dates for all new register sheets"));
+            tr("Click here to make the above names and dates the default event "
+               "names and dates for all new register sheets"));
         break;
     default:
         m_makeDefaults->setText(tr("Set as default session dates"));
         ToolTipSwitch::setTip(m_makeDefaults,
-            QStringLiteral("Click here to make the above dates the") + Globals::CR()
-                + QStringLiteral("default dates for all new register sheets"));
+            tr("Click here to make the above dates the\ndefault dates for all new register "
+               "sheets"));
         break;
     }
     m_makeDefaults->setAccessibleName(m_makeDefaults->text());
@@ -510,7 +516,7 @@ void DatesWindow::name_MouseUp(NameLabel *label, bool holiday, int i, const QPoi
 void DatesWindow::rename(NameLabel *label, bool holiday, int i)
 {
     inputBox box(this);
-    box.setPrompt(holiday ? HolidayPrompt : EventPrompt);
+    box.setPrompt(holiday ? HolidayPrompt() : EventPrompt());
     box.setName(label->text());
     const QString name = box.ask().value_or(QString());
     if (name.isEmpty() || name.compare(label->text(), Qt::CaseInsensitive) == 0)

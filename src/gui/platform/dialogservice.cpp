@@ -4,6 +4,7 @@
 #include "core/model/linebreaks.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -103,7 +104,7 @@ void DialogService::tell(QWidget *parent, Icon icon, const QString &title, const
     m.message = message;
     m.explanation = explanation;
     m.icon = icon;
-    m.buttons = { QStringLiteral("&OK") };
+    m.buttons = { QCoreApplication::translate("DialogService", "&OK") };
     m.defaultButton = 0;
     m.cancelButton = 0;
     showMessage(parent, m);
@@ -112,11 +113,15 @@ void DialogService::tell(QWidget *parent, Icon icon, const QString &title, const
 bool DialogService::confirmReplace(QWidget *parent, const QString &path, const QString &what)
 {
     Message m;
-    m.title = QStringLiteral("Replace File");
-    m.message = QStringLiteral("“%1” already exists").arg(QFileInfo(path).fileName());
-    m.explanation = QStringLiteral("Do you want to replace it with %1?").arg(what);
+    m.title = QCoreApplication::translate("DialogService", "Replace File");
+    m.message = QCoreApplication::translate("DialogService", "“%1” already exists")
+                    .arg(QFileInfo(path).fileName());
+    m.explanation
+        = QCoreApplication::translate("DialogService", "Do you want to replace it with %1?")
+              .arg(what);
     m.icon = Icon::Caution;
-    m.buttons = { QStringLiteral("&Replace"), QStringLiteral("&Cancel") };
+    m.buttons = { QCoreApplication::translate("DialogService", "&Replace"),
+        QCoreApplication::translate("DialogService", "&Cancel") };
     m.defaultButton = 1;
     m.cancelButton = 1;
     return showMessage(parent, m) == 0;
@@ -131,7 +136,7 @@ QString DialogService::fileFilter(const QList<FileType> &types)
             patterns << u'*' + extension;
         filters << QStringLiteral("%1 (%2)").arg(type.name, patterns.join(u' '));
     }
-    filters << QStringLiteral("Any File (*)");
+    filters << QCoreApplication::translate("DialogService", "Any File (*)");
     return filters.join(QStringLiteral(";;"));
 }
 

@@ -5,6 +5,7 @@
 #include "core/printing/registersheet.h"
 #include "gui/platform/paintersurface.h"
 
+#include <QCoreApplication>
 #include <QPageLayout>
 #include <QPdfWriter>
 #include <QRect>
@@ -44,7 +45,7 @@ bool writePdf(const QString &path, const QPageLayout &layout, const SheetInputs 
             writer.setTitle(theClass.className());
             return draw(&writer, inputs, theClass);
         },
-        error, QStringLiteral("the PDF could not be drawn"));
+        error, QCoreApplication::translate("SheetOutput", "the PDF could not be drawn"));
 }
 
 } // namespace SheetOutput

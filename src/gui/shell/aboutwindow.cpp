@@ -32,18 +32,18 @@ aboutWindow::aboutWindow(QWidget *parent)
     // The resource lives in a static library, so it is registered by hand.
     Q_INIT_RESOURCE(shell);
     setObjectName(QStringLiteral("aboutWindow"));
-    setWindowTitle(QStringLiteral("About Quillory"));
+    setWindowTitle(tr("About Quillory"));
     setModal(true);
 
     QLabel *logo = makeLogo();
     QLabel *name = makeLabel(QStringLiteral("StaticText1"), QStringLiteral("Quillory"), serif(36));
     QLabel *version = makeLabel(QStringLiteral("StaticText2"), versionText(), serif(18));
-    QLabel *notice = makeLabel(QStringLiteral("StaticText3"),
-        QStringLiteral("Register sheets for school teachers."), font());
+    QLabel *notice = makeLabel(
+        QStringLiteral("StaticText3"), tr("Register sheets for school teachers."), font());
 
-    auto *ok = new QPushButton(QStringLiteral("OK"), this);
+    auto *ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("PushButton1"));
-    ok->setAccessibleName(QStringLiteral("OK"));
+    ok->setAccessibleName(tr("OK"));
     ok->setDefault(true);
     ok->setAutoDefault(true);
     connect(ok, &QPushButton::clicked, this, &aboutWindow::PushButton1_Action);
@@ -64,7 +64,7 @@ QString aboutWindow::versionText()
     QString version = QCoreApplication::applicationVersion();
     if (version.isEmpty())
         version = QStringLiteral(QUILLORY_VERSION);
-    return QStringLiteral("Version %1 for Linux").arg(version);
+    return tr("Version %1 for Linux").arg(version);
 }
 
 void aboutWindow::PushButton1_Action()
@@ -76,7 +76,7 @@ QLabel *aboutWindow::makeLogo()
 {
     auto *logo = new QLabel(this);
     logo->setObjectName(QStringLiteral("ImageWell1"));
-    logo->setAccessibleName(QStringLiteral("Quillory logo"));
+    logo->setAccessibleName(tr("Quillory logo"));
     logo->setFrameShape(QFrame::Box);
     logo->setAlignment(Qt::AlignCenter);
     logo->setFixedSize(logoSide, logoSide);

@@ -114,8 +114,8 @@ void App::startUp()
     connectWindow();
     ToolTipSwitch::setItem(menuItem(QStringLiteral("OptionsTurnToolTipsOff")));
     ToolTipSwitch::setToggler([this] { toggleToolTips(); });
-    ToolTipSwitch::setCaption(
-        Globals::thePrefs.toolTipsWanted ? ToolTipSwitch::OffCaption : ToolTipSwitch::OnCaption);
+    ToolTipSwitch::setCaption(Globals::thePrefs.toolTipsWanted ? ToolTipSwitch::OffCaption()
+                                                               : ToolTipSwitch::OnCaption());
 
     showTitle();
     qApp->installEventFilter(new ShortcutWatcher(this));
@@ -125,18 +125,16 @@ void App::startUp()
 void App::reportStartUpProblems()
 {
     if (m_unreadablePrefsDates > 0) {
-        DialogService::tell(m_window, DialogService::Icon::Note,
-            QStringLiteral("Some dates replaced"),
-            QStringLiteral("Some default dates in your preferences could not be read."),
+        DialogService::tell(m_window, DialogService::Icon::Note, tr("Some dates replaced"),
+            tr("Some default dates in your preferences could not be read."),
             PrefsStore::unreadableDatesExplanation(m_unreadablePrefsDates));
         m_unreadablePrefsDates = 0;
     }
     if (m_startUpProblem.isEmpty())
         return;
-    reportFailure(QStringLiteral("Preferences not read"),
-        QStringLiteral("Your preferences could not be read."),
+    reportFailure(tr("Preferences not read"), tr("Your preferences could not be read."),
         m_startUpProblem + Globals::CR2()
-            + QStringLiteral("Quillory has started with its default preferences."));
+            + tr("Quillory has started with its default preferences."));
     m_startUpProblem.clear();
 }
 
@@ -260,10 +258,9 @@ void App::installReporter()
         m_reporting = true;
         QString details = ExceptionReporter::describe(report);
         details.replace(QLatin1Char('\n'), QChar(13));
-        reportFailure(QStringLiteral("Unexpected error"),
-            QStringLiteral("Something went wrong: ") + report.message,
-            QStringLiteral("Quillory is still running and your document is still open; "
-                           "save it to keep your changes.")
+        reportFailure(tr("Unexpected error"), tr("Something went wrong: %1").arg(report.message),
+            tr("Quillory is still running and your document is still open; "
+               "save it to keep your changes.")
                 + Globals::CR2() + details);
         m_reporting = false;
     });
@@ -400,7 +397,7 @@ bool App::OptionsTurnToolTipsOff_Action()
 void App::toggleToolTips()
 {
     ToolTipSwitch::setCaption(
-        ToolTipSwitch::areOn() ? ToolTipSwitch::OnCaption : ToolTipSwitch::OffCaption);
+        ToolTipSwitch::areOn() ? ToolTipSwitch::OnCaption() : ToolTipSwitch::OffCaption());
 }
 
 bool App::HelpHelp_Action()
@@ -485,10 +482,10 @@ bool App::FileExportPdf_Action()
 // what would be added before anything changes.
 void App::importPupils()
 {
-    const FileType classList { QStringLiteral("Class List"),
-        QStringLiteral(".xlsx *.ods *.csv *.txt"), QString(), QString() };
-    const QString path
-        = DialogService::getOpenFileName(m_window, QStringLiteral("Import"), classList);
+    const FileType classList { tr("Class List"), QStringLiteral(".xlsx *.ods *.csv *.txt"),
+        QString(), QString() };
+    const QString path = DialogService::getOpenFileName(
+        m_window, tr("Import", "title of the file dialog that imports pupils"), classList);
     if (!path.isEmpty())
         importPupilsFrom(path);
 }

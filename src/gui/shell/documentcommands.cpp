@@ -8,20 +8,38 @@
 #include "gui/classwindow/inputwindow.h"
 #include "gui/platform/dialogservice.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 
 namespace {
 
-const QString NewQuestion
-    = QStringLiteral("Do you want to save changes to this document before creating a new one?");
-const QString OpenQuestion
-    = QStringLiteral("Do you want to save changes to this document before opening another one?");
-const QString QuitQuestion
-    = QStringLiteral("Do you want to save changes to this document before quitting?");
-const QString OpenRequestQuestion = QStringLiteral(
-    "Do you want to save the changes to the current document before opening another one?");
+// The save questions; functions, so that they are asked in the language
+// of the translation installed at start-up.
+QString NewQuestion()
+{
+    return QCoreApplication::translate("DocumentCommands",
+        "Do you want to save changes to this document before creating a new one?");
+}
+
+QString OpenQuestion()
+{
+    return QCoreApplication::translate("DocumentCommands",
+        "Do you want to save changes to this document before opening another one?");
+}
+
+QString QuitQuestion()
+{
+    return QCoreApplication::translate(
+        "DocumentCommands", "Do you want to save changes to this document before quitting?");
+}
+
+QString OpenRequestQuestion()
+{
+    return QCoreApplication::translate("DocumentCommands",
+        "Do you want to save the changes to the current document before opening another one?");
+}
 
 } // namespace
 
@@ -35,10 +53,12 @@ DocumentCommands::SaveAnswer DocumentCommands::askToSave(const QString &message)
 {
     DialogService::Message m;
     m.message = message;
-    m.explanation = QStringLiteral("If you don't save, your changes will be lost.");
+    m.explanation = QCoreApplication::translate(
+        "DocumentCommands", "If you don't save, your changes will be lost.");
     m.icon = DialogService::Icon::Caution;
-    m.buttons
-        = { QStringLiteral("&Save"), QStringLiteral("&Don't Save"), QStringLiteral("&Cancel") };
+    m.buttons = { QCoreApplication::translate("DocumentCommands", "&Save"),
+        QCoreApplication::translate("DocumentCommands", "&Don't Save"),
+        QCoreApplication::translate("DocumentCommands", "&Cancel") };
     m.defaultButton = 0;
     m.cancelButton = 2;
     switch (DialogService::showMessage(m_window, m)) {
@@ -70,7 +90,7 @@ bool DocumentCommands::answerSaveQuestion(const QString &message)
 
 void DocumentCommands::newDocument()
 {
-    if (!answerSaveQuestion(NewQuestion))
+    if (!answerSaveQuestion(NewQuestion()))
         return;
     // Entries 0 to 9 are the ones the windows show; entry 10 keeps the new
     // record's own.
@@ -81,29 +101,33 @@ void DocumentCommands::newDocument()
 
 void DocumentCommands::open()
 {
-    if (!answerSaveQuestion(OpenQuestion))
+    if (!answerSaveQuestion(OpenQuestion()))
         return;
-    const QString path = DialogService::getOpenFileName(
-        m_window, QStringLiteral("Open"), FileTypes::pQuilloryDocument());
+    const QString path = DialogService::getOpenFileName(m_window,
+        QCoreApplication::translate("DocumentCommands", "Open", "title of the file dialog"),
+        FileTypes::pQuilloryDocument());
     if (!path.isEmpty())
         readDocument(path);
 }
 
 void DocumentCommands::openRequested(const QString &path)
 {
-    if (answerSaveQuestion(OpenRequestQuestion))
+    if (answerSaveQuestion(OpenRequestQuestion()))
         readDocument(path);
 }
 
 void DocumentCommands::revert()
 {
     DialogService::Message m;
-    m.message = QStringLiteral("Really throw away all the changes you have made?");
-    m.explanation = QStringLiteral("This action will revert to the last saved version of the "
-                                   "current file and result in all changes made since it was "
-                                   "last saved being lost");
+    m.message = QCoreApplication::translate(
+        "DocumentCommands", "Really throw away all the changes you have made?");
+    m.explanation = QCoreApplication::translate("DocumentCommands",
+        "This action will revert to the last saved version of the "
+        "current file and result in all changes made since it was "
+        "last saved being lost");
     m.icon = DialogService::Icon::Caution;
-    m.buttons = { QStringLiteral("&Revert"), QStringLiteral("&Don't do it") };
+    m.buttons = { QCoreApplication::translate("DocumentCommands", "&Revert"),
+        QCoreApplication::translate("DocumentCommands", "&Don't do it") };
     m.defaultButton = 1;
     m.cancelButton = 1;
     if (DialogService::showMessage(m_window, m) == 0)
@@ -112,7 +136,7 @@ void DocumentCommands::revert()
 
 bool DocumentCommands::mayQuit()
 {
-    return answerSaveQuestion(QuitQuestion);
+    return answerSaveQuestion(QuitQuestion());
 }
 
 bool DocumentCommands::save()
@@ -133,9 +157,11 @@ bool DocumentCommands::saveAs()
     const QString folder = m_document.state().isNeverSaved()
         ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
         : QFileInfo(m_document.file()).absolutePath();
-    const QString suggested = QDir(folder).filePath(QStringLiteral("Untitled"));
-    QString path = DialogService::getSaveFileName(
-        m_window, QStringLiteral("Save As"), suggested, FileTypes::pQuilloryDocument());
+    const QString suggested
+        = QDir(folder).filePath(QCoreApplication::translate("ClassDocument", "Untitled"));
+    QString path = DialogService::getSaveFileName(m_window,
+        QCoreApplication::translate("DocumentCommands", "Save As"), suggested,
+        FileTypes::pQuilloryDocument());
     if (path.isEmpty())
         return false;
     const QString extension = FileTypes::pQuilloryDocument().extension;
@@ -144,7 +170,8 @@ bool DocumentCommands::saveAs()
         // file that will really be replaced.
         path += extension;
         if (QFileInfo::exists(path)
-            && !DialogService::confirmReplace(m_window, path, QStringLiteral("this document")))
+            && !DialogService::confirmReplace(
+                m_window, path, QCoreApplication::translate("DocumentCommands", "this document")))
             return false;
     }
     return writeDocument(path);
@@ -158,12 +185,14 @@ bool DocumentCommands::writeDocument(const QString &path)
     const bool written
         = SafeSave::save(path, [this](QIODevice *device) { return writeTo(device); }, &error);
     if (!written) {
-        reportFailure(QStringLiteral("Not saved"),
-            QStringLiteral("The document could not be saved as “%1”.")
+        reportFailure(QCoreApplication::translate("DocumentCommands", "Not saved"),
+            QCoreApplication::translate(
+                "DocumentCommands", "The document could not be saved as “%1”.")
                 .arg(QDir::toNativeSeparators(path)),
             error + Globals::CR2()
-                + QStringLiteral("Your changes are still open in Quillory. Try saving "
-                                 "to another folder with Save As."));
+                + QCoreApplication::translate("DocumentCommands",
+                    "Your changes are still open in Quillory. Try saving "
+                    "to another folder with Save As."));
         return false;
     }
     m_document.setCurrentFile(path);
@@ -182,8 +211,9 @@ bool DocumentCommands::readDocument(const QString &path)
     aClass read;
     const ReadResult result = RegisterDocument::readFile(path, read);
     if (!result.ok) {
-        reportFailure(QStringLiteral("Not opened"),
-            QStringLiteral("The document could not be opened."), result.error);
+        reportFailure(QCoreApplication::translate("DocumentCommands", "Not opened"),
+            QCoreApplication::translate("DocumentCommands", "The document could not be opened."),
+            result.error);
         return false;
     }
     m_document.open(read, path);
@@ -200,9 +230,11 @@ void DocumentCommands::tellDateNotices(const ReadResult &result) const
     if (result.dateNotices.isEmpty())
         return;
     DialogService::tell(m_window, DialogService::Icon::Note,
-        result.unreadableDates > 0 ? QStringLiteral("Some dates replaced")
-                                   : QStringLiteral("Dates read one way of several"),
-        QStringLiteral("Check the dates of “%1”.").arg(m_document.fileName()),
+        result.unreadableDates > 0
+            ? QCoreApplication::translate("DocumentCommands", "Some dates replaced")
+            : QCoreApplication::translate("DocumentCommands", "Dates read one way of several"),
+        QCoreApplication::translate("DocumentCommands", "Check the dates of “%1”.")
+            .arg(m_document.fileName()),
         result.dateNotices.join(Globals::CR2()));
 }
 

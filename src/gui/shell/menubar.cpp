@@ -3,6 +3,7 @@
 #include "core/undo/exceptionreporter.h"
 #include "gui/shell/commandrouter.h"
 #include "gui/undo/undowindow.h"
+#include "gui/windowkit/tooltipswitch.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -32,73 +33,65 @@ MenuBar::MenuBar(UndoWindow *window, const CommandRouter &router)
         addItem(menu, definition, window, router);
     };
 
-    QMenu *file = addMenuNamed(QStringLiteral("FileMenu"), QStringLiteral("&File"));
-    item(file, { QStringLiteral("FileNew"), QStringLiteral("&New"), { ctrl(Qt::Key_N) } });
-    item(file, { QStringLiteral("FileOpen"), QStringLiteral("&Open"), { ctrl(Qt::Key_O) } });
+    QMenu *file = addMenuNamed(QStringLiteral("FileMenu"), tr("&File"));
+    item(file, { QStringLiteral("FileNew"), tr("&New"), { ctrl(Qt::Key_N) } });
+    item(file, { QStringLiteral("FileOpen"), tr("&Open"), { ctrl(Qt::Key_O) } });
     item(file, { QStringLiteral("FileClose"), {}, {} });
     addSeparator(file, true);
     item(file, { QStringLiteral("FileSave"), {}, {} });
     item(file,
-        { QStringLiteral("FileSaveAs"), QStringLiteral("Save &As..."),
+        { QStringLiteral("FileSaveAs"), tr("Save &As..."),
             { ctrl(Qt::Key_S, Qt::ShiftModifier) } });
     addSeparator(file, false);
     item(file,
-        { QStringLiteral("FileExportNames"), QStringLiteral("Export Names"), { ctrl(Qt::Key_E) },
-            false });
-    item(file, { QStringLiteral("FileImportdates"), QStringLiteral("Import dates"), {} });
-    item(file,
-        { QStringLiteral("FileExportDatesIcs"), QStringLiteral("Export dates as iCalendar..."),
-            {} });
+        { QStringLiteral("FileExportNames"), tr("Export Names"), { ctrl(Qt::Key_E) }, false });
+    item(file, { QStringLiteral("FileImportdates"), tr("Import dates"), {} });
+    item(file, { QStringLiteral("FileExportDatesIcs"), tr("Export dates as iCalendar..."), {} });
+    addSeparator(file, true);
+    item(file, { QStringLiteral("FileRevert"), tr("Revert"), { ctrl(Qt::Key_R) }, false });
+    addSeparator(file, true);
+    item(file, { QStringLiteral("FilePageSetup"), tr("Page Set&up..."), {} });
+    item(file, { QStringLiteral("FilePrint"), tr("&Print..."), { ctrl(Qt::Key_P) } });
+    item(file, { QStringLiteral("FilePrintPreview"), tr("Print Preview..."), {} });
+    item(file, { QStringLiteral("FileExportPdf"), tr("Export as PDF..."), {} });
     addSeparator(file, true);
     item(file,
-        { QStringLiteral("FileRevert"), QStringLiteral("Revert"), { ctrl(Qt::Key_R) }, false });
-    addSeparator(file, true);
-    item(file, { QStringLiteral("FilePageSetup"), QStringLiteral("Page Set&up..."), {} });
-    item(file, { QStringLiteral("FilePrint"), QStringLiteral("&Print..."), { ctrl(Qt::Key_P) } });
-    item(file, { QStringLiteral("FilePrintPreview"), QStringLiteral("Print Preview..."), {} });
-    item(file, { QStringLiteral("FileExportPdf"), QStringLiteral("Export as PDF..."), {} });
-    addSeparator(file, true);
-    item(file,
-        { QStringLiteral("FileQuit"), QStringLiteral("Quit"), { ctrl(Qt::Key_Q) }, true,
-            QAction::QuitRole });
+        { QStringLiteral("FileQuit"), tr("Quit"), { ctrl(Qt::Key_Q) }, true, QAction::QuitRole });
 
-    QMenu *edit = addMenuNamed(QStringLiteral("EditMenu"), QStringLiteral("&Edit"));
+    QMenu *edit = addMenuNamed(QStringLiteral("EditMenu"), tr("&Edit"));
     item(edit, { QStringLiteral("EditUndo"), {}, {} });
     item(edit, { QStringLiteral("EditRedo"), {}, {} });
     addSeparator(edit, true);
-    item(edit, { QStringLiteral("EditCut"), QStringLiteral("Cu&t"), { ctrl(Qt::Key_X) } });
-    item(edit, { QStringLiteral("EditCopy"), QStringLiteral("&Copy"), { ctrl(Qt::Key_C) } });
-    item(edit, { QStringLiteral("EditPaste"), QStringLiteral("&Paste"), { ctrl(Qt::Key_V) } });
-    item(edit, { QStringLiteral("EditClear"), QStringLiteral("Cle&ar"), {} });
+    item(edit, { QStringLiteral("EditCut"), tr("Cu&t"), { ctrl(Qt::Key_X) } });
+    item(edit, { QStringLiteral("EditCopy"), tr("&Copy"), { ctrl(Qt::Key_C) } });
+    item(edit, { QStringLiteral("EditPaste"), tr("&Paste"), { ctrl(Qt::Key_V) } });
+    item(edit, { QStringLiteral("EditClear"), tr("Cle&ar"), {} });
+    addSeparator(edit, true);
+    item(edit, { QStringLiteral("EditSelectAll"), tr("Select A&ll"), { ctrl(Qt::Key_A) } });
     addSeparator(edit, true);
     item(edit,
-        { QStringLiteral("EditSelectAll"), QStringLiteral("Select A&ll"), { ctrl(Qt::Key_A) } });
-    addSeparator(edit, true);
-    item(edit,
-        { QStringLiteral("EditPreferences"), QStringLiteral("Preferences"), { ctrl(Qt::Key_Comma) },
-            true, QAction::PreferencesRole });
+        { QStringLiteral("EditPreferences"), tr("Preferences"), { ctrl(Qt::Key_Comma) }, true,
+            QAction::PreferencesRole });
 
-    QMenu *options = addMenuNamed(QStringLiteral("OptionsMenu"), QStringLiteral("&Options"));
-    item(options,
-        { QStringLiteral("OptionsSetDates"), QStringLiteral("&Set Dates"), { ctrl(Qt::Key_D) } });
+    QMenu *options = addMenuNamed(QStringLiteral("OptionsMenu"), tr("&Options"));
+    item(options, { QStringLiteral("OptionsSetDates"), tr("&Set Dates"), { ctrl(Qt::Key_D) } });
     addSeparator(options, true);
     // "+" needs Shift on many keyboards, and "=" shares its key on others.
     item(options,
-        { QStringLiteral("OptionsIncreaseFormyear"), QStringLiteral("&Increase Form Year"),
+        { QStringLiteral("OptionsIncreaseFormyear"), tr("&Increase Form Year"),
             { ctrl(Qt::Key_Plus), ctrl(Qt::Key_Plus, Qt::ShiftModifier), ctrl(Qt::Key_Equal) } });
     item(options,
-        { QStringLiteral("OptionsDecreaseFormYear"), QStringLiteral("&Decrease Form Year"),
+        { QStringLiteral("OptionsDecreaseFormYear"), tr("&Decrease Form Year"),
             { ctrl(Qt::Key_Minus) } });
     addSeparator(options, true);
-    item(options,
-        { QStringLiteral("OptionsTurnToolTipsOff"), QStringLiteral("Turn Tool Tips Off"), {} });
+    item(options, { QStringLiteral("OptionsTurnToolTipsOff"), ToolTipSwitch::OffCaption(), {} });
 
-    QMenu *help = addMenuNamed(QStringLiteral("HelpMenu"), QStringLiteral("Help"));
-    item(help, { QStringLiteral("HelpHelp"), QStringLiteral("Quillory Help"), {} });
+    QMenu *help = addMenuNamed(QStringLiteral("HelpMenu"), tr("Help", "menu"));
+    item(help, { QStringLiteral("HelpHelp"), tr("Quillory Help"), {} });
     // The separator belongs with About: where the desktop has an application
     // menu, the two open it together.
     item(help,
-        { QStringLiteral("AppleAboutQuillory"), QStringLiteral("About Quillory"), {}, true,
+        { QStringLiteral("AppleAboutQuillory"), tr("About Quillory"), {}, true,
             QAction::AboutRole });
     addSeparator(help, true);
 }

@@ -12,6 +12,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
@@ -77,36 +78,45 @@ void PdfPrintCommand::addOptions(QCommandLineParser &parser)
 {
     parser.addOptions({
         { printPdfOption,
-            QStringLiteral("Print the register sheets of <document> to the PDF <file>, as Print "
-                           "would, without opening a window. With several documents, or a "
-                           "folder as <file>, writes one PDF for each document into that "
-                           "folder, named after the document. Exits with 0 when every PDF was "
-                           "written, 1 when a document cannot be printed (no PDF is written for "
-                           "it), 2 for a mistake on the command line."),
+            QCoreApplication::translate("PdfPrintCommand",
+                "Print the register sheets of <document> to the PDF <file>, as Print "
+                "would, without opening a window. With several documents, or a "
+                "folder as <file>, writes one PDF for each document into that "
+                "folder, named after the document. Exits with 0 when every PDF was "
+                "written, 1 when a document cannot be printed (no PDF is written for "
+                "it), 2 for a mistake on the command line."),
             QStringLiteral("file") },
         { paperOption,
-            QStringLiteral("With --print-pdf: the paper, A4, Letter, Legal, A3 or A5. The default "
-                           "is the default page setup of the preferences, if one was stored, "
-                           "else the paper of the locale (Letter in the US, A4 elsewhere)."),
+            QCoreApplication::translate("PdfPrintCommand",
+                "With --print-pdf: the paper, A4, Letter, Legal, A3 or A5. The default "
+                "is the default page setup of the preferences, if one was stored, "
+                "else the paper of the locale (Letter in the US, A4 elsewhere)."),
             QStringLiteral("size") },
-        { landscapeOption, QStringLiteral("With --print-pdf: turn the paper to landscape.") },
+        { landscapeOption,
+            QCoreApplication::translate(
+                "PdfPrintCommand", "With --print-pdf: turn the paper to landscape.") },
         { portraitOption,
-            QStringLiteral("With --print-pdf: portrait, even if the default page setup is "
-                           "landscape.") },
+            QCoreApplication::translate("PdfPrintCommand",
+                "With --print-pdf: portrait, even if the default page setup is "
+                "landscape.") },
         { pagesOption,
-            QStringLiteral("With --print-pdf: print only these pages, such as 2 or 2-3. Pages "
-                           "count date pages, as in the print dialog; every name page of a date "
-                           "page comes with it."),
-            QStringLiteral("from-to") },
+            QCoreApplication::translate("PdfPrintCommand",
+                "With --print-pdf: print only these pages, such as 2 or 2-3. Pages "
+                "count date pages, as in the print dialog; every name page of a date "
+                "page comes with it."),
+            QCoreApplication::translate("PdfPrintCommand", "from-to") },
         { copiesOption,
-            QStringLiteral("With --print-pdf: how many copies of the pages to print, 1 to 999."),
+            QCoreApplication::translate("PdfPrintCommand",
+                "With --print-pdf: how many copies of the pages to print, 1 to 999."),
             QStringLiteral("n") },
         { rightAreaOption,
-            QStringLiteral("With --print-pdf: leave a working area at the right of the grid, "
-                           "whatever the preferences say.") },
+            QCoreApplication::translate("PdfPrintCommand",
+                "With --print-pdf: leave a working area at the right of the grid, "
+                "whatever the preferences say.") },
         { bottomAreaOption,
-            QStringLiteral("With --print-pdf: leave a working area at the bottom of the grid, "
-                           "whatever the preferences say.") },
+            QCoreApplication::translate("PdfPrintCommand",
+                "With --print-pdf: leave a working area at the bottom of the grid, "
+                "whatever the preferences say.") },
     });
 }
 
@@ -124,20 +134,23 @@ std::optional<PdfPrintCommand::Options> PdfPrintCommand::readOptions(
     const QCommandLineParser &parser, QString *error)
 {
     if (!parser.isSet(printPdfOption)) {
-        *error = QStringLiteral("--paper, --landscape, --portrait, --pages, --copies and the "
-                                "working-area options go with --print-pdf.");
+        *error = QCoreApplication::translate("PdfPrintCommand",
+            "--paper, --landscape, --portrait, --pages, --copies and the "
+            "working-area options go with --print-pdf.");
         return std::nullopt;
     }
     Options options;
     options.outputPath = parser.value(printPdfOption);
     if (options.outputPath.isEmpty()) {
-        *error = QStringLiteral("--print-pdf needs the name of the PDF file to write.");
+        *error = QCoreApplication::translate(
+            "PdfPrintCommand", "--print-pdf needs the name of the PDF file to write.");
         return std::nullopt;
     }
     const QStringList documents = parser.positionalArguments();
     if (documents.isEmpty()) {
-        *error = QStringLiteral("--print-pdf needs one register document to print, or several: "
-                                "name them after the options.");
+        *error = QCoreApplication::translate("PdfPrintCommand",
+            "--print-pdf needs one register document to print, or several: "
+            "name them after the options.");
         return std::nullopt;
     }
     const bool toFolder = QFileInfo(options.outputPath).isDir();
@@ -151,13 +164,15 @@ std::optional<PdfPrintCommand::Options> PdfPrintCommand::readOptions(
     if (parser.isSet(paperOption)) {
         options.paper = paperNamed(parser.value(paperOption));
         if (!options.paper) {
-            *error = QStringLiteral("Unknown paper “%1”: use A4, Letter, Legal, A3 or A5.")
+            *error = QCoreApplication::translate(
+                "PdfPrintCommand", "Unknown paper “%1”: use A4, Letter, Legal, A3 or A5.")
                          .arg(parser.value(paperOption));
             return std::nullopt;
         }
     }
     if (parser.isSet(landscapeOption) && parser.isSet(portraitOption)) {
-        *error = QStringLiteral("Choose either --landscape or --portrait.");
+        *error = QCoreApplication::translate(
+            "PdfPrintCommand", "Choose either --landscape or --portrait.");
         return std::nullopt;
     }
     if (parser.isSet(landscapeOption))
@@ -167,13 +182,15 @@ std::optional<PdfPrintCommand::Options> PdfPrintCommand::readOptions(
 
     if (parser.isSet(pagesOption)
         && !readPages(parser.value(pagesOption), &options.firstPage, &options.lastPage)) {
-        *error = QStringLiteral("--pages takes a page or a range such as 2-3, counted from 1, "
-                                "not “%1”.")
+        *error = QCoreApplication::translate("PdfPrintCommand",
+            "--pages takes a page or a range such as 2-3, counted from 1, "
+            "not “%1”.")
                      .arg(parser.value(pagesOption));
         return std::nullopt;
     }
     if (parser.isSet(copiesOption) && !readCopies(parser.value(copiesOption), &options.copies)) {
-        *error = QStringLiteral("--copies takes a whole number from 1 to %1, not “%2”.")
+        *error = QCoreApplication::translate(
+            "PdfPrintCommand", "--copies takes a whole number from 1 to %1, not “%2”.")
                      .arg(mostCopies)
                      .arg(parser.value(copiesOption));
         return std::nullopt;
@@ -187,22 +204,26 @@ std::optional<DialogService::Message> PdfPrintCommand::refusalFor(const aClass &
 {
     DialogService::Message m;
     m.icon = DialogService::Icon::Note;
-    m.buttons = { QStringLiteral("&OK") };
+    m.buttons = { QCoreApplication::translate("PdfPrintCommand", "&OK") };
     if (theClass.pupilCount() == 0) {
-        m.title = QStringLiteral("No Names");
-        m.message = QStringLiteral("There are no names in the list");
-        m.explanation = QStringLiteral("There must be at least one name in the list box before "
-                                       "you can print a register sheet");
+        m.title = QCoreApplication::translate("PdfPrintCommand", "No Names");
+        m.message
+            = QCoreApplication::translate("PdfPrintCommand", "There are no names in the list");
+        m.explanation = QCoreApplication::translate("PdfPrintCommand",
+            "There must be at least one name in the list box before "
+            "you can print a register sheet");
         return m;
     }
     for (int i = 0; i < 5; ++i) {
         if (theClass.daysClassIsSeen(i))
             return std::nullopt;
     }
-    m.title = QStringLiteral("No days chosen");
-    m.message = QStringLiteral("You have not set a day when you see this class");
-    m.explanation = QStringLiteral("You must have chosen at least one day when you see the "
-                                   "class before you can print a register sheet");
+    m.title = QCoreApplication::translate("PdfPrintCommand", "No days chosen");
+    m.message = QCoreApplication::translate(
+        "PdfPrintCommand", "You have not set a day when you see this class");
+    m.explanation = QCoreApplication::translate("PdfPrintCommand",
+        "You must have chosen at least one day when you see the "
+        "class before you can print a register sheet");
     return m;
 }
 
@@ -229,9 +250,10 @@ PdfPrintCommand::PdfPrintCommand(const Options &options, QTextStream &errors)
 bool PdfPrintCommand::readBatch(const QStringList &documents, Options &options, QString *error)
 {
     if (!QFileInfo(options.outputPath).isDir()) {
-        *error = QStringLiteral("--print-pdf prints one register document into a PDF file; to "
-                                "print several, name an existing folder for the PDFs instead "
-                                "of “%1”.")
+        *error = QCoreApplication::translate("PdfPrintCommand",
+            "--print-pdf prints one register document into a PDF file; to "
+            "print several, name an existing folder for the PDFs instead "
+            "of “%1”.")
                      .arg(options.outputPath);
         return false;
     }
@@ -241,8 +263,9 @@ bool PdfPrintCommand::readBatch(const QStringList &documents, Options &options, 
     for (const QString &document : documents) {
         const QString output = batchOutputPath(options.outputPath, document);
         if (outputs.contains(output)) {
-            *error = QStringLiteral("Two documents would both be printed to “%1”; print them "
-                                    "into different folders.")
+            *error = QCoreApplication::translate("PdfPrintCommand",
+                "Two documents would both be printed to “%1”; print them "
+                "into different folders.")
                          .arg(output);
             return false;
         }
@@ -280,7 +303,8 @@ int PdfPrintCommand::runBatch()
     if (notPrinted.isEmpty())
         return Printed;
     for (const QString &document : notPrinted)
-        report(QStringLiteral("“%1” was not printed.").arg(document));
+        report(
+            QCoreApplication::translate("PdfPrintCommand", "“%1” was not printed.").arg(document));
     return Failed;
 }
 
@@ -310,11 +334,14 @@ void PdfPrintCommand::loadPreferences()
     Globals::reset();
     const PrefsStore::LoadResult prefs = PrefsStore::loadThePrefs();
     if (prefs.outcome == PrefsStore::LoadOutcome::Damaged)
-        report(QStringLiteral("warning: %1 The defaults are used instead.").arg(prefs.message));
+        report(QCoreApplication::translate(
+            "PdfPrintCommand", "warning: %1 The defaults are used instead.")
+                   .arg(prefs.message));
     if (Globals::thePrefs.pDefaultOrientationSet
         && !PageSetupText::fromText(Globals::thePrefs.pPrintSettings)) {
-        report(QStringLiteral("warning: the default page setup of the preferences cannot be "
-                              "read; the locale's paper is used instead."));
+        report(QCoreApplication::translate("PdfPrintCommand",
+            "warning: the default page setup of the preferences cannot be "
+            "read; the locale's paper is used instead."));
     }
 }
 
@@ -326,7 +353,7 @@ bool PdfPrintCommand::readDocument(aClass &theClass)
         return false;
     }
     if (!read.dateNotices.isEmpty()) {
-        report(QStringLiteral("warning: “%1”: %2")
+        report(QCoreApplication::translate("PdfPrintCommand", "warning: “%1”: %2")
                    .arg(m_options.documentPath, read.dateNotices.join(QLatin1Char(' '))));
     }
     return true;
@@ -348,7 +375,8 @@ bool PdfPrintCommand::outputIsTheDocument()
     const QString output = QFileInfo(m_options.outputPath).canonicalFilePath();
     if (output.isEmpty() || output != QFileInfo(m_options.documentPath).canonicalFilePath())
         return false;
-    report(QStringLiteral("“%1” is the document itself; name another file for the PDF.")
+    report(QCoreApplication::translate(
+        "PdfPrintCommand", "“%1” is the document itself; name another file for the PDF.")
                .arg(m_options.outputPath));
     return true;
 }
@@ -381,14 +409,17 @@ bool PdfPrintCommand::checkHasPages(const SheetGeometry &geometry)
     if (geometry.numberOfPagesPerList > 0 && geometry.numbPagesToPrint > 0)
         return true;
     if (geometry.numberOfPagesPerList <= 0 || geometry.actualColumns <= 0)
-        report(QStringLiteral("The paper is too small for a register sheet."));
+        report(QCoreApplication::translate(
+            "PdfPrintCommand", "The paper is too small for a register sheet."));
     else if (geometry.pagesPerSheet <= 0)
-        report(QStringLiteral("The session of “%1” ends before it starts: there is nothing to "
-                              "print.")
+        report(QCoreApplication::translate("PdfPrintCommand",
+            "The session of “%1” ends before it starts: there is nothing to "
+            "print.")
                    .arg(m_options.documentPath));
     else
-        report(QStringLiteral("The register sheet has %1 page(s); the pages asked for hold none "
-                              "of them.")
+        report(QCoreApplication::translate("PdfPrintCommand",
+            "The register sheet has %1 page(s); the pages asked for hold none "
+            "of them.")
                    .arg(geometry.pagesPerSheet));
     return false;
 }
@@ -404,6 +435,7 @@ bool PdfPrintCommand::writePdf(
 
 bool PdfPrintCommand::cannotWrite(const QString &why)
 {
-    report(QStringLiteral("Cannot write “%1”: %2.").arg(m_options.outputPath, why));
+    report(QCoreApplication::translate("PdfPrintCommand", "Cannot write “%1”: %2.")
+               .arg(m_options.outputPath, why));
     return false;
 }

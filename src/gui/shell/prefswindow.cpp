@@ -15,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -61,16 +62,18 @@ int itemFor(int value, int count)
 
 QString explanation()
 {
-    return QStringLiteral("The program allows a single digit within the form/registration "
-                          "class to be increased or decreased. This is particularly useful "
-                          "where a class contains a year group. e.g 2.X where the initial "
-                          "character is a digit that denotes that the class is a second year "
-                          "class. If you have the same class the following year when it is "
-                          "known as 3.X then a simple menu choice enables you to update the "
-                          "whole class to this new value.")
+    return QCoreApplication::translate("prefsWindow",
+               "The program allows a single digit within the form/registration "
+               "class to be increased or decreased. This is particularly useful "
+               "where a class contains a year group. e.g 2.X where the initial "
+               "character is a digit that denotes that the class is a second year "
+               "class. If you have the same class the following year when it is "
+               "known as 3.X then a simple menu choice enables you to update the "
+               "whole class to this new value.")
         + Globals::CR2()
-        + QStringLiteral("The popup menus below allow you to choose which character will be "
-                         "updated and its minimum and maximum allowed value.");
+        + QCoreApplication::translate("prefsWindow",
+            "The popup menus below allow you to choose which character will be "
+            "updated and its minimum and maximum allowed value.");
 }
 
 } // namespace
@@ -80,16 +83,18 @@ prefsWindow::prefsWindow(QWidget *parent)
 {
     setObjectName(QStringLiteral("prefsWindow"));
     HelpKey::install(this, [] { return QStringLiteral("preferences.htm"); });
-    setWindowTitle(QStringLiteral("Preferences"));
+    setWindowTitle(tr("Preferences"));
     setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
 
-    TabPanel1 = named(new QTabWidget, QStringLiteral("TabPanel1"), QStringLiteral("Preferences"));
-    TabPanel1->addTab(makePrintingTab(), QStringLiteral("Printing"));
-    TabPanel1->addTab(makeFormTab(), QStringLiteral("Form/Reg Class"));
-    TabPanel1->addTab(makeToolTipsTab(), QStringLiteral("Tool Tips"));
+    TabPanel1 = named(new QTabWidget, QStringLiteral("TabPanel1"), tr("Preferences"));
+    TabPanel1->addTab(makePrintingTab(), tr("Printing"));
+    //: A tab about the form class (a pupil's registration group).
+    TabPanel1->addTab(makeFormTab(), tr("Form/Reg Class"));
 
-    PushButton1 = named(
-        new QPushButton(QStringLiteral("OK")), QStringLiteral("PushButton1"), QStringLiteral("OK"));
+    TabPanel1->addTab(makeToolTipsTab(), tr("Tool Tips"));
+
+    PushButton1 = named(new QPushButton(tr("OK")), QStringLiteral("PushButton1"), tr("OK"));
+
     PushButton1->setDefault(true);
     PushButton1->setAutoDefault(true);
 
@@ -111,13 +116,10 @@ prefsWindow::prefsWindow(QWidget *parent)
 
     // The controls open first: the orientation text and the tips.
     setSettingsText();
-    freeLeftCB->setToolTip(LineBreaks::shown(
-        QStringLiteral("Select this to leave a blank area, for teacher") + Globals::CR()
-        + QStringLiteral("use, at the right hand side of the printed "
-                         "page.")));
-    freeBottomCB->setToolTip(
-        LineBreaks::shown(QStringLiteral("Select this to leave a blank area, for teacher")
-            + Globals::CR() + QStringLiteral("use, at the bottom of the printed page.")));
+    freeLeftCB->setToolTip(tr("Select this to leave a blank area, for teacher\n"
+                              "use, at the right hand side of the printed page."));
+    freeBottomCB->setToolTip(tr("Select this to leave a blank area, for teacher\n"
+                                "use, at the bottom of the printed page."));
     fitTabsToText();
     connectControls();
     showThePrefs();
@@ -143,23 +145,23 @@ void prefsWindow::fitTabsToText()
 QWidget *prefsWindow::makePrintingTab()
 {
     StaticText4 = smallText(QStringLiteral("StaticText4"),
-        QStringLiteral("Selecting the checkbox below will leave an area at the "
-                       "right hand side of the printed sheet free of date "
-                       "columns thus giving you space to use as you see fit."));
-    freeLeftCB = named(new QCheckBox(QStringLiteral("Working area at right of printed page")),
-        QStringLiteral("freeLeftCB"), QStringLiteral("Working area at right of printed page"));
+        tr("Selecting the checkbox below will leave an area at the "
+           "right hand side of the printed sheet free of date "
+           "columns thus giving you space to use as you see fit."));
+    freeLeftCB = named(new QCheckBox(tr("Working area at right of printed page")),
+        QStringLiteral("freeLeftCB"), tr("Working area at right of printed page"));
     StaticText5 = smallText(QStringLiteral("StaticText5"),
-        QStringLiteral("Selecting the checkbox below will leave an area at the "
-                       "bottom of the printed sheet free of rows thus giving "
-                       "you space to use as you see fit."));
-    freeBottomCB = named(new QCheckBox(QStringLiteral("Working area at bottom of printed page")),
-        QStringLiteral("freeBottomCB"), QStringLiteral("Working area at bottom of printed page"));
-    BevelButton1 = named(new QPushButton(QStringLiteral("Set the page orientation")),
-        QStringLiteral("BevelButton1"), QStringLiteral("Set the page orientation"));
+        tr("Selecting the checkbox below will leave an area at the "
+           "bottom of the printed sheet free of rows thus giving "
+           "you space to use as you see fit."));
+    freeBottomCB = named(new QCheckBox(tr("Working area at bottom of printed page")),
+        QStringLiteral("freeBottomCB"), tr("Working area at bottom of printed page"));
+    BevelButton1 = named(new QPushButton(tr("Set the page orientation")),
+        QStringLiteral("BevelButton1"), tr("Set the page orientation"));
     BevelButton1->setAutoDefault(false);
-    printSettingsLabel = named(
-        new QLabel(QStringLiteral("Label:")), QStringLiteral("printSettingsLabel"), QString());
-    ValueLabelAccessible::describe(printSettingsLabel, QStringLiteral("Page orientation"));
+    printSettingsLabel
+        = named(new QLabel(tr("Label:")), QStringLiteral("printSettingsLabel"), QString());
+    ValueLabelAccessible::describe(printSettingsLabel, tr("Page orientation"));
 
     auto *orientation = new QHBoxLayout;
     orientation->addWidget(BevelButton1);
@@ -190,20 +192,20 @@ QComboBox *prefsWindow::makePopUp(const QString &name, const QStringList &items)
 QWidget *prefsWindow::makeFormTab()
 {
     StaticText6 = smallText(QStringLiteral("StaticText6"), explanation());
-    StaticText1 = centredCaption(QStringLiteral("StaticText1"), QStringLiteral("Character"));
+    StaticText1 = centredCaption(QStringLiteral("StaticText1"), tr("Character"));
+    //: Which character of the form class the Options menu increases: the first, the second...
     digitPopUp = makePopUp(QStringLiteral("digitPopUp"),
-        { QStringLiteral("First"), QStringLiteral("Second"), QStringLiteral("Third"),
-            QStringLiteral("Fourth"), QStringLiteral("Fifth"), QStringLiteral("Sixth") });
-    StaticText2 = centredCaption(QStringLiteral("StaticText2"), QStringLiteral("Min. Value"));
-    StaticText3 = centredCaption(QStringLiteral("StaticText3"), QStringLiteral("Max. Value"));
+        { tr("First"), tr("Second"), tr("Third"), tr("Fourth"), tr("Fifth"), tr("Sixth") });
+    StaticText2 = centredCaption(QStringLiteral("StaticText2"), tr("Min. Value"));
+    StaticText3 = centredCaption(QStringLiteral("StaticText3"), tr("Max. Value"));
     QStringList digits;
     for (int i = 1; i <= 9; ++i)
         digits << QString::number(i);
     regClassMinValue = makePopUp(QStringLiteral("regClassMinValue"), digits);
     regClassMaxValue = makePopUp(QStringLiteral("regClassMaxValue"), digits);
-    digitPopUp->setAccessibleName(QStringLiteral("Character"));
-    regClassMinValue->setAccessibleName(QStringLiteral("Min. Value"));
-    regClassMaxValue->setAccessibleName(QStringLiteral("Max. Value"));
+    digitPopUp->setAccessibleName(tr("Character"));
+    regClassMinValue->setAccessibleName(tr("Min. Value"));
+    regClassMaxValue->setAccessibleName(tr("Max. Value"));
     StaticText1->setBuddy(digitPopUp);
     StaticText2->setBuddy(regClassMinValue);
     StaticText3->setBuddy(regClassMaxValue);
@@ -226,8 +228,8 @@ QWidget *prefsWindow::makeFormTab()
 
 QWidget *prefsWindow::makeToolTipsTab()
 {
-    ShowToolTips = named(new UndoableCheckBox(QStringLiteral("Show Tool Tips at Startup")),
-        QStringLiteral("ShowToolTips"), QStringLiteral("Show Tool Tips at Startup"));
+    ShowToolTips = named(new UndoableCheckBox(tr("Show Tool Tips at Startup")),
+        QStringLiteral("ShowToolTips"), tr("Show Tool Tips at Startup"));
     auto *tab = new QWidget;
     auto *layout = new QVBoxLayout(tab);
     layout->addWidget(ShowToolTips);
@@ -268,9 +270,8 @@ void prefsWindow::showThePrefs()
 
 void prefsWindow::setSettingsText()
 {
-    printSettingsLabel->setText(PrintSetup::isPortrait()
-            ? QStringLiteral("Orientation is set to Portrait")
-            : QStringLiteral("Orientation is set to Landscape"));
+    printSettingsLabel->setText(PrintSetup::isPortrait() ? tr("Orientation is set to Portrait")
+                                                         : tr("Orientation is set to Landscape"));
 }
 
 void prefsWindow::freeLeftCB_Action()
@@ -322,7 +323,8 @@ void prefsWindow::ShowToolTips_Action()
     contain("prefsWindow.ShowToolTips_Action", [&] {
         const bool wanted = ShowToolTips->isChecked();
         Globals::thePrefs.toolTipsWanted = wanted;
-        ToolTipSwitch::setCaption(wanted ? ToolTipSwitch::OnCaption : ToolTipSwitch::OffCaption);
+        ToolTipSwitch::setCaption(
+            wanted ? ToolTipSwitch::OnCaption() : ToolTipSwitch::OffCaption());
         ToolTipSwitch::toggle();
     });
 }
@@ -347,10 +349,10 @@ void prefsWindow::PushButton1_Action()
     contain("prefsWindow.PushButton1_Action", [&] {
         QString error;
         if (!PrefsStore::saveThePrefs(&error)) {
-            DialogService::tell(this, DialogService::Icon::Note, QStringLiteral("Preferences"),
-                QStringLiteral("The preferences could not be saved"),
+            DialogService::tell(this, DialogService::Icon::Note, tr("Preferences"),
+                tr("The preferences could not be saved"),
                 QStringLiteral("%1: %2").arg(PrefsStore::path(), error) + Globals::CR2()
-                    + QStringLiteral("The changes hold until Quillory quits."));
+                    + tr("The changes hold until Quillory quits."));
         }
         accept();
     });

@@ -13,6 +13,7 @@
 #include "gui/shell/pdfprintcommand.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPrinter>
@@ -21,8 +22,8 @@ namespace {
 
 const FileType &pdfType()
 {
-    static const FileType type { QStringLiteral("PDF document"), QStringLiteral(".pdf"),
-        QStringLiteral("PDF "), QString() };
+    static const FileType type { QCoreApplication::translate("PrintCommands", "PDF document"),
+        QStringLiteral(".pdf"), QStringLiteral("PDF "), QString() };
     return type;
 }
 
@@ -38,7 +39,8 @@ QString withPdfExtension(const QString &path)
 bool mayReplace(QWidget *parent, const QString &chosen, const QString &path)
 {
     return chosen == path || !QFileInfo::exists(path)
-        || DialogService::confirmReplace(parent, path, QStringLiteral("the register sheets"));
+        || DialogService::confirmReplace(
+            parent, path, QCoreApplication::translate("PrintCommands", "the register sheets"));
 }
 
 SheetInputs withPrinterRange(SheetInputs inputs, const QPrinter &printer)
@@ -104,11 +106,15 @@ void PrintCommands::printTheJob()
 void PrintCommands::tellNotPrinted(QWidget *parent, const QPrinter &printer)
 {
     const QString where = printer.outputFileName().isEmpty()
-        ? QStringLiteral("the printer “%1”").arg(printer.printerName())
+        ? QCoreApplication::translate("PrintCommands", "the printer “%1”")
+              .arg(printer.printerName())
         : QStringLiteral("“%1”").arg(QDir::toNativeSeparators(printer.outputFileName()));
-    DialogService::tell(parent, DialogService::Icon::Note, QStringLiteral("Print"),
-        QStringLiteral("The register sheets were not printed"),
-        QStringLiteral("The print system did not accept the job for %1.").arg(where));
+    DialogService::tell(parent, DialogService::Icon::Note,
+        QCoreApplication::translate("PrintCommands", "Print", "title of a message"),
+        QCoreApplication::translate("PrintCommands", "The register sheets were not printed"),
+        QCoreApplication::translate(
+            "PrintCommands", "The print system did not accept the job for %1.")
+            .arg(where));
 }
 
 bool PrintCommands::printPreview()
@@ -149,8 +155,10 @@ bool PrintCommands::exportPdf()
     aClass theClass = m_document.theClass();
     const SheetInputs inputs = sheetInputs(theClass, PrintSetup::pageLayout());
     if (!hasPages(inputs)) {
-        DialogService::tell(parent, DialogService::Icon::Note, QStringLiteral("Nothing to print"),
-            QStringLiteral("There is no register sheet to export"), nothingToPrintReason(inputs));
+        DialogService::tell(parent, DialogService::Icon::Note,
+            QCoreApplication::translate("PrintCommands", "Nothing to print"),
+            QCoreApplication::translate("PrintCommands", "There is no register sheet to export"),
+            nothingToPrintReason(inputs));
         return true;
     }
     const QString path = choosePdfPath();
@@ -158,9 +166,11 @@ bool PrintCommands::exportPdf()
         return true;
     QString error;
     if (!writePdf(path, theClass, &error)) {
-        DialogService::tell(parent, DialogService::Icon::Note, QStringLiteral("Export as PDF"),
-            QStringLiteral("“%1” could not be written").arg(QFileInfo(path).fileName()),
-            QStringLiteral("%1: %2. Nothing was written.")
+        DialogService::tell(parent, DialogService::Icon::Note,
+            QCoreApplication::translate("PrintCommands", "Export as PDF"),
+            QCoreApplication::translate("PrintCommands", "“%1” could not be written")
+                .arg(QFileInfo(path).fileName()),
+            QCoreApplication::translate("PrintCommands", "%1: %2. Nothing was written.")
                 .arg(QDir::toNativeSeparators(path), error));
     }
     return true;
@@ -172,8 +182,8 @@ QString PrintCommands::choosePdfPath() const
     const QString folder = file.isEmpty() ? QDir::homePath() : QFileInfo(file).absolutePath();
     const QString suggested
         = QDir(folder).filePath(suggestedPdfName(m_document.theClass().className()));
-    const QString chosen = DialogService::getSaveFileName(
-        m_parent, QStringLiteral("Export as PDF"), suggested, pdfType());
+    const QString chosen = DialogService::getSaveFileName(m_parent,
+        QCoreApplication::translate("PrintCommands", "Export as PDF"), suggested, pdfType());
     if (chosen.isEmpty())
         return QString();
     const QString path = withPdfExtension(chosen);
@@ -186,7 +196,7 @@ QString PrintCommands::suggestedPdfName(const QString &className)
     // A class called "7/8 Maths" must not send the file into a folder.
     name.replace(QLatin1Char('/'), QLatin1Char('-'));
     if (name.isEmpty() || name.startsWith(QLatin1Char('.')))
-        name.prepend(QStringLiteral("Register sheets"));
+        name.prepend(QCoreApplication::translate("PrintCommands", "Register sheets"));
     return name + QLatin1String(".pdf");
 }
 
@@ -215,8 +225,10 @@ bool PrintCommands::explainsEmptySheet(QWidget *parent, const SheetInputs &input
 {
     if (hasPages(inputs))
         return false;
-    DialogService::tell(parent, DialogService::Icon::Note, QStringLiteral("Nothing to print"),
-        QStringLiteral("There is no register sheet to print"), nothingToPrintReason(inputs));
+    DialogService::tell(parent, DialogService::Icon::Note,
+        QCoreApplication::translate("PrintCommands", "Nothing to print"),
+        QCoreApplication::translate("PrintCommands", "There is no register sheet to print"),
+        nothingToPrintReason(inputs));
     return true;
 }
 
@@ -230,9 +242,11 @@ QString PrintCommands::nothingToPrintReason(const SheetInputs &inputs)
 {
     const SheetGeometry geometry = Printing::calcSizes(inputs);
     if (geometry.numberOfPagesPerList <= 0 || geometry.actualColumns <= 0)
-        return QStringLiteral("The paper of the page setup is too small for a register sheet.");
-    return QStringLiteral("The session ends before it starts. Set the session dates with Set "
-                          "Dates first.");
+        return QCoreApplication::translate(
+            "PrintCommands", "The paper of the page setup is too small for a register sheet.");
+    return QCoreApplication::translate("PrintCommands",
+        "The session ends before it starts. Set the session dates with Set "
+        "Dates first.");
 }
 
 bool PrintCommands::printOn(QPagedPaintDevice *device, const SheetInputs &inputs, aClass &theClass)

@@ -2,6 +2,7 @@
 
 #include "core/undo/exceptionreporter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocalServer>
@@ -29,14 +30,14 @@ QString &nameOverride()
 QString refusalOf(const QString &path)
 {
     if (!QDir::isAbsolutePath(path))
-        return QStringLiteral("not an absolute path");
+        return QCoreApplication::translate("SingleInstance", "not an absolute path");
     const QFileInfo file(path);
     if (!file.exists())
-        return QStringLiteral("no such file");
+        return QCoreApplication::translate("SingleInstance", "no such file");
     if (!file.isFile())
-        return QStringLiteral("not a file");
+        return QCoreApplication::translate("SingleInstance", "not a file");
     if (!file.isReadable())
-        return QStringLiteral("not readable");
+        return QCoreApplication::translate("SingleInstance", "not readable");
     return QString();
 }
 

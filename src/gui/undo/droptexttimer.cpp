@@ -4,6 +4,8 @@
 #include "core/undo/runtimeexceptionplus.h"
 #include "gui/undo/undoableeditfield.h"
 
+#include <QCoreApplication>
+
 using RuntimeExceptionPlus::guard;
 
 DropTextTimer::DropTextTimer()
@@ -42,8 +44,7 @@ void DropTextTimer::Action()
             return;
         // A foreign drop brings plain text only.
         field->FireModifiedEvent(std::make_shared<ChangeAction>(field, field->SelStart(),
-                                                                Variant(QString()),
-                                                                Variant(field->selectedText())),
-                                 QStringLiteral("Drag"));
+                                     Variant(QString()), Variant(field->selectedText())),
+            QCoreApplication::translate("UndoStack", "Drag"));
     });
 }

@@ -7,6 +7,7 @@
 #include "gui/undo/droptexttimer.h"
 #include "gui/undo/undoglobals.h"
 
+#include <QCoreApplication>
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QDragLeaveEvent>
@@ -26,7 +27,7 @@ namespace {
 
 QString dragText()
 {
-    return QStringLiteral("Drag");
+    return QCoreApplication::translate("UndoStack", "Drag");
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "core/undo/exceptionreporter.h"
 #include "core/undo/runtimeexceptionplus.h"
 
+#include <QCoreApplication>
+
 using ExceptionReporter::shield;
 using RuntimeExceptionPlus::guard;
 
@@ -49,7 +51,7 @@ void UndoableCheckBox::onToggled(bool checked)
 {
     shield("UndoableCheckBox.Action", [&] {
         FireModifiedEvent(std::make_shared<ChangeAction>(this, Variant(!checked)),
-                          QStringLiteral("Checkbox"));
+            QCoreApplication::translate("UndoStack", "Checkbox"));
         Q_EMIT Action();
     });
 }

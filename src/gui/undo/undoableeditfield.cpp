@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QHash>
 #include <QInputMethodEvent>
@@ -28,17 +29,17 @@ namespace {
 
 QString typingText()
 {
-    return QStringLiteral("Typing");
+    return QCoreApplication::translate("UndoStack", "Typing");
 }
 
 QString deleteText()
 {
-    return QStringLiteral("Delete");
+    return QCoreApplication::translate("UndoStack", "Delete");
 }
 
 QString styleText()
 {
-    return QStringLiteral("Style");
+    return QCoreApplication::translate("UndoStack", "Style");
 }
 
 // A styled text reads as its text, none as the empty text.
@@ -161,7 +162,7 @@ bool UndoableEditField::EditPaste()
             const QString pasted = clipboard->text().left(std::max(room, 0));
             FireModifiedEvent(std::make_shared<ChangeAction>(
                                   this, SelStart(), Variant(SelStyledText()), Variant(pasted)),
-                              QStringLiteral("Paste"));
+                QCoreApplication::translate("UndoStack", "Paste"));
         }
         return false;
     });
@@ -170,9 +171,9 @@ bool UndoableEditField::EditPaste()
 bool UndoableEditField::EditClear()
 {
     return guard("UndoableEditField.EditClear", [&] {
-        FireModifiedEvent(std::make_shared<ChangeAction>(this, SelStart(), Variant(SelStyledText()),
-                                                         Variant(QString())),
-                          QStringLiteral("Clear"));
+        FireModifiedEvent(std::make_shared<ChangeAction>(
+                              this, SelStart(), Variant(SelStyledText()), Variant(QString())),
+            QCoreApplication::translate("UndoStack", "Clear"));
         return false;
     });
 }

@@ -9,6 +9,7 @@
 #include "gui/undo/undoablelistboxdelegate.h"
 #include "gui/undo/undoglobals.h"
 
+#include <QCoreApplication>
 #include <QDrag>
 #include <QDropEvent>
 #include <QMouseEvent>
@@ -221,7 +222,8 @@ void UndoableListbox::uInsertRow(int row, const QString &rowText)
     guard("UndoableListBox.uInsertRow", [&] {
         insertRow(row);
         fillRow(row, rowText);
-        FireModifiedEvent(std::make_shared<InsertAction>(this, row), QStringLiteral("Insert"));
+        FireModifiedEvent(std::make_shared<InsertAction>(this, row),
+            QCoreApplication::translate("UndoStack", "Insert"));
     });
 }
 
@@ -230,7 +232,7 @@ void UndoableListbox::uRemoveRow(int row)
 {
     guard("UndoableListBox.uRemoveRow", [&] {
         FireModifiedEvent(std::make_shared<RemoveAction>(this, row, Variant(Row2string(row))),
-            QStringLiteral("Delete"));
+            QCoreApplication::translate("UndoStack", "Delete"));
         removeRow(row);
     });
 }
@@ -510,8 +512,8 @@ bool UndoableListbox::handleDragReorderRows(int newPosition)
     return guard("UndoableListBox.DragReorderRows", [&] {
         if (m_dragReorderRowsHandler && m_dragReorderRowsHandler(newPosition))
             return true;
-        FireModifiedEvent(
-            std::make_shared<MoveAction>(this, m_dragRow, newPosition), QStringLiteral("Drag"));
+        FireModifiedEvent(std::make_shared<MoveAction>(this, m_dragRow, newPosition),
+            QCoreApplication::translate("UndoStack", "Drag"));
         return false;
     });
 }
@@ -524,7 +526,7 @@ void UndoableListbox::handleCellLostFocus(int row, int column)
         if (now.compare(oldContents, Qt::CaseInsensitive) != 0) {
             FireModifiedEvent(
                 std::make_shared<ChangeAction>(this, row, Variant(oldContents), Variant(now)),
-                QStringLiteral("Typing"));
+                QCoreApplication::translate("UndoStack", "Typing"));
         }
         Q_EMIT CellLostFocus(row, column);
     });
@@ -547,7 +549,7 @@ void UndoableListbox::handleCellAction(int row, int column)
             oldContents = rowText(topLevelItem(row), column);
             FireModifiedEvent(std::make_shared<ChangeAction>(
                                   this, row, Variant(oldContents), Variant(Row2string(row))),
-                QStringLiteral("Checkbox"));
+                QCoreApplication::translate("UndoStack", "Checkbox"));
         }
         Q_EMIT CellAction(row, column);
     });

@@ -5,6 +5,7 @@
 #include "core/undo/runtimeexceptionplus.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QScopeGuard>
 
@@ -87,7 +88,7 @@ void UndoableRadioButton::onToggled(bool checked)
     shield("UndoableRadioButton.Action", [&] {
         if (UndoProvider *owner = provider())
             owner->FireModifiedEvent(std::make_shared<UndoableAction>(this),
-                                     QStringLiteral("Selection"));
+                QCoreApplication::translate("UndoStack", "Selection"));
         Q_EMIT Action();
     });
 }

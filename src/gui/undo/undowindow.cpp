@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 
 using RuntimeExceptionPlus::guard;
 
@@ -17,16 +18,15 @@ UndoWindow::UndoWindow(int limit, QWidget *parent)
 {
     guard("UndoWindow.UndoWindow", [&] {
         setWindowTitle(QStringLiteral("[*]"));
-        m_editUndo = addMenuItem(QStringLiteral("EditUndo"), QStringLiteral("&Undo"),
-                                 QKeySequence(Qt::CTRL | Qt::Key_Z), &UndoWindow::EditUndo_Action);
-        m_editRedo = addMenuItem(QStringLiteral("EditRedo"), QStringLiteral("&Redo"),
-                                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
-                                 &UndoWindow::EditRedo_Action);
-        m_fileClose = addMenuItem(QStringLiteral("FileClose"), QStringLiteral("&Close"),
-                                  QKeySequence(Qt::CTRL | Qt::Key_W),
-                                  &UndoWindow::FileClose_Action);
-        m_fileSave = addMenuItem(QStringLiteral("FileSave"), QStringLiteral("&Save"),
-                                 QKeySequence(Qt::CTRL | Qt::Key_S), &UndoWindow::FileSave_Action);
+        m_editUndo = addMenuItem(QStringLiteral("EditUndo"), tr("&Undo"),
+            QKeySequence(Qt::CTRL | Qt::Key_Z), &UndoWindow::EditUndo_Action);
+        m_editRedo = addMenuItem(QStringLiteral("EditRedo"), tr("&Redo"),
+            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), &UndoWindow::EditRedo_Action);
+        m_fileClose
+            = addMenuItem(QStringLiteral("FileClose"), tr("&Close", "menu item: close the window"),
+                QKeySequence(Qt::CTRL | Qt::Key_W), &UndoWindow::FileClose_Action);
+        m_fileSave = addMenuItem(QStringLiteral("FileSave"), tr("&Save"),
+            QKeySequence(Qt::CTRL | Qt::Key_S), &UndoWindow::FileSave_Action);
         EnableMenuItems();
     });
 }
@@ -205,8 +205,9 @@ bool UndoWindow::CancelClose(bool)
 void UndoWindow::Close()
 {
     guard("UndoWindow.Close", [&] {
-        setUndoMenuItem(QStringLiteral("Can't Undo"), false);
-        setRedoMenuItem(QStringLiteral("Can't Redo"), false);
+        setUndoMenuItem(QCoreApplication::translate("UndoStack", "Can't Undo"), false);
+        setRedoMenuItem(QCoreApplication::translate("UndoStack", "Can't Redo"), false);
+
         onClose();
     });
 }

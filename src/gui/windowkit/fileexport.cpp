@@ -3,6 +3,7 @@
 #include "core/documents/safesave.h"
 #include "gui/platform/dialogservice.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QIODevice>
@@ -45,7 +46,7 @@ bool FileExport::write(
     if (saved)
         return true;
     DialogService::tell(parent, DialogService::Icon::Note, kind.title, kind.failure,
-        QStringLiteral("“%1” could not be written: %2.")
+        QCoreApplication::translate("FileExport", "“%1” could not be written: %2.")
             .arg(QDir::toNativeSeparators(path), reason));
     return false;
 }

@@ -102,18 +102,23 @@ void HelpPages::reportMissingHelp(QWidget *parent)
     QStringList places;
     for (const QString &folder : searchFolders())
         places << QDir::toNativeSeparators(folder);
-    DialogService::tell(parent, DialogService::Icon::Note, QStringLiteral("Help Not Found"),
-        QStringLiteral("The help pages of Quillory cannot be found"),
-        QStringLiteral("Quillory looked for “%1” in these folders:").arg(mainPage) + Globals::CR()
-            + places.join(Globals::CR()) + Globals::CR2()
-            + QStringLiteral("Installing Quillory again puts the help back in place."));
+    DialogService::tell(parent, DialogService::Icon::Note,
+        QCoreApplication::translate("HelpPages", "Help Not Found"),
+        QCoreApplication::translate("HelpPages", "The help pages of Quillory cannot be found"),
+        QCoreApplication::translate("HelpPages", "Quillory looked for “%1” in these folders:")
+                .arg(mainPage)
+            + Globals::CR() + places.join(Globals::CR()) + Globals::CR2()
+            + QCoreApplication::translate(
+                "HelpPages", "Installing Quillory again puts the help back in place."));
 }
 
 void HelpPages::reportNoBrowser(QWidget *parent, const QUrl &url)
 {
-    DialogService::tell(parent, DialogService::Icon::Note, QStringLiteral("No Web Browser"),
-        QStringLiteral("The help could not be shown in a web browser"),
-        QStringLiteral("Quillory asked the desktop to open the help, but no web browser took "
-                       "it. You can open this page in a browser yourself:")
+    DialogService::tell(parent, DialogService::Icon::Note,
+        QCoreApplication::translate("HelpPages", "No Web Browser"),
+        QCoreApplication::translate("HelpPages", "The help could not be shown in a web browser"),
+        QCoreApplication::translate("HelpPages",
+            "Quillory asked the desktop to open the help, but no web browser took "
+            "it. You can open this page in a browser yourself:")
             + Globals::CR() + url.toString(QUrl::FullyEncoded));
 }

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QPointer>
 #include <QWidget>
 
@@ -39,6 +40,18 @@ void showTips()
 
 } // namespace
 
+QString OffCaption()
+{
+    //: An Options menu item, shown while tool tips are on.
+    return QCoreApplication::translate("ToolTipSwitch", "Turn Tool Tips Off");
+}
+
+QString OnCaption()
+{
+    //: An Options menu item, shown while tool tips are off.
+    return QCoreApplication::translate("ToolTipSwitch", "Turn Tool Tips On");
+}
+
 void setItem(QAction *item)
 {
     registeredItem() = item;
@@ -52,7 +65,7 @@ QAction *item()
 bool areOn()
 {
     const QAction *item = registeredItem();
-    return !item || item->text() == OffCaption;
+    return !item || item->text() == OffCaption();
 }
 
 void setCaption(const QString &caption)

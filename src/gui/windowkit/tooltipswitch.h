@@ -13,8 +13,9 @@ class QWidget;
 // state shows or hides the tips of every open window at once.
 namespace ToolTipSwitch {
 
-inline const QString OffCaption = QStringLiteral("Turn Tool Tips Off");
-inline const QString OnCaption = QStringLiteral("Turn Tool Tips On");
+// The two captions, in the language of the translation installed.
+QString OffCaption();
+QString OnCaption();
 
 // The menu item that holds the state; the application registers it.
 void setItem(QAction *item);

@@ -354,8 +354,8 @@ void TestExportNames::toolTipsFollowTheSwitch_data()
 {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<bool>("tips");
-    QTest::newRow("on") << ToolTipSwitch::OffCaption << true;
-    QTest::newRow("off") << ToolTipSwitch::OnCaption << false;
+    QTest::newRow("on") << ToolTipSwitch::OffCaption() << true;
+    QTest::newRow("off") << ToolTipSwitch::OnCaption() << false;
 }
 
 void TestExportNames::toolTipsFollowTheSwitch()

@@ -294,7 +294,7 @@ void TestCalendarPU::keptOnScreen()
 // its controls has one.
 void TestCalendarPU::noTipsWhileTipsAreOff()
 {
-    QAction tipsItem(ToolTipSwitch::OnCaption);
+    QAction tipsItem(ToolTipSwitch::OnCaption());
     ToolTipSwitch::setItem(&tipsItem);
     open(QDate(2006, 7, 27));
     ToolTipSwitch::setItem(nullptr);

@@ -74,7 +74,7 @@ private:
 void TestDatesReviewedPaths::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
-    m_tipsItem = std::make_unique<QAction>(ToolTipSwitch::OffCaption);
+    m_tipsItem = std::make_unique<QAction>(ToolTipSwitch::OffCaption());
     ToolTipSwitch::setItem(m_tipsItem.get());
 }
 

@@ -122,7 +122,7 @@ private:
 void TestDatesWindow::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
-    m_tipsItem = std::make_unique<QAction>(ToolTipSwitch::OffCaption);
+    m_tipsItem = std::make_unique<QAction>(ToolTipSwitch::OffCaption());
     ToolTipSwitch::setItem(m_tipsItem.get());
 }
 
@@ -133,7 +133,7 @@ void TestDatesWindow::init()
     Clock::useFake(QDate(2006, 9, 27), 5000);
     DialogService::setScripted(true);
     DialogService::clearScript();
-    ToolTipSwitch::setCaption(ToolTipSwitch::OffCaption);
+    ToolTipSwitch::setCaption(ToolTipSwitch::OffCaption());
     QDir(PrefsStore::folder()).removeRecursively();
     m_document = std::make_unique<ClassDocument>();
     m_document->open(filledClass(), QString());
@@ -252,7 +252,7 @@ void TestDatesWindow::toolTips_data()
 void TestDatesWindow::toolTips()
 {
     QFETCH(bool, on);
-    ToolTipSwitch::setCaption(on ? ToolTipSwitch::OffCaption : ToolTipSwitch::OnCaption);
+    ToolTipSwitch::setCaption(on ? ToolTipSwitch::OffCaption() : ToolTipSwitch::OnCaption());
     openWindow();
     const QList<QWidget *> controls = m_window->findChildren<QWidget *>();
     int tipped = 0;

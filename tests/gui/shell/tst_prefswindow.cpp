@@ -120,7 +120,7 @@ void TestPrefsWindow::init()
     DialogService::clearScript();
     PrintDialogs::clearScript();
     m_classWindow = std::make_unique<QWidget>();
-    installToolTipSwitch(ToolTipSwitch::OffCaption);
+    installToolTipSwitch(ToolTipSwitch::OffCaption());
 }
 
 void TestPrefsWindow::cleanup()
@@ -141,12 +141,12 @@ void TestPrefsWindow::installToolTipSwitch(const QString &caption)
     m_tipsItem = std::make_unique<QAction>(caption);
     ToolTipSwitch::setItem(m_tipsItem.get());
     m_toggles = 0;
-    m_classWindowTips = caption == ToolTipSwitch::OffCaption;
+    m_classWindowTips = caption == ToolTipSwitch::OffCaption();
     ToolTipSwitch::setToggler([this] {
         ++m_toggles;
-        m_classWindowTips = m_tipsItem->text() == ToolTipSwitch::OnCaption;
+        m_classWindowTips = m_tipsItem->text() == ToolTipSwitch::OnCaption();
         m_tipsItem->setText(
-            m_classWindowTips ? ToolTipSwitch::OffCaption : ToolTipSwitch::OnCaption);
+            m_classWindowTips ? ToolTipSwitch::OffCaption() : ToolTipSwitch::OnCaption());
     });
 }
 
@@ -254,7 +254,7 @@ void TestPrefsWindow::captionsAndTips()
     QFETCH(QString, name);
     QFETCH(QString, caption);
     QFETCH(QString, tip);
-    installToolTipSwitch(ToolTipSwitch::OnCaption);
+    installToolTipSwitch(ToolTipSwitch::OnCaption());
     openWindow();
     const QWidget *w = m_window->findChild<QWidget *>(name);
     QVERIFY2(w, qPrintable(name));
@@ -386,13 +386,13 @@ void TestPrefsWindow::minimumAboveMaximumIsKept()
 
 void TestPrefsWindow::openingWithTipsWantedSwitchesTheClassWindowsTipsOn()
 {
-    installToolTipSwitch(ToolTipSwitch::OnCaption); // switched off from the menu
+    installToolTipSwitch(ToolTipSwitch::OnCaption()); // switched off from the menu
     Globals::thePrefs.toolTipsWanted = true;
     openWindow();
     QVERIFY(control<QCheckBox>("ShowToolTips")->isChecked());
     QCOMPARE(m_toggles, 1);
     QVERIFY(m_classWindowTips);
-    QCOMPARE(m_tipsItem->text(), ToolTipSwitch::OffCaption);
+    QCOMPARE(m_tipsItem->text(), ToolTipSwitch::OffCaption());
 }
 
 void TestPrefsWindow::openingWithTipsUnwantedLeavesTheMenuAlone()
@@ -400,7 +400,7 @@ void TestPrefsWindow::openingWithTipsUnwantedLeavesTheMenuAlone()
     Globals::thePrefs.toolTipsWanted = false;
     openWindow();
     QCOMPARE(m_toggles, 0);
-    QCOMPARE(m_tipsItem->text(), ToolTipSwitch::OffCaption);
+    QCOMPARE(m_tipsItem->text(), ToolTipSwitch::OffCaption());
     QVERIFY(m_classWindowTips);
 }
 
@@ -414,11 +414,11 @@ void TestPrefsWindow::showToolTipsBoxSwitchesTipsAndCaption()
     QTest::keyClick(box, Qt::Key_Space);
     QVERIFY(!Globals::thePrefs.toolTipsWanted);
     QVERIFY(!m_classWindowTips);
-    QCOMPARE(m_tipsItem->text(), ToolTipSwitch::OnCaption);
+    QCOMPARE(m_tipsItem->text(), ToolTipSwitch::OnCaption());
     QTest::keyClick(box, Qt::Key_Space);
     QVERIFY(Globals::thePrefs.toolTipsWanted);
     QVERIFY(m_classWindowTips);
-    QCOMPARE(m_tipsItem->text(), ToolTipSwitch::OffCaption);
+    QCOMPARE(m_tipsItem->text(), ToolTipSwitch::OffCaption());
 }
 
 void TestPrefsWindow::okKeepsChangesAcrossARestart()
