@@ -579,6 +579,10 @@ Standardzeitraum aller neuen Anwesenheitslisten zu machen</translation>
         <source>All changes made to the dates since the window was opened will be lost</source>
         <translation>Alle Änderungen an den Daten seit dem Öffnen des Fensters gehen verloren</translation>
     </message>
+    <message>
+        <source>Click here to make the above dates the default dates for all new register sheets</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DialogService</name>
@@ -2062,6 +2066,16 @@ Liste ein Gitter.</translation>
         <source>Quillory logo</source>
         <translation>Quillory-Logo</translation>
     </message>
+    <message>
+        <source>Quillory&apos;s translators</source>
+        <extracomment>Names the people who translated Quillory into each language.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Translations:</source>
+        <extracomment>Heads the list of languages and who translated Quillory into them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>calendarPU</name>
@@ -2320,6 +2334,23 @@ Seite einen freien Bereich für eigene Notizen zu lassen.</translation>
     <message>
         <source>The changes hold until Quillory quits.</source>
         <translation>Die Änderungen gelten, bis Quillory beendet wird.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System</source>
+        <extracomment>The language choice that follows the desktop&apos;s language.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quillory speaks the chosen language from the next time it starts. System follows the language of the desktop.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -577,6 +577,10 @@ default dates for all new register sheets</source>
         <source>All changes made to the dates since the window was opened will be lost</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Click here to make the above dates the default dates for all new register sheets</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DialogService</name>
@@ -2053,6 +2057,16 @@ be displayed in the list box.</source>
         <source>Quillory logo</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Quillory&apos;s translators</source>
+        <extracomment>Names the people who translated Quillory into each language.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Translations:</source>
+        <extracomment>Heads the list of languages and who translated Quillory into them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>calendarPU</name>
@@ -2306,6 +2320,23 @@ use, at the bottom of the printed page.</source>
     </message>
     <message>
         <source>The changes hold until Quillory quits.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System</source>
+        <extracomment>The language choice that follows the desktop&apos;s language.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quillory speaks the chosen language from the next time it starts. System follows the language of the desktop.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -331,8 +331,7 @@ void DatesWindow::Open()
     // On opening the tip is the one-line text; the tab handler's two-line
     // session tip comes only when the teacher comes back to the tab.
     ToolTipSwitch::setTip(m_makeDefaults,
-        QStringLiteral(
-            "Click here to make the above dates the default dates for all new register sheets"));
+        tr("Click here to make the above dates the default dates for all new register sheets"));
 }
 
 // Fills every row from the class record. The flags are set without running

@@ -40,6 +40,8 @@ aboutWindow::aboutWindow(QWidget *parent)
     QLabel *version = makeLabel(QStringLiteral("StaticText2"), versionText(), serif(18));
     QLabel *notice = makeLabel(
         QStringLiteral("StaticText3"), tr("Register sheets for school teachers."), font());
+    QLabel *translations
+        = makeLabel(QStringLiteral("translationCredits"), translationCredits(), font());
 
     auto *ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("PushButton1"));
@@ -48,7 +50,7 @@ aboutWindow::aboutWindow(QWidget *parent)
     ok->setAutoDefault(true);
     connect(ok, &QPushButton::clicked, this, &aboutWindow::PushButton1_Action);
 
-    layOut(logo, name, version, notice, ok);
+    layOut(logo, name, version, { notice, translations }, ok);
     ok->setFocus();
 }
 
@@ -70,6 +72,19 @@ QString aboutWindow::versionText()
 void aboutWindow::PushButton1_Action()
 {
     ExceptionReporter::contain("aboutWindow.PushButton1_Action", [&] { accept(); });
+}
+
+// The languages in their own names, each with its translators.
+QString aboutWindow::translationCredits()
+{
+    //: Names the people who translated Quillory into each language.
+    const QString translators = tr("Quillory's translators");
+    //: Heads the list of languages and who translated Quillory into them.
+    return tr("Translations:") + QLatin1Char('\n')
+        + QStringList { QStringLiteral("Deutsch: %1").arg(translators),
+              QStringLiteral("Français: %1").arg(translators),
+              QStringLiteral("Español: %1").arg(translators) }
+              .join(QLatin1Char('\n'));
 }
 
 QLabel *aboutWindow::makeLogo()
@@ -99,17 +114,20 @@ QLabel *aboutWindow::makeLabel(const QString &name, const QString &text, const Q
     return label;
 }
 
-// Logo at the left, the three lines beside it, OK at the bottom right. The
+// Logo at the left, the name, version, notice and credits beside it, OK at
+// the bottom right. The
 // layout grows with the fonts, so nothing is cut at large sizes or scales.
 void aboutWindow::layOut(
-    QLabel *logo, QLabel *name, QLabel *version, QLabel *notice, QPushButton *ok)
+    QLabel *logo, QLabel *name, QLabel *version, const QList<QLabel *> &notices, QPushButton *ok)
 {
     auto *texts = new QVBoxLayout;
     texts->setSpacing(4);
     texts->addWidget(name);
     texts->addWidget(version);
-    texts->addSpacing(6);
-    texts->addWidget(notice);
+    for (QLabel *notice : notices) {
+        texts->addSpacing(6);
+        texts->addWidget(notice);
+    }
     texts->addStretch();
 
     auto *top = new QHBoxLayout;

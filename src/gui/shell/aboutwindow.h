@@ -27,5 +27,7 @@ public Q_SLOTS:
 private:
     QLabel *makeLogo();
     QLabel *makeLabel(const QString &name, const QString &text, const QFont &font);
-    void layOut(QLabel *logo, QLabel *name, QLabel *version, QLabel *notice, QPushButton *ok);
+    void layOut(QLabel *logo, QLabel *name, QLabel *version, const QList<QLabel *> &notices,
+        QPushButton *ok);
+    static QString translationCredits();
 };

@@ -1,6 +1,7 @@
 #include "gui/shell/prefswindow.h"
 
 #include "core/documents/prefsstore.h"
+#include "core/l10n/uilanguage.h"
 #include "core/model/globals.h"
 #include "core/model/linebreaks.h"
 #include "core/model/nametables.h"
@@ -22,6 +23,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -92,6 +94,7 @@ prefsWindow::prefsWindow(QWidget *parent)
     TabPanel1->addTab(makeFormTab(), tr("Form/Reg Class"));
 
     TabPanel1->addTab(makeToolTipsTab(), tr("Tool Tips"));
+    TabPanel1->addTab(makeLanguageTab(), tr("Language"));
 
     PushButton1 = named(new QPushButton(tr("OK")), QStringLiteral("PushButton1"), tr("OK"));
 
@@ -112,7 +115,8 @@ prefsWindow::prefsWindow(QWidget *parent)
     setTabOrder(digitPopUp, regClassMinValue);
     setTabOrder(regClassMinValue, regClassMaxValue);
     setTabOrder(regClassMaxValue, ShowToolTips);
-    setTabOrder(ShowToolTips, PushButton1);
+    setTabOrder(ShowToolTips, languagePopUp);
+    setTabOrder(languagePopUp, PushButton1);
 
     // The controls open first: the orientation text and the tips.
     setSettingsText();
@@ -128,9 +132,20 @@ prefsWindow::prefsWindow(QWidget *parent)
 // A tab panel sizes itself by the page on show and does not ask the others
 // how tall their wrapped texts grow, so every page is given room for the
 // tallest at a width that follows the font.
+// The texts take their final fonts only when the window is polished for
+// showing, so the pages are measured again then.
+void prefsWindow::showEvent(QShowEvent *event)
+{
+    fitTabsToText();
+    QDialog::showEvent(event);
+}
+
 void prefsWindow::fitTabsToText()
 {
-    const int width = fontMetrics().averageCharWidth() * 66;
+    // Wide enough for the tabs' captions too, so that no translation hides
+    // a tab behind scroll arrows.
+    const int width
+        = qMax(fontMetrics().averageCharWidth() * 66, TabPanel1->tabBar()->sizeHint().width());
     int tallest = 0;
     for (int i = 0; i < TabPanel1->count(); ++i) {
         const QLayout *layout = TabPanel1->widget(i)->layout();
@@ -166,6 +181,8 @@ QWidget *prefsWindow::makePrintingTab()
     auto *orientation = new QHBoxLayout;
     orientation->addWidget(BevelButton1);
     orientation->addWidget(printSettingsLabel, 1);
+    // A long caption in another language wraps instead of being cut.
+    printSettingsLabel->setWordWrap(true);
 
     auto *tab = new QWidget;
     auto *layout = new QVBoxLayout(tab);
@@ -237,6 +254,38 @@ QWidget *prefsWindow::makeToolTipsTab()
     return tab;
 }
 
+// The languages are named in their own language, so that a teacher finds
+// theirs whatever the window speaks now.
+QWidget *prefsWindow::makeLanguageTab()
+{
+    languagePopUp = named(new QComboBox, QStringLiteral("languagePopUp"), tr("Language"));
+    //: The language choice that follows the desktop's language.
+    languagePopUp->addItem(tr("System"), QString());
+    languagePopUp->addItem(QStringLiteral("English"), QStringLiteral("en"));
+    languagePopUp->addItem(QStringLiteral("Deutsch"), QStringLiteral("de"));
+    languagePopUp->addItem(QStringLiteral("Français"), QStringLiteral("fr"));
+    languagePopUp->addItem(QStringLiteral("Español"), QStringLiteral("es"));
+    languagePopUp->setCurrentIndex(qMax(0, languagePopUp->findData(UiLanguage::storedChoice())));
+    const QString caption = tr("&Language:");
+    languageLabel = named(new QLabel(caption), QStringLiteral("languageLabel"),
+        QString(caption).remove(QLatin1Char('&')));
+    languageLabel->setBuddy(languagePopUp);
+    languageNote = smallText(QStringLiteral("languageNote"),
+        tr("Quillory speaks the chosen language from the next time it starts. "
+           "System follows the language of the desktop."));
+
+    auto *row = new QHBoxLayout;
+    row->addWidget(languageLabel);
+    row->addWidget(languagePopUp);
+    row->addStretch();
+    auto *tab = new QWidget;
+    auto *layout = new QVBoxLayout(tab);
+    layout->addLayout(row);
+    layout->addWidget(languageNote);
+    layout->addStretch();
+    return tab;
+}
+
 void prefsWindow::connectControls()
 {
     connect(freeLeftCB, &QCheckBox::toggled, this, &prefsWindow::freeLeftCB_Action);
@@ -249,6 +298,8 @@ void prefsWindow::connectControls()
     connect(ShowToolTips, &UndoableCheckBox::Action, this, &prefsWindow::ShowToolTips_Action);
     connect(BevelButton1, &QPushButton::clicked, this, &prefsWindow::BevelButton1_Action);
     connect(PushButton1, &QPushButton::clicked, this, &prefsWindow::PushButton1_Action);
+    connect(
+        languagePopUp, &QComboBox::currentIndexChanged, this, &prefsWindow::languagePopUp_Change);
 
     auto *close = new QShortcut(QKeySequence::Close, this);
     close->setObjectName(QStringLiteral("FileClose"));
@@ -356,6 +407,12 @@ void prefsWindow::PushButton1_Action()
         }
         accept();
     });
+}
+
+void prefsWindow::languagePopUp_Change()
+{
+    contain("prefsWindow.languagePopUp_Change",
+        [&] { UiLanguage::storeChoice(languagePopUp->currentData().toString()); });
 }
 
 void prefsWindow::FileClose_Action()

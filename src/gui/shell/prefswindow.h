@@ -10,7 +10,8 @@ class QTabWidget;
 class UndoableCheckBox;
 
 // The preferences: working areas of the printed sheet, the default page
-// orientation, the form-year rule and tool tips at start-up. Every control
+// orientation, the form-year rule, tool tips at start-up and the language
+// (kept in the application's settings, applied at the next start). Every control
 // writes its preference the moment it changes; OK also writes the file,
 // while File > Close keeps the changes for this run only. There is no
 // Cancel.
@@ -22,10 +23,14 @@ public:
 
     void setSettingsText();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     QWidget *makePrintingTab();
     QWidget *makeFormTab();
     QWidget *makeToolTipsTab();
+    QWidget *makeLanguageTab();
     QComboBox *makePopUp(const QString &name, const QStringList &items);
     void fitTabsToText();
     void connectControls();
@@ -40,6 +45,7 @@ private:
     void BevelButton1_Action();
     void PushButton1_Action();
     void FileClose_Action();
+    void languagePopUp_Change();
 
     QTabWidget *TabPanel1;
     QPushButton *PushButton1;
@@ -57,4 +63,7 @@ private:
     QLabel *StaticText3;
     QComboBox *regClassMaxValue;
     UndoableCheckBox *ShowToolTips;
+    QLabel *languageLabel;
+    QComboBox *languagePopUp;
+    QLabel *languageNote;
 };

@@ -1,5 +1,6 @@
 #include "gui/windowkit/helppages.h"
 
+#include "core/l10n/uilanguage.h"
 #include "core/model/globals.h"
 #include "gui/platform/dialogservice.h"
 #include "gui/platform/helpbrowser.h"
@@ -83,9 +84,22 @@ QUrl HelpPages::pageUrl(const QString &mainPagePath, const QString &page)
     return url;
 }
 
+QString HelpPages::pageFolder(const QString &page, const QString &language)
+{
+    const QString english = helpFolder();
+    if (english.isEmpty() || language.isEmpty() || language == QLatin1String("en"))
+        return english;
+    const QDir translated(QDir(english).filePath(language));
+    const QString file = page.section(QLatin1Char('#'), 0, 0);
+    if (QFileInfo(translated.filePath(mainPage)).isFile()
+        && (file.isEmpty() || QFileInfo(translated.filePath(file)).isFile()))
+        return translated.path();
+    return english;
+}
+
 bool HelpPages::showHelpPage(QWidget *parent, const QString &page)
 {
-    const QString folder = helpFolder();
+    const QString folder = pageFolder(page, UiLanguage::current());
     if (folder.isEmpty()) {
         reportMissingHelp(parent);
         return false;

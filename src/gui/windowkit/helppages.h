@@ -9,6 +9,8 @@ class QWidget;
 // The help is a folder of HTML pages shown in the user's web browser. The
 // main page, quilloryhelp.htm, shows the page named in the URL's fragment,
 // so every window opens the main page with its own page as the fragment.
+// Translated pages live in a subfolder named after the language ("de/"),
+// under the same file names; a page not translated is shown in English.
 class HelpPages {
 public:
     static inline const QString mainPage = QStringLiteral("quilloryhelp.htm");
@@ -29,6 +31,11 @@ public:
     static void setSearchFolders(const QStringList &folders);
     // The first search folder that holds the main page, or empty.
     static QString helpFolder();
+    // The folder to open page (a file name, perhaps with "#anchor"; empty
+    // for the contents) from in language ("de"): the language's subfolder
+    // of the help folder where it holds the main page and that page, else
+    // the English help itself.
+    static QString pageFolder(const QString &page, const QString &language);
 
     // The file's URL. Every character that a URL reserves ("#", "%", "?",
     // spaces, letters beyond ASCII) is escaped, so the browser opens this

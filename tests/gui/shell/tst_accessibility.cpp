@@ -249,6 +249,7 @@ void TestAccessibility::everyWindowReadsRight_data()
     QTest::newRow("preferences, printing") << "preferences window" << 0;
     QTest::newRow("preferences, form class") << "preferences window" << 1;
     QTest::newRow("preferences, tool tips") << "preferences window" << 2;
+    QTest::newRow("preferences, language") << "preferences window" << 3;
     QTest::newRow("about window") << "about window" << 0;
     QTest::newRow("export window") << "export window" << 0;
     QTest::newRow("calendar pop-up") << "calendar pop-up" << 0;

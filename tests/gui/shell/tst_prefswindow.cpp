@@ -1,5 +1,6 @@
 #include "core/documents/classdocument.h"
 #include "core/documents/prefsstore.h"
+#include "core/l10n/uilanguage.h"
 #include "core/model/aclass.h"
 #include "core/model/globals.h"
 #include "core/model/nametables.h"
@@ -23,6 +24,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -84,6 +86,8 @@ private Q_SLOTS:
     void failedWriteShowsTheReasonAndKeepsTheValues();
     void helpKeyAsksForThePreferencesPage_data();
     void helpKeyAsksForThePreferencesPage();
+    void languageIsChosenForTheNextStart_data();
+    void languageIsChosenForTheNextStart();
 
 private:
     prefsWindow *openWindow();
@@ -102,11 +106,15 @@ private:
     QPointer<prefsWindow> m_window;
     int m_toggles = 0;
     bool m_classWindowTips = true;
+    QTemporaryDir m_settings;
 };
 
 void TestPrefsWindow::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(m_settings.isValid());
+    // The language is kept in the application's settings, here the test's.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
     DialogService::setScripted(true);
     PrintDialogs::setScripted(true);
 }
@@ -176,7 +184,7 @@ void TestPrefsWindow::everyControlIsNamedForUsers()
     const QStringList names { "TabPanel1", "PushButton1", "StaticText4", "freeLeftCB",
         "StaticText5", "freeBottomCB", "BevelButton1", "printSettingsLabel", "StaticText6",
         "StaticText1", "digitPopUp", "StaticText2", "regClassMinValue", "StaticText3",
-        "regClassMaxValue", "ShowToolTips" };
+        "regClassMaxValue", "ShowToolTips", "languageLabel", "languagePopUp", "languageNote" };
     for (const QString &name : names) {
         QWidget *w = m_window->findChild<QWidget *>(name);
         QVERIFY2(w, qPrintable(name));
@@ -184,10 +192,11 @@ void TestPrefsWindow::everyControlIsNamedForUsers()
         QVERIFY2(accessible && !accessible->text(QAccessible::Name).isEmpty(), qPrintable(name));
     }
     auto *tabs = control<QTabWidget>("TabPanel1");
-    QCOMPARE(tabs->count(), 3);
+    QCOMPARE(tabs->count(), 4);
     QCOMPARE(tabs->tabText(0), QStringLiteral("Printing"));
     QCOMPARE(tabs->tabText(1), QStringLiteral("Form/Reg Class"));
     QCOMPARE(tabs->tabText(2), QStringLiteral("Tool Tips"));
+    QCOMPARE(tabs->tabText(3), QStringLiteral("Language"));
     QVERIFY(control<QPushButton>("PushButton1")->isDefault());
     QVERIFY(control<QCheckBox>("freeLeftCB")
                 ->toolTip()
@@ -551,6 +560,52 @@ void TestPrefsWindow::helpKeyAsksForThePreferencesPage()
     QTest::keyClick(digit, Qt::Key(key));
     QCOMPARE(help.pages, QStringList { QStringLiteral("preferences.htm") });
     QVERIFY(m_window->isVisible());
+}
+
+void TestPrefsWindow::languageIsChosenForTheNextStart_data()
+{
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("English") << "English"
+                             << "en";
+    QTest::newRow("German") << "Deutsch"
+                            << "de";
+    QTest::newRow("French") << "Français"
+                            << "fr";
+    QTest::newRow("Spanish") << "Español"
+                             << "es";
+    QTest::newRow("the desktop's") << "System"
+                                   << "";
+}
+
+// Chosen from the keyboard on the Language tab, kept at once, shown again
+// when the window next opens, and applied at the next start: the tab says
+// so, and the texts shown now stay as they are.
+void TestPrefsWindow::languageIsChosenForTheNextStart()
+{
+    QFETCH(QString, shown);
+    QFETCH(QString, stored);
+    UiLanguage::storeChoice(QStringLiteral("fr"));
+    openWindow();
+    auto *tabs = control<QTabWidget>("TabPanel1");
+    tabs->setCurrentIndex(3);
+    auto *popUp = control<QComboBox>("languagePopUp");
+    QCOMPARE(popUp->currentText(), QStringLiteral("Français"));
+    QVERIFY(control<QLabel>("languageNote")->text().contains(QStringLiteral("next time")));
+    QCOMPARE(control<QLabel>("languageLabel")->buddy(), popUp);
+
+    popUp->setFocus();
+    QTest::keyClick(popUp, Qt::Key_Home);
+    for (int i = 0; i < popUp->count() && popUp->currentText() != shown; ++i)
+        QTest::keyClick(popUp, Qt::Key_Down);
+    QCOMPARE(popUp->currentText(), shown);
+    QCOMPARE(UiLanguage::storedChoice(), stored);
+    QCOMPARE(tabs->tabText(0), QStringLiteral("Printing"));
+
+    restart();
+    openWindow();
+    QCOMPARE(control<QComboBox>("languagePopUp")->currentText(), shown);
+    UiLanguage::storeChoice(QString());
 }
 
 QTEST_MAIN(TestPrefsWindow)

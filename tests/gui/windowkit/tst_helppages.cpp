@@ -1,3 +1,4 @@
+#include "core/l10n/uilanguage.h"
 #include "gui/platform/dialogservice.h"
 #include "gui/platform/helpbrowser.h"
 #include "gui/shell/commandrouter.h"
@@ -25,6 +26,8 @@ private Q_SLOTS:
     void contentsAreAskedForWithAnEmptyFragment();
     void firstFolderHoldingTheMainPageWins();
     void missingHelpSaysWhereItWasLookedFor();
+    void pagesOpenInTheLanguageWhereTranslated_data();
+    void pagesOpenInTheLanguageWhereTranslated();
     void browserThatOpensNothingIsReported();
     void everyPageExists_data();
     void everyPageExists();
@@ -51,6 +54,7 @@ void TestHelpPages::init()
 
 void TestHelpPages::cleanup()
 {
+    UiLanguage::setCurrent(QStringLiteral("en"));
     HelpPages::setSearchFolders({});
 }
 
@@ -161,6 +165,61 @@ void TestHelpPages::firstFolderHoldingTheMainPageWins()
     QVERIFY(HelpPages::showHelpPage(nullptr, QStringLiteral("calendar.htm")));
     QCOMPARE(HelpBrowser::openedUrls().first().toLocalFile(),
         QDir(second).filePath(HelpPages::mainPage));
+}
+
+// German help holds its main page and the calendar's page only; French
+// holds a page but no main page to show it. Each page opens in the
+// language where it can, in English where it cannot.
+void TestHelpPages::pagesOpenInTheLanguageWhereTranslated_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("folder");
+
+    QTest::newRow("German page") << "de"
+                                 << "calendar.htm"
+                                 << "help/de";
+    QTest::newRow("German page at an anchor") << "de"
+                                              << "calendar.htm#today"
+                                              << "help/de";
+    QTest::newRow("German contents") << "de" << QString() << "help/de";
+    QTest::newRow("page not translated") << "de"
+                                         << "preferences.htm"
+                                         << "help";
+    QTest::newRow("no translated main page") << "fr"
+                                             << "calendar.htm"
+                                             << "help";
+    QTest::newRow("language without help") << "es"
+                                           << "calendar.htm"
+                                           << "help";
+    QTest::newRow("English") << "en"
+                             << "calendar.htm"
+                             << "help";
+}
+
+void TestHelpPages::pagesOpenInTheLanguageWhereTranslated()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, page);
+    QFETCH(QString, folder);
+    const QString english = makeHelpFolder(QStringLiteral("help"));
+    const QString german = makeHelpFolder(QStringLiteral("help/de"));
+    QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("help/fr"))));
+    for (const QString &file :
+        { QStringLiteral("help/calendar.htm"), QStringLiteral("help/preferences.htm"),
+            QStringLiteral("help/de/calendar.htm"), QStringLiteral("help/fr/calendar.htm") }) {
+        QFile f(m_dir.filePath(file));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    QVERIFY(!german.isEmpty());
+    HelpPages::setSearchFolders({ english });
+    UiLanguage::setCurrent(language);
+
+    QVERIFY(HelpPages::showHelpPage(nullptr, page));
+    QCOMPARE(HelpBrowser::openedUrls().size(), 1);
+    const QUrl opened = HelpBrowser::openedUrls().first();
+    QCOMPARE(opened.toLocalFile(), QDir(m_dir.filePath(folder)).filePath(HelpPages::mainPage));
+    QCOMPARE(opened.fragment(), page);
 }
 
 void TestHelpPages::missingHelpSaysWhereItWasLookedFor()

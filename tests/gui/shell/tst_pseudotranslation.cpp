@@ -1,0 +1,465 @@
+#include "core/dates/calendarentry.h"
+#include "core/documents/classdocument.h"
+#include "core/model/globals.h"
+#include "core/names/classlistfile.h"
+#include "core/names/orcusworkbookreader.h"
+#include "gui/classwindow/classlistpreview.h"
+#include "gui/classwindow/exportwindow.h"
+#include "gui/classwindow/inputwindow.h"
+#include "gui/classwindow/selectallfield.h"
+#include "gui/dates/calendarpu.h"
+#include "gui/dates/dateswindow.h"
+#include "gui/dates/icalendarpreview.h"
+#include "gui/platform/clock.h"
+#include "gui/platform/dialogservice.h"
+#include "gui/platform/printdialogs.h"
+#include "gui/shell/aboutwindow.h"
+#include "gui/shell/app.h"
+#include "gui/shell/prefswindow.h"
+#include "gui/windowkit/inputbox.h"
+#include "support/appfixture.h"
+#include "support/modaldriver.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
+#include <QSettings>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTranslator>
+#include <QTreeWidget>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+#include <memory>
+
+// Every window, tab and message under a pseudo-translation: each text of the
+// translation sources becomes "[!!text~~~!!]", a third longer. A visible
+// text without the marks escaped translation; a control smaller than its
+// text needs at that length is a layout that will clip a real translation.
+class TestPseudoTranslation : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+    void everyWindowIsTranslatedAndFits_data();
+    void everyWindowIsTranslatedAndFits();
+    void everyMessageIsTranslated_data();
+    void everyMessageIsTranslated();
+
+private:
+    QWidget *open(const QString &window, int tab);
+    static QStringList problems(QWidget *window);
+
+    QTemporaryDir m_dir;
+    QTranslator m_translator;
+    std::unique_ptr<ClassDocument> m_document;
+    std::unique_ptr<QWidget> m_parent;
+    std::unique_ptr<QWidget> m_window;
+    AppFixture m_fixture;
+};
+
+namespace {
+
+const QString Open = QStringLiteral("[!!");
+const QString Close = QStringLiteral("!!]");
+
+QString pseudo(const QString &source)
+{
+    return Open + source + QString(source.size() / 3, QLatin1Char('~')) + Close;
+}
+
+// The translation sources with every entry translated by pseudo().
+bool writePseudoSources(const QString &from, const QString &to)
+{
+    QFile in(from);
+    QFile out(to);
+    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
+        return false;
+    QXmlStreamReader reader(&in);
+    QXmlStreamWriter writer(&out);
+    writer.writeStartDocument();
+    writer.writeDTD(QStringLiteral("<!DOCTYPE TS>"));
+    writer.writeStartElement(QStringLiteral("TS"));
+    writer.writeAttribute(QStringLiteral("version"), QStringLiteral("2.1"));
+    writer.writeAttribute(QStringLiteral("language"), QStringLiteral("de"));
+    QString source;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isEndElement() && reader.name() == QLatin1String("context"))
+            writer.writeEndElement();
+        if (!reader.isStartElement())
+            continue;
+        const auto name = reader.name();
+        if (name == QLatin1String("context")) {
+            writer.writeStartElement(QStringLiteral("context"));
+        } else if (name == QLatin1String("name")) {
+            writer.writeTextElement(QStringLiteral("name"), reader.readElementText());
+        } else if (name == QLatin1String("message")) {
+            writer.writeStartElement(QStringLiteral("message"));
+        } else if (name == QLatin1String("source")) {
+            source = reader.readElementText();
+            writer.writeTextElement(QStringLiteral("source"), source);
+        } else if (name == QLatin1String("comment")) {
+            writer.writeTextElement(QStringLiteral("comment"), reader.readElementText());
+        } else if (name == QLatin1String("translation")) {
+            reader.skipCurrentElement();
+            writer.writeTextElement(QStringLiteral("translation"), pseudo(source));
+            writer.writeEndElement(); // message
+        }
+    }
+    writer.writeEndDocument();
+    return !reader.hasError();
+}
+
+// Texts that are not Quillory's to translate: the program's name, the
+// languages named in their own language, numbers and signs.
+bool needsNoTranslation(const QString &text)
+{
+    static const QStringList names = { QStringLiteral("Quillory"), QStringLiteral("English"),
+        QStringLiteral("Deutsch"), QStringLiteral("Français"), QStringLiteral("Español"),
+        QStringLiteral("UTF-8"), QStringLiteral("UTF-16"), QStringLiteral("Windows-1252") };
+    const QString plain = QString(text).remove(QLatin1Char('&')).trimmed();
+    if (names.contains(plain))
+        return true;
+    return std::none_of(plain.cbegin(), plain.cend(), [](QChar c) { return c.isLetter(); });
+}
+
+bool isMarked(const QString &text)
+{
+    return text.contains(Open) && text.contains(Close);
+}
+
+// The locale's names and dates (the calendar's months and day initials,
+// a date spelled out) follow the locale, not the translation.
+// Qt's own buttons (OK, Cancel, Help of a button box) speak Qt's
+// translation, and a file's name and headings are the file's.
+bool notOurs(const QWidget *widget)
+{
+    if (const auto *box = qobject_cast<const QDialogButtonBox *>(widget->parentWidget())) {
+        auto *button = qobject_cast<QAbstractButton *>(const_cast<QWidget *>(widget));
+        if (button && box->standardButton(button) != QDialogButtonBox::NoButton)
+            return true;
+    }
+    return qobject_cast<const ClassListPreview *>(widget->window())
+        && (widget->objectName() == QLatin1String("fileName")
+            || widget->objectName() == QLatin1String("rows"));
+}
+
+bool followsTheLocale(const QWidget *widget)
+{
+    if (!qobject_cast<const calendarPU *>(widget->window()))
+        return false;
+    const QString name = widget->objectName();
+    return name == QLatin1String("PopupMonth") || name.startsWith(QLatin1String("StaticText1"))
+        || name == QLatin1String("StaticText2");
+}
+
+void checkText(QStringList &found, const QString &where, const QString &text)
+{
+    if (!text.isEmpty() && !needsNoTranslation(text) && !isMarked(text))
+        found << QStringLiteral("%1: “%2” is not translated").arg(where, text);
+}
+
+QString where(const QWidget *widget)
+{
+    return QStringLiteral("%1 (%2)").arg(
+        widget->objectName(), QLatin1String(widget->metaObject()->className()));
+}
+
+void checkMenu(QStringList &found, const QString &path, const QMenu *menu)
+{
+    for (const QAction *action : menu->actions()) {
+        if (action->isSeparator())
+            continue;
+        checkText(found, path + QStringLiteral(" > ") + action->objectName(), action->text());
+        if (action->menu())
+            checkMenu(found, path + QStringLiteral(" > ") + action->text(), action->menu());
+    }
+}
+
+// A control is clipped when its place is smaller than its text needs:
+// labels that wrap need their height for their width, others their hint.
+void checkFits(QStringList &found, const QWidget *widget)
+{
+    QSize needed;
+    if (const auto *label = qobject_cast<const QLabel *>(widget)) {
+        if (label->text().isEmpty() || !label->pixmap().isNull())
+            return;
+        needed = label->wordWrap() ? QSize(0, label->heightForWidth(label->width()))
+                                   : label->sizeHint();
+    } else if (qobject_cast<const QAbstractButton *>(widget)) {
+        needed = widget->sizeHint();
+    } else if (qobject_cast<const QComboBox *>(widget)) {
+        needed = widget->minimumSizeHint();
+    } else {
+        return;
+    }
+    if (widget->width() < needed.width() || widget->height() < needed.height())
+        found << QStringLiteral("%1: %2×%3 is smaller than its text needs, %4×%5")
+                     .arg(where(widget))
+                     .arg(widget->width())
+                     .arg(widget->height())
+                     .arg(needed.width())
+                     .arg(needed.height());
+}
+
+} // namespace
+
+void TestPseudoTranslation::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.path());
+    DialogService::setScripted(true);
+    PrintDialogs::setScripted(true);
+
+    const QString ts = m_dir.filePath(QStringLiteral("pseudo.ts"));
+    const QString qm = m_dir.filePath(QStringLiteral("pseudo.qm"));
+    QVERIFY(writePseudoSources(QStringLiteral(QUILLORY_TS_SOURCE), ts));
+    QProcess lrelease;
+    lrelease.start(QStringLiteral(QUILLORY_LRELEASE),
+        { QStringLiteral("-silent"), ts, QStringLiteral("-qm"), qm });
+    QVERIFY(lrelease.waitForFinished(60000));
+    QVERIFY2(lrelease.exitCode() == 0, lrelease.readAllStandardError().constData());
+    QVERIFY(m_translator.load(qm));
+    QVERIFY(QCoreApplication::installTranslator(&m_translator));
+    // A text known to be in the sources comes back marked.
+    QCOMPARE(QCoreApplication::translate("MenuBar", "&File"), pseudo(QStringLiteral("&File")));
+}
+
+void TestPseudoTranslation::cleanupTestCase()
+{
+    QCoreApplication::removeTranslator(&m_translator);
+}
+
+void TestPseudoTranslation::init()
+{
+    Globals::reset();
+    Clock::useFake(QDate(2006, 9, 27), 5000);
+    DialogService::clearScript();
+    m_document = std::make_unique<ClassDocument>();
+    m_parent = std::make_unique<QWidget>();
+}
+
+void TestPseudoTranslation::cleanup()
+{
+    m_window.reset();
+    m_parent.reset();
+    m_fixture.stop();
+    m_document.reset();
+    Clock::useReal();
+}
+
+QWidget *TestPseudoTranslation::open(const QString &window, int tab)
+{
+    QWidget *shown = nullptr;
+    if (window == QLatin1String("class window")) {
+        m_fixture.start();
+        shown = m_fixture.window;
+    } else if (window == QLatin1String("dates window")) {
+        m_window = std::make_unique<DatesWindow>(*m_document, m_parent.get());
+    } else if (window == QLatin1String("preferences window")) {
+        m_window = std::make_unique<prefsWindow>(m_parent.get());
+    } else if (window == QLatin1String("about window")) {
+        m_window = std::make_unique<aboutWindow>(m_parent.get());
+    } else if (window == QLatin1String("export window")) {
+        m_window = std::make_unique<exportWindow>(m_parent.get());
+    } else if (window == QLatin1String("calendar pop-up")) {
+        auto calendar = std::make_unique<calendarPU>(QDate(2006, 9, 27));
+        calendar->placeAt(QPoint(10, 10));
+        m_window = std::move(calendar);
+    } else if (window == QLatin1String("name dialog")) {
+        auto box = std::make_unique<inputBox>(m_parent.get());
+        box->setPrompt(DatesWindow::tr(
+            "Type in the new name for this holiday and then click on the 'OK' button."));
+        m_window = std::move(box);
+    } else if (window == QLatin1String("class list preview")) {
+        ClassListFile file = ClassListFile::fromBytes("Forename,Surname,Form\nAnn,Smith,7A\nBob\n",
+            QStringLiteral("pupils.csv"), OrcusWorkbookReader());
+        m_window = std::make_unique<ClassListPreview>(
+            std::move(file), QStringList(), false, m_parent.get());
+    } else if (window == QLatin1String("calendar import preview")) {
+        const QList<CalendarEntry> entries = {
+            { CalendarEntry::Kind::Holiday, QDate(2006, 10, 23), QDate(2006, 10, 27),
+                QStringLiteral("Half term") },
+            { CalendarEntry::Kind::Event, QDate(2006, 11, 2), QDate(2006, 11, 2),
+                QStringLiteral("Parents' evening") },
+        };
+        m_window = std::make_unique<ICalendarPreview>(entries, QStringLiteral("term.ics"),
+            QDate(2006, 9, 1), QDate(2007, 7, 20), m_parent.get());
+    }
+    if (!shown)
+        shown = m_window.get();
+    if (!shown)
+        return nullptr;
+    if (auto *tabs = shown->findChild<QTabWidget *>())
+        tabs->setCurrentIndex(tab);
+    shown->show();
+    if (!QTest::qWaitForWindowExposed(shown))
+        return nullptr;
+    return shown;
+}
+
+QStringList TestPseudoTranslation::problems(QWidget *window)
+{
+    QStringList found;
+    checkText(found, QStringLiteral("window title"),
+        QString(window->windowTitle()).remove(QStringLiteral("[*]")));
+    QList<QWidget *> widgets = window->findChildren<QWidget *>();
+    for (QWidget *widget : std::as_const(widgets)) {
+        if (!widget->isVisibleTo(window) || followsTheLocale(widget))
+            continue;
+        if (notOurs(widget)) {
+            checkFits(found, widget);
+            continue;
+        }
+        const QString place = where(widget);
+        if (!widget->toolTip().isEmpty())
+            checkText(found, place + QStringLiteral(" tip"), widget->toolTip());
+        checkText(found, place + QStringLiteral(" accessible name"), widget->accessibleName());
+        if (const auto *label = qobject_cast<QLabel *>(widget))
+            checkText(found, place, label->text());
+        else if (const auto *button = qobject_cast<QAbstractButton *>(widget))
+            checkText(found, place, button->text());
+        else if (const auto *group = qobject_cast<QGroupBox *>(widget))
+            checkText(found, place, group->title());
+        else if (const auto *combo = qobject_cast<QComboBox *>(widget)) {
+            for (int i = 0; i < combo->count(); ++i)
+                checkText(found, place, combo->itemText(i));
+        } else if (const auto *tabs = qobject_cast<QTabWidget *>(widget)) {
+            for (int i = 0; i < tabs->count(); ++i)
+                checkText(found, place + QStringLiteral(" tab"), tabs->tabText(i));
+        } else if (const auto *tree = qobject_cast<QTreeWidget *>(widget)) {
+            for (int i = 0; i < tree->columnCount(); ++i)
+                checkText(found, place + QStringLiteral(" heading"), tree->headerItem()->text(i));
+        } else if (const auto *table = qobject_cast<QTableView *>(widget)) {
+            for (int i = 0; i < table->model()->columnCount(); ++i)
+                checkText(found, place + QStringLiteral(" heading"),
+                    table->model()->headerData(i, Qt::Horizontal).toString());
+        } else if (const auto *bar = qobject_cast<QMenuBar *>(widget)) {
+            for (const QAction *menu : bar->actions()) {
+                checkText(found, QStringLiteral("menu"), menu->text());
+                if (menu->menu())
+                    checkMenu(found, menu->text(), menu->menu());
+            }
+        }
+        checkFits(found, widget);
+    }
+    for (const QMenu *menu : window->findChildren<QMenu *>()) {
+        if (!qobject_cast<QMenuBar *>(menu->parentWidget()))
+            checkMenu(found, menu->objectName(), menu);
+    }
+    return found;
+}
+
+void TestPseudoTranslation::everyWindowIsTranslatedAndFits_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("tab");
+    QTest::newRow("class window") << "class window" << 0;
+    QTest::newRow("dates window, session") << "dates window" << 0;
+    QTest::newRow("dates window, holidays") << "dates window" << 1;
+    QTest::newRow("dates window, events") << "dates window" << 2;
+    QTest::newRow("preferences, printing") << "preferences window" << 0;
+    QTest::newRow("preferences, form class") << "preferences window" << 1;
+    QTest::newRow("preferences, tool tips") << "preferences window" << 2;
+    QTest::newRow("preferences, language") << "preferences window" << 3;
+    QTest::newRow("about window") << "about window" << 0;
+    QTest::newRow("export window") << "export window" << 0;
+    QTest::newRow("calendar pop-up") << "calendar pop-up" << 0;
+    QTest::newRow("name dialog") << "name dialog" << 0;
+    QTest::newRow("class list preview") << "class list preview" << 0;
+    QTest::newRow("calendar import preview") << "calendar import preview" << 0;
+}
+
+void TestPseudoTranslation::everyWindowIsTranslatedAndFits()
+{
+    QFETCH(QString, window);
+    QFETCH(int, tab);
+    QWidget *shown = open(window, tab);
+    QVERIFY2(shown, qPrintable(window));
+    const QStringList found = problems(shown);
+    // A known fault: the form class tab gives its explanation the height it
+    // needs in English only; a text a third longer is cut at the bottom.
+    QEXPECT_FAIL("preferences, form class",
+        "the form class explanation does not grow with a longer translation", Continue);
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+}
+
+// The messages a teacher meets most, reached as the teacher reaches them;
+// every part of each says what the translation says.
+void TestPseudoTranslation::everyMessageIsTranslated_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::newRow("no name typed") << "empty name";
+    QTest::newRow("one name only") << "one name";
+    QTest::newRow("name twice") << "same name";
+    QTest::newRow("print with no pupils") << "print";
+    QTest::newRow("new with changes") << "new";
+    QTest::newRow("export with nothing chosen") << "export";
+}
+
+void TestPseudoTranslation::everyMessageIsTranslated()
+{
+    QFETCH(QString, action);
+    QVERIFY(open(QStringLiteral("class window"), 0));
+    InputWindow *window = m_fixture.window;
+    if (action == QLatin1String("empty name")) {
+        m_fixture.addPupil(QString());
+    } else if (action == QLatin1String("one name")) {
+        m_fixture.addPupil(QStringLiteral("ann"));
+    } else if (action == QLatin1String("same name")) {
+        m_fixture.addPupil(QStringLiteral("ann smith"));
+        m_fixture.addPupil(QStringLiteral("ann smith"));
+    } else if (action == QLatin1String("print")) {
+        m_fixture.app->menuItem(QStringLiteral("FilePrint"))->trigger();
+    } else if (action == QLatin1String("new") || action == QLatin1String("revert")) {
+        m_fixture.addPupil(QStringLiteral("ann smith"));
+        DialogService::queueButton(action == QLatin1String("new") ? 2 : 1);
+        m_fixture.app
+            ->menuItem(action == QLatin1String("new") ? QStringLiteral("FileNew")
+                                                      : QStringLiteral("FileRevert"))
+            ->trigger();
+    } else if (action == QLatin1String("export")) {
+        m_fixture.addPupil(QStringLiteral("ann smith"));
+        bool answered = false;
+        whenActive<exportWindow>([&](exportWindow *dialog) {
+            answered = true;
+            const QStringList found = problems(dialog);
+            QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+            QTest::mouseClick(
+                dialog->findChild<QPushButton *>(QStringLiteral("PushButton1")), Qt::LeftButton);
+            dialog->reject();
+        });
+        m_fixture.app->menuItem(QStringLiteral("FileExportNames"))->trigger();
+        QVERIFY(answered);
+    }
+    Q_UNUSED(window);
+    const QList<DialogService::Message> shown = DialogService::shownMessages();
+    QVERIFY2(!shown.isEmpty(), qPrintable(action + QStringLiteral(": no message was shown")));
+    QStringList found;
+    for (const DialogService::Message &m : shown) {
+        checkText(found, QStringLiteral("title"), m.title);
+        checkText(found, QStringLiteral("message"), m.message);
+        checkText(found, QStringLiteral("explanation"), m.explanation);
+        for (const QString &button : m.buttons)
+            checkText(found, QStringLiteral("button"), button);
+    }
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+}
+
+QTEST_MAIN(TestPseudoTranslation)
+#include "tst_pseudotranslation.moc"
