@@ -581,7 +581,7 @@ Standardzeitraum aller neuen Anwesenheitslisten zu machen</translation>
     </message>
     <message>
         <source>Click here to make the above dates the default dates for all new register sheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie hier, um die Daten oben zum Standardzeitraum aller neuen Anwesenheitslisten zu machen</translation>
     </message>
 </context>
 <context>
@@ -2069,12 +2069,12 @@ Liste ein Gitter.</translation>
     <message>
         <source>Quillory&apos;s translators</source>
         <extracomment>Names the people who translated Quillory into each language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quillory-Übersetzungsteam</translation>
     </message>
     <message>
         <source>Translations:</source>
         <extracomment>Heads the list of languages and who translated Quillory into them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Übersetzungen:</translation>
     </message>
 </context>
 <context>
@@ -2337,20 +2337,20 @@ Seite einen freien Bereich für eigene Notizen zu lassen.</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <source>System</source>
         <extracomment>The language choice that follows the desktop&apos;s language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>System</translation>
     </message>
     <message>
         <source>&amp;Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sprache:</translation>
     </message>
     <message>
         <source>Quillory speaks the chosen language from the next time it starts. System follows the language of the desktop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillory verwendet die gewählte Sprache ab dem nächsten Start. „System“ folgt der Sprache der Arbeitsumgebung.</translation>
     </message>
 </context>
 </TS>
