@@ -5,6 +5,7 @@
 //
 //     build/bench/bench_classlistimport [runs]
 
+#include "benchclass.h"
 #include "core/documents/classdocument.h"
 #include "core/documents/documentstate.h"
 #include "core/model/globals.h"
@@ -34,23 +35,13 @@ constexpr double GoalMs = 1000;
 
 QTextStream out(stdout);
 
-QString word(int n, const QString &stem)
-{
-    QString w = stem;
-    do {
-        w += QChar(u'a' + n % 26);
-        n /= 26;
-    } while (n > 0);
-    return w;
-}
-
 QList<WorkbookFiles::Sheet> roll()
 {
     QList<QStringList> rows { { QStringLiteral("School roll, autumn term") },
         { "UPN", "Legal Surname", "Preferred Forename", "Reg Group", "Date of Birth" } };
     for (int i = 0; i < Pupils; ++i)
         rows.append({ QStringLiteral("K8012%1").arg(i, 5, 10, QChar(u'0')),
-            word(i, QStringLiteral("smith")), word(i % 70, QStringLiteral("jo")),
+            benchWord(i, QStringLiteral("smith")), benchWord(i % 70, QStringLiteral("jo")),
             QStringLiteral("7A"), QStringLiteral("#d:2013-04-02") });
     return { { QStringLiteral("Roll"), rows, {} } };
 }
@@ -59,12 +50,6 @@ void settle(QWidget *w)
 {
     QCoreApplication::processEvents();
     w->repaint();
-}
-
-double median(QList<double> times)
-{
-    std::sort(times.begin(), times.end());
-    return times.at(times.size() / 2);
 }
 
 // Read, preview shown and drawn, OK, the pupils in the list and drawn.

@@ -5,6 +5,7 @@
 //
 //     build/bench/bench_import [runs]
 
+#include "benchclass.h"
 #include "core/names/pupilimport.h"
 
 #include <QElapsedTimer>
@@ -17,26 +18,14 @@ namespace {
 constexpr int Pupils = 5000;
 constexpr double GoalSeconds = 1.0;
 
-// Letters only, so that every name is different and none looks like a
-// form class.
-QString word(int n, const QString &stem)
-{
-    QString w = stem;
-    do {
-        w += QChar(u'a' + n % 26);
-        n /= 26;
-    } while (n > 0);
-    return w;
-}
-
 QString forenames(int i)
 {
-    return word(i % 70, i % 3 == 0 ? QStringLiteral("ann marie") : QStringLiteral("jo"));
+    return benchWord(i % 70, i % 3 == 0 ? QStringLiteral("ann marie") : QStringLiteral("jo"));
 }
 
 QString surname(int i)
 {
-    return word(i, i % 4 == 0 ? QStringLiteral("mac") : QStringLiteral("smith"));
+    return benchWord(i, i % 4 == 0 ? QStringLiteral("mac") : QStringLiteral("smith"));
 }
 
 QByteArray csvFile(int first)

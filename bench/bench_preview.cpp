@@ -7,6 +7,7 @@
 
 #include "benchclass.h"
 #include "core/documents/classdocument.h"
+#include "core/documents/preferences.h"
 #include "core/model/globals.h"
 #include "gui/platform/pagesetuptext.h"
 #include "gui/platform/printsetup.h"
@@ -28,7 +29,7 @@ struct Opening {
 
 // The preview runs modally; a zero timer fires once its window is up and
 // closes it again after one full repaint.
-Opening openPreview(const ClassDocument &document)
+Opening openPreview(const ClassDocument &document, PrintSetup &setup)
 {
     Opening opening;
     QElapsedTimer clock;
@@ -43,7 +44,8 @@ Opening openPreview(const ClassDocument &document)
         preview->close();
     });
     clock.start();
-    PrintCommands(document, nullptr).printPreview();
+    const Preferences preferences;
+    PrintCommands(document, preferences, setup, nullptr).printPreview();
     return opening;
 }
 
@@ -60,8 +62,8 @@ int main(int argc, char *argv[])
     const int runs = argc > 1 ? qMax(1, QString::fromLocal8Bit(argv[1]).toInt()) : 11;
 
     Globals::reset();
-    PrintSetup::applyStoredDefault();
-    PrintSetup::applyText(PageSetupText::toText(
+    PrintSetup setup;
+    setup.applyText(PageSetupText::toText(
         QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(18, 18, 18, 18))));
     ClassDocument document;
     document.open(benchClass(30, 1), QString());
@@ -69,7 +71,7 @@ int main(int argc, char *argv[])
     QList<double> times;
     int pages = 0;
     for (int i = 0; i < runs; ++i) {
-        const Opening opening = openPreview(document);
+        const Opening opening = openPreview(document, setup);
         times.append(opening.seconds);
         pages = opening.pages;
     }

@@ -10,8 +10,8 @@
 //         build/bench/bench_printrun 1 sheet 3
 
 #include "benchclass.h"
-
 #include "core/model/globals.h"
+#include "core/model/prefs.h"
 #include "core/printing/recordingsurface.h"
 #include "core/printing/registersheet.h"
 #include "core/printing/sheetgeometry.h"
@@ -34,7 +34,7 @@ const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(
 
 SheetInputs inputsFor(const aClass &c)
 {
-    SheetInputs in = SheetInputs::forClass(c);
+    SheetInputs in = SheetInputs::forClass(c, prefs());
     const QRect paper = a4.fullRectPoints();
     in.paperWidth = paper.width();
     in.paperHeight = paper.height();

@@ -65,3 +65,13 @@ double median(QList<double> values)
     std::sort(values.begin(), values.end());
     return values.at(values.size() / 2);
 }
+
+QString benchWord(int n, const QString &stem)
+{
+    QString w = stem;
+    do {
+        w += QChar(u'a' + n % 26);
+        n /= 26;
+    } while (n > 0);
+    return w;
+}

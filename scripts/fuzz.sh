@@ -8,10 +8,15 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-20}"
-scripts/configure-asan.sh
-CCACHE_BASEDIR="$PWD" CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime \
-    cmake --build build-asan --target fuzz_register_document fuzz_prefs_file \
-    fuzz_pupil_import fuzz_icalendar fuzz_workbook_reader
+# The full test run builds the fuzzers with the rest of the sanitizer tree
+# and says so, because tests that run the build tool in that tree may be
+# running beside the fuzzers.
+if [ -z "${QUILLORY_FUZZERS_BUILT:-}" ]; then
+    scripts/configure-asan.sh
+    CCACHE_BASEDIR="$PWD" CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime \
+        cmake --build build-asan --target fuzz_register_document fuzz_prefs_file \
+        fuzz_pupil_import fuzz_icalendar fuzz_workbook_reader
+fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 

@@ -5,44 +5,44 @@
     <name>App</name>
     <message>
         <source>Some dates replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>Algunas fechas sustituidas</translation>
     </message>
     <message>
         <source>Some default dates in your preferences could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han podido leer algunas fechas predeterminadas de tus preferencias.</translation>
     </message>
     <message>
         <source>Preferences not read</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferencias no leídas</translation>
     </message>
     <message>
         <source>Your preferences could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han podido leer tus preferencias.</translation>
     </message>
     <message>
         <source>Quillory has started with its default preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillory se ha iniciado con sus preferencias predeterminadas.</translation>
     </message>
     <message>
         <source>Unexpected error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error inesperado</translation>
     </message>
     <message>
         <source>Something went wrong: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Algo ha fallado: %1</translation>
     </message>
     <message>
         <source>Quillory is still running and your document is still open; save it to keep your changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillory sigue abierto y tu documento también; guárdalo para conservar los cambios.</translation>
     </message>
     <message>
         <source>Class List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de clase</translation>
     </message>
     <message>
         <source>Import</source>
         <comment>title of the file dialog that imports pupils</comment>
-        <translation type="unfinished"></translation>
+        <translation>Importar</translation>
     </message>
 </context>
 <context>
@@ -50,674 +50,676 @@
     <message>
         <source>Holiday</source>
         <extracomment>The kind of a calendar entry: a holiday (days off school) or an event (one day).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vacaciones</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Actividad</translation>
     </message>
     <message>
         <source>Imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Se importa</translation>
     </message>
     <message>
         <source>Not imported</source>
-        <translation type="unfinished"></translation>
+        <translation>No se importa</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>First day</source>
-        <translation type="unfinished"></translation>
+        <translation>Primer día</translation>
     </message>
     <message>
         <source>Last day</source>
-        <translation type="unfinished"></translation>
+        <translation>Último día</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
 </context>
 <context>
     <name>ClassDocument</name>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin título</translation>
     </message>
 </context>
 <context>
     <name>ClassListFile</name>
     <message>
         <source>The file is too large to be a list of pupils: it is over %1 MB. Nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo es demasiado grande para ser una lista de alumnos: ocupa más de %1 MB. No se ha importado nada.</translation>
     </message>
     <message>
         <source>The file could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer el archivo: %1</translation>
     </message>
     <message>
         <source>The workbook has no sheets. Nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>El libro no tiene hojas. No se ha importado nada.</translation>
     </message>
     <message>
         <source>The file is not a text file of names nor a workbook: it holds characters that no list of names has. Nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no es ni un archivo de texto con nombres ni un libro de hoja de cálculo: contiene caracteres que ninguna lista de nombres tiene. No se ha importado nada.</translation>
     </message>
 </context>
 <context>
     <name>ClassListImport</name>
     <message>
         <source>Not imported</source>
-        <translation type="unfinished"></translation>
+        <translation>No se importa</translation>
     </message>
     <message>
         <source>No pupils were imported from “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha importado ningún alumno de «%1».</translation>
     </message>
 </context>
 <context>
     <name>ClassListPreview</name>
     <message>
         <source>Import pupils</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar alumnos</translation>
     </message>
     <message>
         <source>Pupils from “%1”. Choose what each column holds; rows marked “Not imported” are left out. Nothing changes until you press OK.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alumnos de «%1». Elige qué contiene cada columna; las filas marcadas con «No se importa» se omiten. No cambia nada hasta que pulses Aceptar.</translation>
     </message>
     <message>
         <source>Import each column as:</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar cada columna como:</translation>
     </message>
     <message>
         <source>File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo:</translation>
     </message>
     <message>
         <source>&amp;Sheet:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hoja:</translation>
     </message>
     <message>
         <source>Se&amp;parator:</source>
-        <translation type="unfinished"></translation>
+        <translation>Se&amp;parador:</translation>
     </message>
     <message>
         <source>Character s&amp;et:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Juego de caracteres:</translation>
     </message>
     <message>
         <source>Headings in &amp;row:</source>
-        <translation type="unfinished"></translation>
+        <translation>Encabezados en la &amp;fila:</translation>
     </message>
     <message>
         <source>Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoja</translation>
     </message>
     <message>
         <source>Separator</source>
-        <translation type="unfinished"></translation>
+        <translation>Separador</translation>
     </message>
     <message>
         <source>Comma</source>
-        <translation type="unfinished"></translation>
+        <translation>Coma</translation>
     </message>
     <message>
         <source>Semicolon</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto y coma</translation>
     </message>
     <message>
         <source>Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabulador</translation>
     </message>
     <message>
         <source>None: one name a line</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno: un nombre por línea</translation>
     </message>
     <message>
         <source>Character set</source>
-        <translation type="unfinished"></translation>
+        <translation>Juego de caracteres</translation>
     </message>
     <message>
         <source>Headings in row</source>
-        <translation type="unfinished"></translation>
+        <translation>Encabezados en la fila</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna</translation>
     </message>
     <message>
         <source>Rows to import</source>
-        <translation type="unfinished"></translation>
+        <translation>Filas que se importan</translation>
     </message>
     <message>
         <source>Import column %1 (%2) as</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar la columna %1 (%2) como</translation>
     </message>
     <message>
         <source>1 pupil will be added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se añadirá 1 alumno.</translation>
     </message>
     <message>
         <source>%1 pupils will be added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se añadirán %1 alumnos.</translation>
     </message>
     <message>
         <source>1 row will not be imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 fila no se importará.</translation>
     </message>
     <message>
         <source>%1 rows will not be imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 filas no se importarán.</translation>
     </message>
 </context>
 <context>
     <name>ClassListPreviewModel</name>
     <message>
         <source>A date</source>
-        <translation type="unfinished"></translation>
+        <translation>Una fecha</translation>
     </message>
     <message>
         <source>A number</source>
-        <translation type="unfinished"></translation>
+        <translation>Un número</translation>
     </message>
     <message>
         <source>A true or false value</source>
-        <translation type="unfinished"></translation>
+        <translation>Un valor verdadero o falso</translation>
     </message>
     <message>
         <source>Forename(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre(s)</translation>
     </message>
     <message>
         <source>Surname</source>
-        <translation type="unfinished"></translation>
+        <translation>Apellidos</translation>
     </message>
     <message>
         <source>Full name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre completo</translation>
     </message>
     <message>
         <source>Form class</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Omitir</translation>
     </message>
     <message>
         <source>%1 where a name should be</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 donde debería haber un nombre</translation>
     </message>
     <message>
         <source>Empty row</source>
-        <translation type="unfinished"></translation>
+        <translation>Fila vacía</translation>
     </message>
     <message>
         <source>No column is chosen for the names</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha elegido ninguna columna para los nombres</translation>
     </message>
     <message>
         <source>Not imported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se importa: %1</translation>
     </message>
     <message>
         <source>Adds %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Añade a %1</translation>
     </message>
     <message>
         <source>Adds %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Añade a %1, %2</translation>
     </message>
     <message>
         <source>Column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Columna %1</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>Register sheets for school teachers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hojas de asistencia para el profesorado.</translation>
     </message>
     <message>
         <source>A register document (.qld) to open, or to print with --print-pdf.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un documento de asistencia (.qld) que abrir, o que imprimir con --print-pdf.</translation>
     </message>
 </context>
 <context>
     <name>DateImport</name>
     <message>
         <source>Dates not imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechas no importadas</translation>
     </message>
     <message>
         <source>The dates could not be imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han podido importar las fechas.</translation>
     </message>
     <message>
         <source>Import dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar fechas</translation>
     </message>
     <message>
         <source>Some dates replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>Algunas fechas sustituidas</translation>
     </message>
     <message>
         <source>Dates read one way of several</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechas leídas de una de varias formas</translation>
     </message>
     <message>
         <source>Check the dates imported from “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisa las fechas importadas de «%1».</translation>
     </message>
 </context>
 <context>
     <name>DateText</name>
     <message>
         <source>month/day/year</source>
-        <translation type="unfinished"></translation>
+        <translation>mes/día/año</translation>
     </message>
     <message>
         <source>year/month/day</source>
-        <translation type="unfinished"></translation>
+        <translation>año/mes/día</translation>
     </message>
     <message>
         <source>day/month/year</source>
-        <translation type="unfinished"></translation>
+        <translation>día/mes/año</translation>
     </message>
 </context>
 <context>
     <name>DatesExport</name>
     <message>
         <source>Export dates as iCalendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar fechas como iCalendar</translation>
     </message>
     <message>
         <source>Term dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendario escolar</translation>
     </message>
     <message>
         <source>the exported dates</source>
-        <translation type="unfinished"></translation>
+        <translation>las fechas exportadas</translation>
     </message>
     <message>
         <source>The dates could not be exported</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han podido exportar las fechas</translation>
     </message>
 </context>
 <context>
     <name>DatesWindow</name>
     <message>
         <source>Type in the new name for this holiday and then click on the &apos;OK&apos; button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe el nuevo nombre de estas vacaciones y haz clic en el botón «Aceptar».</translation>
     </message>
     <message>
         <source>Type in the new name for this event and then click on the &apos;OK&apos; button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe el nuevo nombre de esta actividad y haz clic en el botón «Aceptar».</translation>
     </message>
     <message>
         <source>Set Dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer fechas</translation>
     </message>
     <message>
         <source>Dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechas</translation>
     </message>
     <message>
         <source>Session dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechas del periodo</translation>
     </message>
     <message>
         <source>Holiday dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Vacaciones</translation>
     </message>
     <message>
         <source>Event dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Actividades</translation>
     </message>
     <message>
         <source>Session Start Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio del periodo</translation>
     </message>
     <message>
         <source>Session Stop Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin del periodo</translation>
     </message>
     <message>
         <source>Stopping Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Último día de clase</translation>
     </message>
     <message>
         <source>Start Back date</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuelta a clase</translation>
     </message>
     <message>
         <source>Name of holiday %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de las vacaciones %1</translation>
     </message>
     <message>
         <source>Stopping date of holiday %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Último día de clase de las vacaciones %1</translation>
     </message>
     <message>
         <source>Start back date of holiday %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuelta a clase de las vacaciones %1</translation>
     </message>
     <message>
         <source>Holiday %1 enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Vacaciones %1 activadas</translation>
     </message>
     <message>
         <source>Name of event %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la actividad %1</translation>
     </message>
     <message>
         <source>Date of event %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de la actividad %1</translation>
     </message>
     <message>
         <source>Event %1 enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Actividad %1 activada</translation>
     </message>
     <message>
         <source>Set as default session dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como periodo predeterminado</translation>
     </message>
     <message>
         <source>Set as default holiday names and dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como vacaciones predeterminadas</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar</translation>
     </message>
     <message>
         <source>All on</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar todas</translation>
     </message>
     <message>
         <source>All off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar todas</translation>
     </message>
     <message>
         <source>Close</source>
         <extracomment>A button that closes the dates window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>The name of this holiday. Double click on the name to edit it.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de estas vacaciones. Haz doble clic en el nombre para editarlo.</translation>
     </message>
     <message>
         <source>The date that we stop for this holiday. Click on this edit field to display the calendar and set the date.</source>
-        <translation type="unfinished"></translation>
+        <translation>El último día de clase antes de estas vacaciones. Haz clic en este campo para abrir el calendario y elegir la fecha.</translation>
     </message>
     <message>
         <source>The date that we start back after this holiday. Click on this edit field to display the calendar and set the date.</source>
-        <translation type="unfinished"></translation>
+        <translation>El día de vuelta a clase después de estas vacaciones. Haz clic en este campo para abrir el calendario y elegir la fecha.</translation>
     </message>
     <message>
         <source>Click here to enable or disable this holiday</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic aquí para activar o desactivar estas vacaciones</translation>
     </message>
     <message>
         <source>The name of this event. Double click on the name to edit it.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de esta actividad. Haz doble clic en el nombre para editarlo.</translation>
     </message>
     <message>
         <source>The date of this event. Click on this edit field to display the calendar and set the date.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fecha de esta actividad. Haz clic en este campo para abrir el calendario y elegir la fecha.</translation>
     </message>
     <message>
         <source>Click here to enable or disable this event</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic aquí para activar o desactivar esta actividad</translation>
     </message>
     <message>
         <source>The date on which you want the register sheet to commence. Click on this edit field to display the calendar and set the date.</source>
-        <translation type="unfinished"></translation>
+        <translation>El día en que quieres que empiece la hoja de asistencia. Haz clic en este campo para abrir el calendario y elegir la fecha.</translation>
     </message>
     <message>
         <source>The date on which you want the register sheet to finish. Click on this edit field to display the calendar and set the date.</source>
-        <translation type="unfinished"></translation>
+        <translation>El día en que quieres que termine la hoja de asistencia. Haz clic en este campo para abrir el calendario y elegir la fecha.</translation>
     </message>
     <message>
         <source>Click here to set the contents of this tab back to the values that existed when the window was opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic aquí para devolver esta pestaña a los valores que tenía al abrir la ventana</translation>
     </message>
     <message>
         <source>Click here to sort the above dates
 into chronological order</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic aquí para ordenar
+las fechas de arriba por fecha</translation>
     </message>
     <message>
         <source>Click here to enable all of the above dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic aquí para activar todas las fechas de arriba</translation>
     </message>
     <message>
         <source>Click here to disable all of the above dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic aquí para desactivar todas las fechas de arriba</translation>
     </message>
     <message>
         <source>Click here to close the window</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic aquí para cerrar la ventana</translation>
     </message>
     <message>
         <source>Click here to make the above names and dates the default holiday names and dates for all new register sheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic aquí para que estos nombres y fechas sean las vacaciones predeterminadas de todas las hojas de asistencia nuevas</translation>
     </message>
     <message>
         <source>Set as default event names and dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como actividades predeterminadas</translation>
     </message>
     <message>
         <source>Click here to make the above names and dates the default event names and dates for all new register sheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic aquí para que estos nombres y fechas sean las actividades predeterminadas de todas las hojas de asistencia nuevas</translation>
     </message>
     <message>
         <source>Click here to make the above dates the
 default dates for all new register sheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic aquí para que estas fechas sean las
+predeterminadas de todas las hojas de asistencia nuevas</translation>
     </message>
     <message>
         <source>Defaults not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores predeterminados no guardados</translation>
     </message>
     <message>
         <source>The default dates could not be saved in the preferences file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han podido guardar las fechas predeterminadas en el archivo de preferencias.</translation>
     </message>
     <message>
         <source>Throw away changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Descartar los cambios?</translation>
     </message>
     <message>
         <source>&amp;Throw away</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Descartar</translation>
     </message>
     <message>
         <source>&amp;Don&apos;t do it</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;No descartar</translation>
     </message>
     <message>
         <source>Really throw away all the changes that you have made to the holidays?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quieres descartar todos los cambios que has hecho en las vacaciones?</translation>
     </message>
     <message>
         <source>All changes made to the holidays since the window was opened will be lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Se perderán todos los cambios hechos en las vacaciones desde que se abrió la ventana</translation>
     </message>
     <message>
         <source>Really throw away all the changes that you have made to the events?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quieres descartar todos los cambios que has hecho en las actividades?</translation>
     </message>
     <message>
         <source>All changes made to the events since the window was opened will be lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Se perderán todos los cambios hechos en las actividades desde que se abrió la ventana</translation>
     </message>
     <message>
         <source>Really throw away all the changes that you have made to the session dates?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quieres descartar todos los cambios que has hecho en las fechas del periodo?</translation>
     </message>
     <message>
         <source>All changes made to the dates since the window was opened will be lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Se perderán todos los cambios hechos en las fechas desde que se abrió la ventana</translation>
     </message>
     <message>
         <source>Click here to make the above dates the default dates for all new register sheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic aquí para que estas fechas sean las predeterminadas de todas las hojas de asistencia nuevas</translation>
     </message>
 </context>
 <context>
     <name>DialogService</name>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <source>Replace File</source>
-        <translation type="unfinished"></translation>
+        <translation>Sustituir archivo</translation>
     </message>
     <message>
         <source>“%1” already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» ya existe</translation>
     </message>
     <message>
         <source>Do you want to replace it with %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quieres sustituirlo por %1?</translation>
     </message>
     <message>
         <source>&amp;Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sustituir</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <source>Any File (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cualquier archivo (*)</translation>
     </message>
 </context>
 <context>
     <name>DocumentCommands</name>
     <message>
         <source>Do you want to save changes to this document before creating a new one?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quieres guardar los cambios de este documento antes de crear uno nuevo?</translation>
     </message>
     <message>
         <source>Do you want to save changes to this document before opening another one?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quieres guardar los cambios de este documento antes de abrir otro?</translation>
     </message>
     <message>
         <source>Do you want to save changes to this document before quitting?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quieres guardar los cambios de este documento antes de salir?</translation>
     </message>
     <message>
         <source>Do you want to save the changes to the current document before opening another one?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quieres guardar los cambios del documento actual antes de abrir otro?</translation>
     </message>
     <message>
         <source>If you don&apos;t save, your changes will be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si no los guardas, los cambios se perderán.</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar</translation>
     </message>
     <message>
         <source>&amp;Don&apos;t Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;No guardar</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <source>Really throw away all the changes you have made?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quieres descartar todos los cambios que has hecho?</translation>
     </message>
     <message>
         <source>This action will revert to the last saved version of the current file and result in all changes made since it was last saved being lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Se volverá a la última versión guardada del archivo actual y se perderán todos los cambios hechos desde que se guardó por última vez</translation>
     </message>
     <message>
         <source>&amp;Revert</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Revertir</translation>
     </message>
     <message>
         <source>&amp;Don&apos;t do it</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;No revertir</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como</translation>
     </message>
     <message>
         <source>this document</source>
-        <translation type="unfinished"></translation>
+        <translation>este documento</translation>
     </message>
     <message>
         <source>Not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>No guardado</translation>
     </message>
     <message>
         <source>The document could not be saved as “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido guardar el documento como «%1».</translation>
     </message>
     <message>
         <source>Your changes are still open in Quillory. Try saving to another folder with Save As.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tus cambios siguen abiertos en Quillory. Prueba a guardar en otra carpeta con Guardar como.</translation>
     </message>
     <message>
         <source>Not opened</source>
-        <translation type="unfinished"></translation>
+        <translation>No abierto</translation>
     </message>
     <message>
         <source>The document could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido abrir el documento.</translation>
     </message>
     <message>
         <source>Some dates replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>Algunas fechas sustituidas</translation>
     </message>
     <message>
         <source>Dates read one way of several</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechas leídas de una de varias formas</translation>
     </message>
     <message>
         <source>Check the dates of “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisa las fechas de «%1».</translation>
     </message>
     <message>
         <source>Open</source>
         <comment>title of the file dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
 </context>
 <context>
     <name>ExceptionReporter</name>
     <message>
         <source>An unknown error occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha producido un error desconocido.</translation>
     </message>
     <message>
         <source>Unexpected error in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Error inesperado en %1: %2</translation>
     </message>
 </context>
 <context>
@@ -725,916 +727,923 @@ default dates for all new register sheets</source>
     <message>
         <source>Export Names</source>
         <extracomment>The save dialog&apos;s title, then the file name it suggests.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Exportar nombres</translation>
     </message>
     <message>
         <source>Exported names</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombres exportados</translation>
     </message>
     <message>
         <source>the exported names</source>
         <extracomment>Completes &quot;Do you want to replace it with %1?&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>los nombres exportados</translation>
     </message>
     <message>
         <source>The names could not be exported</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han podido exportar los nombres</translation>
     </message>
 </context>
 <context>
     <name>FieldReader</name>
     <message>
         <source>it ends early, in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>termina antes de tiempo, en %1</translation>
     </message>
     <message>
         <source>there are unexpected bytes after the end of the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>hay bytes inesperados después del final del %1</translation>
     </message>
 </context>
 <context>
     <name>FileDates</name>
     <message>
         <source>%1, the way this computer writes dates</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, como escribe las fechas este ordenador</translation>
     </message>
     <message>
         <source>The dates in this file could be read in more than one way. They were read as %1, so %2 is %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Las fechas de este archivo se podían leer de más de una manera. Se han leído como %1, así que %2 es %3</translation>
     </message>
     <message>
         <source>; read as %1, it would be %2</source>
-        <translation type="unfinished"></translation>
+        <translation>; leída como %1, sería %2</translation>
     </message>
     <message>
         <source>%1 date(s) in this file could not be read in any form and were set to today, %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer de ninguna forma %1 fecha(s) de este archivo, que se han cambiado por la de hoy, %2.</translation>
     </message>
     <message>
         <source>Check the session, holiday and event dates with Options &gt; Set Dates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisa las fechas del periodo, las vacaciones y las actividades con Opciones &gt; Establecer fechas.</translation>
     </message>
 </context>
 <context>
     <name>FileExport</name>
     <message>
         <source>“%1” could not be written: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido escribir «%1»: %2.</translation>
     </message>
 </context>
 <context>
     <name>FileTypes</name>
     <message>
         <source>Quillory Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Documento de Quillory</translation>
     </message>
     <message>
         <source>Quillory Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferencias de Quillory</translation>
     </message>
     <message>
         <source>Register documents and calendars</source>
-        <translation type="unfinished"></translation>
+        <translation>Documentos de asistencia y calendarios</translation>
     </message>
     <message>
         <source>application/text</source>
         <extracomment>The type of the exported names file, as the save dialog names it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de texto</translation>
     </message>
 </context>
 <context>
     <name>HelpPages</name>
     <message>
         <source>Help Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda no encontrada</translation>
     </message>
     <message>
         <source>The help pages of Quillory cannot be found</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentran las páginas de ayuda de Quillory</translation>
     </message>
     <message>
         <source>Quillory looked for “%1” in these folders:</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillory ha buscado «%1» en estas carpetas:</translation>
     </message>
     <message>
         <source>Installing Quillory again puts the help back in place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si vuelves a instalar Quillory, la ayuda vuelve a su sitio.</translation>
     </message>
     <message>
         <source>No Web Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay navegador web</translation>
     </message>
     <message>
         <source>The help could not be shown in a web browser</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido mostrar la ayuda en un navegador web</translation>
     </message>
     <message>
         <source>Quillory asked the desktop to open the help, but no web browser took it. You can open this page in a browser yourself:</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillory ha pedido al escritorio que abra la ayuda, pero ningún navegador web la ha abierto. Puedes abrir tú mismo esta página en un navegador:</translation>
     </message>
 </context>
 <context>
     <name>ICalendarPreview</name>
     <message>
         <source>Import dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar fechas</translation>
     </message>
     <message>
         <source>These entries of “%1” fall within the session, %2 to %3. The ticked ones replace the holidays and events of the class; whole-day entries are proposed as holidays, entries at a time of day as events.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estas entradas de «%1» caen dentro del periodo, del %2 al %3. Las marcadas sustituyen las vacaciones y las actividades de la clase; las entradas de días completos se proponen como vacaciones, y las que tienen hora, como actividades.</translation>
     </message>
     <message>
         <source>Entries to import</source>
-        <translation type="unfinished"></translation>
+        <translation>Entradas que se importan</translation>
     </message>
     <message>
         <source>Only ten holidays and ten events fit in a class: the later ones are left unticked.</source>
-        <translation type="unfinished"></translation>
+        <translation>En una clase solo caben diez periodos de vacaciones y diez actividades: los posteriores quedan sin marcar.</translation>
     </message>
     <message>
         <source>Ten holidays are already ticked, as many as a class holds: untick one first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya hay diez periodos de vacaciones marcados, todos los que caben en una clase: desmarca uno antes.</translation>
     </message>
     <message>
         <source>Ten events are already ticked, as many as a class holds: untick one first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya hay diez actividades marcadas, todas las que caben en una clase: desmarca una antes.</translation>
     </message>
 </context>
 <context>
     <name>ICalendarReader</name>
     <message>
         <source>an entry lasts longer than ten years</source>
-        <translation type="unfinished"></translation>
+        <translation>una entrada dura más de diez años</translation>
     </message>
     <message>
         <source>a repeat rule cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer una regla de repetición</translation>
     </message>
     <message>
         <source>an entry repeats too often to be a school&apos;s calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>una entrada se repite demasiadas veces para ser un calendario escolar</translation>
     </message>
     <message>
         <source>an entry has no start date</source>
-        <translation type="unfinished"></translation>
+        <translation>una entrada no tiene fecha de inicio</translation>
     </message>
     <message>
         <source>an entry has a start date that cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>una entrada tiene una fecha de inicio que no se puede leer</translation>
     </message>
     <message>
         <source>Holiday</source>
-        <translation type="unfinished"></translation>
+        <translation>Vacaciones</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Actividad</translation>
     </message>
     <message>
         <source>“%1” is not an iCalendar file.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es un archivo iCalendar.</translation>
     </message>
     <message>
         <source>“%1” is damaged: it ends before its calendar does.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» está dañado: termina antes que su calendario.</translation>
     </message>
     <message>
         <source>“%1” is damaged: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» está dañado: %2.</translation>
     </message>
     <message>
         <source>“%1” has no entry between %2 and %3, the session of this class.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no tiene ninguna entrada entre el %2 y el %3, el periodo de esta clase.</translation>
     </message>
     <message>
         <source>“%1” could not be opened: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido abrir «%1»: %2.</translation>
     </message>
     <message>
         <source>“%1” is larger than %2 MB, too large for a calendar of term dates.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» ocupa más de %2 MB, demasiado para un calendario escolar.</translation>
     </message>
     <message>
         <source>“%1” could not be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer «%1»: %2.</translation>
     </message>
 </context>
 <context>
     <name>InputWindow</name>
     <message>
         <source>No Student Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta el nombre del alumno</translation>
     </message>
     <message>
         <source>The student name edit field is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>El campo del nombre del alumno está vacío</translation>
     </message>
     <message>
         <source>You must first have a name in the student name edit field before you can enter it into the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Antes de añadir un nombre a la lista tienes que escribirlo en el campo del nombre del alumno.</translation>
     </message>
     <message>
         <source>Not enough data</source>
-        <translation type="unfinished"></translation>
+        <translation>Faltan datos</translation>
     </message>
     <message>
         <source>Only one name</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo hay un nombre</translation>
     </message>
     <message>
         <source>Each pupil must have at least one forename and a surname</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada alumno tiene que tener al menos un nombre y un apellido</translation>
     </message>
     <message>
         <source>Name already in list</source>
         <extracomment>%1 is a pupil&apos;s full name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El nombre ya está en la lista</translation>
     </message>
     <message>
         <source>Names must be unique</source>
-        <translation type="unfinished"></translation>
+        <translation>Los nombres no se pueden repetir</translation>
     </message>
     <message>
         <source>The name &apos;%1&apos; already exists in the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre «%1» ya está en la lista.</translation>
     </message>
     <message>
         <source>Add a prefix, or suffix, to make the name unique and then enter it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Añade algo delante o detrás para que el nombre no se repita y vuelve a introducirlo.</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar</translation>
     </message>
     <message>
         <source>Import</source>
         <extracomment>A row of the pupil list&apos;s context menu: import pupils from a file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Importar</translation>
     </message>
     <message>
         <source>Export</source>
         <extracomment>A row of the pupil list&apos;s context menu: export the names to a file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>Edit Pupil</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar alumno</translation>
     </message>
     <message>
         <source>Sort</source>
         <extracomment>A row of the pupil list&apos;s context menu: sort the list by name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar</translation>
     </message>
     <message>
         <source>Forenames</source>
         <extracomment>The pupil list&apos;s column of form classes (a pupil&apos;s registration group).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Surname</source>
-        <translation type="unfinished"></translation>
+        <translation>Apellidos</translation>
     </message>
     <message>
         <source>Class</source>
         <comment>form class column</comment>
-        <translation type="unfinished"></translation>
+        <translation>Grupo</translation>
     </message>
     <message>
         <source>Show Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar cuadrícula</translation>
     </message>
     <message>
         <source>Number of students in the list = </source>
-        <translation type="unfinished"></translation>
+        <translation>Número de alumnos de la lista = </translation>
     </message>
     <message>
         <source>Class details</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos de la clase</translation>
     </message>
     <message>
         <source>Class name</source>
         <extracomment>The name of the taught class, e.g. &quot;Physics 5&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la clase</translation>
     </message>
     <message>
         <source>Days that you see this class</source>
-        <translation type="unfinished"></translation>
+        <translation>Días que tienes esta clase</translation>
     </message>
     <message>
         <source>Student details</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos del alumno</translation>
     </message>
     <message>
         <source>Student name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del alumno</translation>
     </message>
     <message>
         <source>Form class</source>
         <extracomment>A pupil&apos;s form class (registration group), e.g. &quot;2.X&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Grupo</translation>
     </message>
     <message>
         <source>All students have the same form class</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los alumnos son del mismo grupo</translation>
     </message>
     <message>
         <source>Pupils</source>
-        <translation type="unfinished"></translation>
+        <translation>Alumnos</translation>
     </message>
     <message>
         <source>Number of students in the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de alumnos de la lista</translation>
     </message>
     <message>
         <source>The list of students.
 
 Double click on a name to edit it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista de alumnos.
+
+Haz doble clic en un nombre para editarlo.</translation>
     </message>
     <message>
         <source>Type the class name here.
 e.g. Physics 5, Maths 3 etc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe aquí el nombre de la clase.
+Por ejemplo: Física 5, Matemáticas 3, etc.</translation>
     </message>
     <message>
         <source>Click here to select %1 as
 a day that you see this class.</source>
         <extracomment>%1 is a weekday, e.g. Monday.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic aquí para marcar %1 como
+un día en que tienes esta clase.</translation>
     </message>
     <message>
         <source>Type in the student&apos;s full name</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe el nombre completo del alumno</translation>
     </message>
     <message>
         <source>Type in the student&apos;s form class</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe el grupo del alumno</translation>
     </message>
     <message>
         <source>Shows the total number
 of students in the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra el número total
+de alumnos de la lista.</translation>
     </message>
     <message>
         <source>Click this to delete, or undelete,
 all the names in the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic aquí para borrar, o recuperar,
+todos los nombres de la lista</translation>
     </message>
     <message>
         <source>When checked, a grid will
 be displayed in the list box.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si está marcada, la lista
+se muestra con cuadrícula.</translation>
     </message>
     <message>
         <source>Type in the form class.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe el grupo.</translation>
     </message>
     <message>
         <source>Replace text?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Sustituir el texto?</translation>
     </message>
     <message>
         <source>There is text in the student name edit field.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay texto en el campo del nombre del alumno.</translation>
     </message>
     <message>
         <source>The text in the student name edit field will be replaced by the name you have just double clicked on.</source>
-        <translation type="unfinished"></translation>
+        <translation>El texto del campo del nombre del alumno se sustituirá por el nombre en el que acabas de hacer doble clic.</translation>
     </message>
     <message>
         <source>This action cannot be undone. Do you wish to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta acción no se puede deshacer. ¿Quieres continuar?</translation>
     </message>
     <message>
         <source>&amp;Replace it</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sustituirlo</translation>
     </message>
     <message>
         <source>&amp;Don&apos;t do it</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;No sustituir</translation>
     </message>
     <message>
         <source>Clear List</source>
         <extracomment>The button under the pupil list that deletes every name in it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vaciar lista</translation>
     </message>
     <message>
         <source>Undo Clear</source>
         <extracomment>The Clear List button&apos;s caption while the deleted names can be put back.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Recuperar lista</translation>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Lunes</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Martes</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Miércoles</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Jueves</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Viernes</translation>
     </message>
 </context>
 <context>
     <name>KindDelegate</name>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
 </context>
 <context>
     <name>Main</name>
     <message>
         <source>Try “quillory --help”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba «quillory --help».</translation>
     </message>
     <message>
         <source>quillory: cannot open the class window: </source>
-        <translation type="unfinished"></translation>
+        <translation>quillory: no se puede abrir la ventana de la clase: </translation>
     </message>
     <message>
         <source>quillory: the running Quillory did not open “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>quillory: el Quillory que ya está abierto no ha abierto «%1».</translation>
     </message>
 </context>
 <context>
     <name>MenuBar</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuevo</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar co&amp;mo...</translation>
     </message>
     <message>
         <source>Export Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar nombres</translation>
     </message>
     <message>
         <source>Import dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar fechas</translation>
     </message>
     <message>
         <source>Export dates as iCalendar...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar fechas como iCalendar...</translation>
     </message>
     <message>
         <source>Revert</source>
-        <translation type="unfinished"></translation>
+        <translation>Revertir</translation>
     </message>
     <message>
         <source>Page Set&amp;up...</source>
-        <translation type="unfinished"></translation>
+        <translation>Con&amp;figurar página...</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir...</translation>
     </message>
     <message>
         <source>Print Preview...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa de impresión...</translation>
     </message>
     <message>
         <source>Export as PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar como PDF...</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor&amp;tar</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pegar</translation>
     </message>
     <message>
         <source>Cle&amp;ar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Borrar</translation>
     </message>
     <message>
         <source>Select A&amp;ll</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Seleccionar todo</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferencias</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opciones</translation>
     </message>
     <message>
         <source>&amp;Set Dates</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Establecer fechas</translation>
     </message>
     <message>
         <source>&amp;Increase Form Year</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Subir de curso</translation>
     </message>
     <message>
         <source>&amp;Decrease Form Year</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bajar de curso</translation>
     </message>
     <message>
         <source>Help</source>
         <comment>menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>Quillory Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda de Quillory</translation>
     </message>
     <message>
         <source>About Quillory</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Quillory</translation>
     </message>
 </context>
 <context>
     <name>OrcusCollector</name>
     <message>
         <source>The workbook holds more than %L1 cells, more than any class list. Nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>El libro contiene más de %L1 celdas, más que cualquier lista de clase. No se ha importado nada.</translation>
     </message>
     <message>
         <source>The workbook has more than %1 sheets, more than any class list. Nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>El libro tiene más de %1 hojas, más que cualquier lista de clase. No se ha importado nada.</translation>
     </message>
 </context>
 <context>
     <name>OrcusSheetCollector</name>
     <message>
         <source>The sheet “%1” has more than %L2 rows, more than any class list. Nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>La hoja «%1» tiene más de %L2 filas, más que cualquier lista de clase. No se ha importado nada.</translation>
     </message>
 </context>
 <context>
     <name>OrcusWorkbookReader</name>
     <message>
         <source>The workbook is too large to be a class list: it is over %1 MB. Nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>El libro es demasiado grande para ser una lista de clase: ocupa más de %1 MB. No se ha importado nada.</translation>
     </message>
     <message>
         <source> Nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation> No se ha importado nada.</translation>
     </message>
     <message>
         <source>The workbook has too many parts to be a class list. Nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>El libro tiene demasiadas partes para ser una lista de clase. No se ha importado nada.</translation>
     </message>
     <message>
         <source>The workbook unpacks to far more than any class list needs (over %1 MB in all, or one part over %2 MB): it may be made to fill the computer&apos;s memory. Nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>El libro, al descomprimirse, ocupa mucho más de lo que necesita cualquier lista de clase (más de %1 MB en total, o una parte de más de %2 MB): puede estar hecho para llenar la memoria del ordenador. No se ha importado nada.</translation>
     </message>
     <message>
         <source>The file is not a workbook that can be read: a part of it is damaged. Nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no es un libro que se pueda leer: una parte está dañada. No se ha importado nada.</translation>
     </message>
     <message>
         <source>The file is packed like a workbook but is neither an Excel (.xlsx) nor an OpenDocument (.ods) spreadsheet. Nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo está empaquetado como un libro, pero no es una hoja de cálculo de Excel (.xlsx) ni de OpenDocument (.ods). No se ha importado nada.</translation>
     </message>
     <message>
         <source>The workbook is too large to be read. Nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>El libro es demasiado grande para leerlo. No se ha importado nada.</translation>
     </message>
     <message>
         <source>The workbook could not be read: it is damaged, or not a spreadsheet. Nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer el libro: está dañado o no es una hoja de cálculo. No se ha importado nada.</translation>
     </message>
 </context>
 <context>
     <name>PdfPrintCommand</name>
     <message>
         <source>Print the register sheets of &lt;document&gt; to the PDF &lt;file&gt;, as Print would, without opening a window. With several documents, or a folder as &lt;file&gt;, writes one PDF for each document into that folder, named after the document. Exits with 0 when every PDF was written, 1 when a document cannot be printed (no PDF is written for it), 2 for a mistake on the command line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprime las hojas de asistencia de &lt;document&gt; en el PDF &lt;file&gt;, como lo haría Imprimir, sin abrir ninguna ventana. Con varios documentos, o con una carpeta como &lt;file&gt;, escribe un PDF por documento en esa carpeta, con el nombre del documento. Termina con 0 si se han escrito todos los PDF, con 1 si un documento no se puede imprimir (no se escribe su PDF) y con 2 si hay un error en la línea de órdenes.</translation>
     </message>
     <message>
         <source>With --print-pdf: the paper, A4, Letter, Legal, A3 or A5. The default is the default page setup of the preferences, if one was stored, else the paper of the locale (Letter in the US, A4 elsewhere).</source>
-        <translation type="unfinished"></translation>
+        <translation>Con --print-pdf: el papel, A4, Letter, Legal, A3 o A5. Si no se indica, se usa la configuración de página predeterminada de las preferencias, si hay una guardada, y si no, el papel de la configuración regional (Letter en EE. UU., A4 en el resto).</translation>
     </message>
     <message>
         <source>With --print-pdf: turn the paper to landscape.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con --print-pdf: pone el papel en horizontal.</translation>
     </message>
     <message>
         <source>With --print-pdf: portrait, even if the default page setup is landscape.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con --print-pdf: en vertical, aunque la configuración de página predeterminada sea horizontal.</translation>
     </message>
     <message>
         <source>With --print-pdf: print only these pages, such as 2 or 2-3. Pages count date pages, as in the print dialog; every name page of a date page comes with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con --print-pdf: imprime solo estas páginas, como 2 o 2-3. Se cuentan las páginas de días, como en el diálogo de impresión; cada página de días lleva consigo todas sus páginas de nombres.</translation>
     </message>
     <message>
         <source>from-to</source>
-        <translation type="unfinished"></translation>
+        <translation>desde-hasta</translation>
     </message>
     <message>
         <source>With --print-pdf: how many copies of the pages to print, 1 to 999.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con --print-pdf: cuántas copias de las páginas se imprimen, de 1 a 999.</translation>
     </message>
     <message>
         <source>With --print-pdf: leave a working area at the right of the grid, whatever the preferences say.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con --print-pdf: deja una zona de anotaciones a la derecha de la cuadrícula, digan lo que digan las preferencias.</translation>
     </message>
     <message>
         <source>With --print-pdf: leave a working area at the bottom of the grid, whatever the preferences say.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con --print-pdf: deja una zona de anotaciones al pie de la cuadrícula, digan lo que digan las preferencias.</translation>
     </message>
     <message>
         <source>--paper, --landscape, --portrait, --pages, --copies and the working-area options go with --print-pdf.</source>
-        <translation type="unfinished"></translation>
+        <translation>--paper, --landscape, --portrait, --pages, --copies y las opciones de zona de anotaciones van con --print-pdf.</translation>
     </message>
     <message>
         <source>--print-pdf needs the name of the PDF file to write.</source>
-        <translation type="unfinished"></translation>
+        <translation>--print-pdf necesita el nombre del archivo PDF que se va a escribir.</translation>
     </message>
     <message>
         <source>--print-pdf needs one register document to print, or several: name them after the options.</source>
-        <translation type="unfinished"></translation>
+        <translation>--print-pdf necesita un documento de asistencia que imprimir, o varios: indícalos después de las opciones.</translation>
     </message>
     <message>
         <source>Unknown paper “%1”: use A4, Letter, Legal, A3 or A5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Papel desconocido «%1»: usa A4, Letter, Legal, A3 o A5.</translation>
     </message>
     <message>
         <source>Choose either --landscape or --portrait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige --landscape o --portrait, no los dos.</translation>
     </message>
     <message>
         <source>--pages takes a page or a range such as 2-3, counted from 1, not “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>--pages admite una página o un intervalo como 2-3, contando desde 1, no «%1».</translation>
     </message>
     <message>
         <source>--copies takes a whole number from 1 to %1, not “%2”.</source>
-        <translation type="unfinished"></translation>
+        <translation>--copies admite un número entero de 1 a %1, no «%2».</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <source>No Names</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay nombres</translation>
     </message>
     <message>
         <source>There are no names in the list</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay nombres en la lista</translation>
     </message>
     <message>
         <source>There must be at least one name in the list box before you can print a register sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Para imprimir una hoja de asistencia, la lista tiene que tener al menos un nombre</translation>
     </message>
     <message>
         <source>No days chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay días elegidos</translation>
     </message>
     <message>
         <source>You have not set a day when you see this class</source>
-        <translation type="unfinished"></translation>
+        <translation>No has marcado ningún día en que tengas esta clase</translation>
     </message>
     <message>
         <source>You must have chosen at least one day when you see the class before you can print a register sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Para imprimir una hoja de asistencia tienes que haber marcado al menos un día en que tengas la clase</translation>
     </message>
     <message>
         <source>--print-pdf prints one register document into a PDF file; to print several, name an existing folder for the PDFs instead of “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>--print-pdf imprime un documento de asistencia en un archivo PDF; para imprimir varios, indica una carpeta que exista para los PDF en lugar de «%1».</translation>
     </message>
     <message>
         <source>Two documents would both be printed to “%1”; print them into different folders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dos documentos se imprimirían en «%1»; imprímelos en carpetas distintas.</translation>
     </message>
     <message>
         <source>“%1” was not printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no se ha impreso.</translation>
     </message>
     <message>
         <source>warning: %1 The defaults are used instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>aviso: %1 Se usan los valores predeterminados.</translation>
     </message>
     <message>
         <source>warning: the default page setup of the preferences cannot be read; the locale&apos;s paper is used instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>aviso: no se puede leer la configuración de página predeterminada de las preferencias; se usa el papel de la configuración regional.</translation>
     </message>
     <message>
         <source>warning: “%1”: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>aviso: «%1»: %2</translation>
     </message>
     <message>
         <source>“%1” is the document itself; name another file for the PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» es el propio documento; indica otro archivo para el PDF.</translation>
     </message>
     <message>
         <source>The paper is too small for a register sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>El papel es demasiado pequeño para una hoja de asistencia.</translation>
     </message>
     <message>
         <source>The session of “%1” ends before it starts: there is nothing to print.</source>
-        <translation type="unfinished"></translation>
+        <translation>El periodo de «%1» termina antes de empezar: no hay nada que imprimir.</translation>
     </message>
     <message>
         <source>The register sheet has %1 page(s); the pages asked for hold none of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>La hoja de asistencia tiene %1 página(s); las páginas pedidas no incluyen ninguna.</translation>
     </message>
     <message>
         <source>Cannot write “%1”: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir «%1»: %2.</translation>
     </message>
 </context>
 <context>
     <name>PrefsFile</name>
     <message>
         <source>default holiday %1&apos;s %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 de las vacaciones predeterminadas %1</translation>
     </message>
     <message>
         <source>default event %1&apos;s %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 de la actividad predeterminada %1</translation>
     </message>
     <message>
         <source>stopping date</source>
-        <translation type="unfinished"></translation>
+        <translation>el último día de clase</translation>
     </message>
     <message>
         <source>name</source>
-        <translation type="unfinished"></translation>
+        <translation>el nombre</translation>
     </message>
     <message>
         <source>start back date</source>
-        <translation type="unfinished"></translation>
+        <translation>la vuelta a clase</translation>
     </message>
     <message>
         <source>switch</source>
-        <translation type="unfinished"></translation>
+        <translation>la casilla de activación</translation>
     </message>
     <message>
         <source>date</source>
-        <translation type="unfinished"></translation>
+        <translation>la fecha</translation>
     </message>
     <message>
         <source>the default session start date</source>
-        <translation type="unfinished"></translation>
+        <translation>el inicio del periodo predeterminado</translation>
     </message>
     <message>
         <source>the default session stop date</source>
-        <translation type="unfinished"></translation>
+        <translation>el fin del periodo predeterminado</translation>
     </message>
     <message>
         <source>the page setup length</source>
-        <translation type="unfinished"></translation>
+        <translation>la longitud de la configuración de página</translation>
     </message>
     <message>
         <source>its page setup length is negative (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>la longitud de su configuración de página es negativa (%1)</translation>
     </message>
     <message>
         <source>the page setup</source>
-        <translation type="unfinished"></translation>
+        <translation>la configuración de página</translation>
     </message>
     <message>
         <source>the right working area</source>
-        <translation type="unfinished"></translation>
+        <translation>la zona de anotaciones de la derecha</translation>
     </message>
     <message>
         <source>the bottom working area</source>
-        <translation type="unfinished"></translation>
+        <translation>la zona de anotaciones del pie</translation>
     </message>
     <message>
         <source>the default page setup switch</source>
-        <translation type="unfinished"></translation>
+        <translation>la casilla de la configuración de página predeterminada</translation>
     </message>
     <message>
         <source>the tool tip switch</source>
-        <translation type="unfinished"></translation>
+        <translation>la casilla de las ayudas emergentes</translation>
     </message>
     <message>
         <source>preferences</source>
         <extracomment>Fills &quot;after the end of the %1&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>archivo de preferencias</translation>
     </message>
     <message>
         <source>The preferences file “%1” is damaged and was not used: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de preferencias «%1» está dañado y no se ha usado: %2.</translation>
     </message>
 </context>
 <context>
     <name>PrefsStore</name>
     <message>
         <source>The preferences file “%1” cannot be opened: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el archivo de preferencias «%1»: %2.</translation>
     </message>
     <message>
         <source>%1 date(s) in “%2” were set to today&apos;s date instead. New documents get these dates: check them in Options &gt; Set Dates and use Set as default on each tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha puesto la fecha de hoy en lugar de %1 fecha(s) de «%2». Los documentos nuevos reciben estas fechas: revísalas en Opciones &gt; Establecer fechas y usa Guardar como predeterminado en cada pestaña.</translation>
     </message>
     <message>
         <source>The preferences folder “%1” cannot be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear la carpeta de preferencias «%1».</translation>
     </message>
 </context>
 <context>
     <name>PrintCommands</name>
     <message>
         <source>PDF document</source>
-        <translation type="unfinished"></translation>
+        <translation>Documento PDF</translation>
     </message>
     <message>
         <source>the register sheets</source>
-        <translation type="unfinished"></translation>
+        <translation>las hojas de asistencia</translation>
     </message>
     <message>
         <source>the printer “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>la impresora «%1»</translation>
     </message>
     <message>
         <source>The register sheets were not printed</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han impreso las hojas de asistencia</translation>
     </message>
     <message>
         <source>The print system did not accept the job for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>El sistema de impresión no ha aceptado el trabajo para %1.</translation>
     </message>
     <message>
         <source>Nothing to print</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada que imprimir</translation>
     </message>
     <message>
         <source>There is no register sheet to export</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna hoja de asistencia que exportar</translation>
     </message>
     <message>
         <source>Export as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar como PDF</translation>
     </message>
     <message>
         <source>“%1” could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido escribir «%1»</translation>
     </message>
     <message>
         <source>%1: %2. Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2. No se ha escrito nada.</translation>
     </message>
     <message>
         <source>Register sheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Hojas de asistencia</translation>
     </message>
     <message>
         <source>There is no register sheet to print</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna hoja de asistencia que imprimir</translation>
     </message>
     <message>
         <source>The paper of the page setup is too small for a register sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>El papel de la configuración de página es demasiado pequeño para una hoja de asistencia.</translation>
     </message>
     <message>
         <source>The session ends before it starts. Set the session dates with Set Dates first.</source>
-        <translation type="unfinished"></translation>
+        <translation>El periodo termina antes de empezar. Fija antes las fechas del periodo con Establecer fechas.</translation>
     </message>
     <message>
         <source>Print</source>
         <comment>title of a message</comment>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
 </context>
 <context>
@@ -1642,65 +1651,65 @@ be displayed in the list box.</source>
     <message>
         <source>row</source>
         <extracomment>Fills %1 in &quot;Same name as %1 %2&quot;: a row of a workbook.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>fila</translation>
     </message>
     <message>
         <source>line</source>
         <extracomment>Fills %1 in &quot;Same name as %1 %2&quot;: a line of a text file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>línea</translation>
     </message>
     <message>
         <source>The file is too large to be a list of pupils: it is over 5 MB. Nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo es demasiado grande para ser una lista de alumnos: ocupa más de 5 MB. No se ha importado nada.</translation>
     </message>
     <message>
         <source>The file is not a text file of names: it holds characters that no list of names has. Nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no es un archivo de texto con nombres: contiene caracteres que ninguna lista de nombres tiene. No se ha importado nada.</translation>
     </message>
     <message>
         <source>The file could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer el archivo: %1</translation>
     </message>
     <message>
         <source>Forenames</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Surname</source>
-        <translation type="unfinished"></translation>
+        <translation>Apellidos</translation>
     </message>
     <message>
         <source>Full name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre completo</translation>
     </message>
     <message>
         <source>Class</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo</translation>
     </message>
     <message>
         <source>Not used</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin usar</translation>
     </message>
     <message>
         <source>No name</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin nombre</translation>
     </message>
     <message>
         <source>Only one name</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo hay un nombre</translation>
     </message>
     <message>
         <source>Form class longer than %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo de más de %1 caracteres</translation>
     </message>
     <message>
         <source>Name already in list</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre ya está en la lista</translation>
     </message>
     <message>
         <source>Same name as %1 %2</source>
         <extracomment>%1 is the word &quot;line&quot; or &quot;row&quot; (translated), %2 its number in the file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mismo nombre que la %1 %2</translation>
     </message>
 </context>
 <context>
@@ -1708,93 +1717,93 @@ be displayed in the list box.</source>
     <message>
         <source>pupil %1&apos;s %2</source>
         <extracomment>Names a damaged field: %1 is a number, %2 a field such as &quot;surname&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%2 del alumno %1</translation>
     </message>
     <message>
         <source>holiday %1&apos;s %2</source>
         <extracomment>Names a damaged field: %1 is a number, %2 a field such as &quot;stopping date&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%2 de las vacaciones %1</translation>
     </message>
     <message>
         <source>event %1&apos;s %2</source>
         <extracomment>Names a damaged field: %1 is a number, %2 a field such as &quot;name&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%2 de la actividad %1</translation>
     </message>
     <message>
         <source>forename</source>
-        <translation type="unfinished"></translation>
+        <translation>el nombre</translation>
     </message>
     <message>
         <source>surname</source>
-        <translation type="unfinished"></translation>
+        <translation>los apellidos</translation>
     </message>
     <message>
         <source>full name</source>
-        <translation type="unfinished"></translation>
+        <translation>el nombre completo</translation>
     </message>
     <message>
         <source>form class</source>
-        <translation type="unfinished"></translation>
+        <translation>el grupo</translation>
     </message>
     <message>
         <source>the pupil count</source>
-        <translation type="unfinished"></translation>
+        <translation>el número de alumnos</translation>
     </message>
     <message>
         <source>its pupil count is negative (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>su número de alumnos es negativo (%1)</translation>
     </message>
     <message>
         <source>its pupil count (%1) is more than the file can hold</source>
-        <translation type="unfinished"></translation>
+        <translation>su número de alumnos (%1) es mayor de lo que cabe en el archivo</translation>
     </message>
     <message>
         <source>the days the class is seen</source>
-        <translation type="unfinished"></translation>
+        <translation>los días que se tiene la clase</translation>
     </message>
     <message>
         <source>stopping date</source>
-        <translation type="unfinished"></translation>
+        <translation>el último día de clase</translation>
     </message>
     <message>
         <source>start back date</source>
-        <translation type="unfinished"></translation>
+        <translation>la vuelta a clase</translation>
     </message>
     <message>
         <source>name</source>
-        <translation type="unfinished"></translation>
+        <translation>el nombre</translation>
     </message>
     <message>
         <source>switch</source>
-        <translation type="unfinished"></translation>
+        <translation>la casilla de activación</translation>
     </message>
     <message>
         <source>date</source>
-        <translation type="unfinished"></translation>
+        <translation>la fecha</translation>
     </message>
     <message>
         <source>the class name</source>
-        <translation type="unfinished"></translation>
+        <translation>el nombre de la clase</translation>
     </message>
     <message>
         <source>the session start date</source>
-        <translation type="unfinished"></translation>
+        <translation>el inicio del periodo</translation>
     </message>
     <message>
         <source>the session stop date</source>
-        <translation type="unfinished"></translation>
+        <translation>el fin del periodo</translation>
     </message>
     <message>
         <source>document</source>
-        <translation type="unfinished"></translation>
+        <translation>documento</translation>
     </message>
     <message>
         <source>“%1” is not a register document that Quillory can read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es un documento de asistencia que Quillory pueda leer: %2.</translation>
     </message>
     <message>
         <source>“%1” cannot be opened: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir «%1»: %2.</translation>
     </message>
 </context>
 <context>
@@ -1802,103 +1811,104 @@ be displayed in the list box.</source>
     <message>
         <source>Register sheet printed by Quillory</source>
         <extracomment>Printed small under every sheet.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hoja de asistencia impresa con Quillory</translation>
     </message>
     <message>
         <source>Number of pupils = %1</source>
         <extracomment>Printed under the sheet&apos;s last row; %1 is the number of pupils in the class.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Número de alumnos = %1</translation>
     </message>
     <message>
         <source>Form</source>
         <extracomment>First of two words, one above the other, heading the sheet&apos;s narrow column of form classes (a pupil&apos;s registration group): &quot;Form&quot; / &quot;Class&quot;. Keep each short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Spanish heads this column with the one word «Grupo», set on the lower line beside the form classes; the upper line stays blank.</translatorcomment>
+        <translation> </translation>
     </message>
     <message>
         <source>Class</source>
         <extracomment>Second of the two words heading the column of form classes: &quot;Form&quot; / &quot;Class&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Grupo</translation>
     </message>
     <message>
         <source>= Holiday</source>
         <extracomment>The key beside a grey square on the sheet: grey columns are holidays.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>= Vacaciones</translation>
     </message>
     <message>
         <source>= an Event</source>
         <extracomment>The key beside a dark square on the sheet: dark columns are events.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>= Actividad</translation>
     </message>
 </context>
 <context>
     <name>SafeSave</name>
     <message>
         <source>not every byte could be written</source>
-        <translation type="unfinished"></translation>
+        <translation>no se han podido escribir todos los bytes</translation>
     </message>
     <message>
         <source>its contents could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>no se ha podido escribir su contenido</translation>
     </message>
     <message>
         <source>“%1” could not be saved: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido guardar «%1»: %2.</translation>
     </message>
 </context>
 <context>
     <name>SheetOutput</name>
     <message>
         <source>the PDF could not be drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>no se ha podido dibujar el PDF</translation>
     </message>
 </context>
 <context>
     <name>SingleInstance</name>
     <message>
         <source>not an absolute path</source>
-        <translation type="unfinished"></translation>
+        <translation>no es una ruta absoluta</translation>
     </message>
     <message>
         <source>no such file</source>
-        <translation type="unfinished"></translation>
+        <translation>no existe el archivo</translation>
     </message>
     <message>
         <source>not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo</translation>
     </message>
     <message>
         <source>not readable</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer</translation>
     </message>
 </context>
 <context>
     <name>StyledEditField</name>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor&amp;tar</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pegar</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar todo</translation>
     </message>
 </context>
 <context>
     <name>TextDecoding</name>
     <message>
         <source>UTF-8 with byte order mark</source>
-        <translation type="unfinished"></translation>
+        <translation>UTF-8 con marca de orden de bytes (BOM)</translation>
     </message>
 </context>
 <context>
@@ -1906,12 +1916,12 @@ be displayed in the list box.</source>
     <message>
         <source>Turn Tool Tips Off</source>
         <extracomment>An Options menu item, shown while tool tips are on.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar ayudas emergentes</translation>
     </message>
     <message>
         <source>Turn Tool Tips On</source>
         <extracomment>An Options menu item, shown while tool tips are off.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Activar ayudas emergentes</translation>
     </message>
 </context>
 <context>
@@ -1919,425 +1929,429 @@ be displayed in the list box.</source>
     <message>
         <source>Can&apos;t Undo</source>
         <extracomment>The Edit menu&apos;s Undo item when there is nothing to undo.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede deshacer</translation>
     </message>
     <message>
         <source>Can&apos;t Redo</source>
         <extracomment>The Edit menu&apos;s Redo item when there is nothing to redo.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede rehacer</translation>
     </message>
     <message>
         <source>Undo %1</source>
         <extracomment>An Edit menu item; %1 names the change to take back, e.g. Typing.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer %1</translation>
     </message>
     <message>
         <source>Redo %1</source>
         <extracomment>An Edit menu item; %1 names the change to make again, e.g. Typing.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rehacer %1</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>importación</translation>
     </message>
     <message>
         <source>Student Name Field Text</source>
-        <translation type="unfinished"></translation>
+        <translation>texto del nombre del alumno</translation>
     </message>
     <message>
         <source>Form Class Field Text</source>
-        <translation type="unfinished"></translation>
+        <translation>texto del grupo</translation>
     </message>
     <message>
         <source>Class Name Field Text</source>
-        <translation type="unfinished"></translation>
+        <translation>texto del nombre de la clase</translation>
     </message>
     <message>
         <source>List Box Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>borrado en la lista</translation>
     </message>
     <message>
         <source>Drag</source>
-        <translation type="unfinished"></translation>
+        <translation>arrastre</translation>
     </message>
     <message>
         <source>Checkbox</source>
-        <translation type="unfinished"></translation>
+        <translation>casilla</translation>
     </message>
     <message>
         <source>Typing</source>
-        <translation type="unfinished"></translation>
+        <translation>escritura</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>borrado</translation>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>estilo</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>pegado</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>borrado</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>inserción</translation>
     </message>
     <message>
         <source>Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>selección</translation>
     </message>
 </context>
 <context>
     <name>UndoWindow</name>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rehacer</translation>
     </message>
     <message>
         <source>&amp;Close</source>
         <comment>menu item: close the window</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerrar</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar</translation>
     </message>
 </context>
 <context>
     <name>ZipDirectory</name>
     <message>
         <source>The file is not a workbook that can be read: its table of contents is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no es un libro que se pueda leer: su índice interno está dañado.</translation>
     </message>
     <message>
         <source>The file is not a workbook that can be read: it is packed in a way meant for far larger files.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no es un libro que se pueda leer: está empaquetado de una forma pensada para archivos mucho más grandes.</translation>
     </message>
 </context>
 <context>
     <name>aClass</name>
     <message>
         <source>Event %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Actividad %1</translation>
     </message>
     <message>
         <source>Holiday %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vacaciones %1</translation>
     </message>
 </context>
 <context>
     <name>aboutWindow</name>
     <message>
         <source>About Quillory</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Quillory</translation>
     </message>
     <message>
         <source>Register sheets for school teachers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hojas de asistencia para el profesorado.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Version %1 for Linux</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión %1 para Linux</translation>
     </message>
     <message>
         <source>Quillory logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Logotipo de Quillory</translation>
     </message>
     <message>
         <source>Quillory&apos;s translators</source>
         <extracomment>Names the people who translated Quillory into each language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>los traductores de Quillory</translation>
     </message>
     <message>
         <source>Translations:</source>
         <extracomment>Heads the list of languages and who translated Quillory into them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Traducciones:</translation>
     </message>
 </context>
 <context>
     <name>calendarPU</name>
     <message>
         <source>Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendario</translation>
     </message>
     <message>
         <source>Year back</source>
-        <translation type="unfinished"></translation>
+        <translation>Año anterior</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Año</translation>
     </message>
     <message>
         <source>Year forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Año siguiente</translation>
     </message>
     <message>
         <source>Month back</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes anterior</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes</translation>
     </message>
     <message>
         <source>Month forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes siguiente</translation>
     </message>
     <message>
         <source>Days of the month</source>
-        <translation type="unfinished"></translation>
+        <translation>Días del mes</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoy</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>exportWindow</name>
     <message>
         <source>Export Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar nombres</translation>
     </message>
     <message>
         <source>Include Forename(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluir nombre(s)</translation>
     </message>
     <message>
         <source>When checked, the forenames of the list of names will be included in the exported file</source>
-        <translation type="unfinished"></translation>
+        <translation>Si está marcada, el archivo exportado incluirá el nombre de cada alumno de la lista</translation>
     </message>
     <message>
         <source>Include Surname</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluir apellidos</translation>
     </message>
     <message>
         <source>When checked, the surname of the list of names will be included in the exported file</source>
-        <translation type="unfinished"></translation>
+        <translation>Si está marcada, el archivo exportado incluirá los apellidos de cada alumno de la lista</translation>
     </message>
     <message>
         <source>Include Full Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluir nombre completo</translation>
     </message>
     <message>
         <source>When checked, the full name of the list of names will be included in the exported file</source>
-        <translation type="unfinished"></translation>
+        <translation>Si está marcada, el archivo exportado incluirá el nombre completo de cada alumno de la lista</translation>
     </message>
     <message>
         <source>Include Form Class</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluir grupo</translation>
     </message>
     <message>
         <source>When checked, the form class will
 be included in the exported file</source>
-        <translation type="unfinished"></translation>
+        <translation>Si está marcada, el archivo exportado
+incluirá el grupo</translation>
     </message>
     <message>
         <source>Export</source>
         <extracomment>A button: write the chosen items to a file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>Click here to export the selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic aquí para exportar los datos marcados</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Click here to close the window
 without exporting</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic aquí para cerrar la ventana
+sin exportar</translation>
     </message>
     <message>
         <source>No items have been selected to export</source>
-        <translation type="unfinished"></translation>
+        <translation>No has marcado nada para exportar</translation>
     </message>
 </context>
 <context>
     <name>inputBox</name>
     <message>
         <source>New Holiday Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo nombre de las vacaciones</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>prefsWindow</name>
     <message>
         <source>The program allows a single digit within the form/registration class to be increased or decreased. This is particularly useful where a class contains a year group. e.g 2.X where the initial character is a digit that denotes that the class is a second year class. If you have the same class the following year when it is known as 3.X then a simple menu choice enables you to update the whole class to this new value.</source>
-        <translation type="unfinished"></translation>
+        <translation>El programa permite subir o bajar una sola cifra del grupo. Es muy útil cuando el grupo incluye el curso, por ejemplo 2.X, donde el primer carácter es una cifra que indica que el grupo es de segundo curso. Si al año siguiente tienes el mismo grupo y pasa a llamarse 3.X, basta con elegir una opción del menú para actualizar toda la clase.</translation>
     </message>
     <message>
         <source>The popup menus below allow you to choose which character will be updated and its minimum and maximum allowed value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con los menús de abajo puedes elegir qué carácter se actualiza y sus valores mínimo y máximo.</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferencias</translation>
     </message>
     <message>
         <source>Printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Impresión</translation>
     </message>
     <message>
         <source>Form/Reg Class</source>
         <extracomment>A tab about the form class (a pupil&apos;s registration group).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Grupo</translation>
     </message>
     <message>
         <source>Tool Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayudas emergentes</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Select this to leave a blank area, for teacher
 use, at the right hand side of the printed page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marca esta casilla para dejar una zona en blanco,
+para el profesor, a la derecha de la hoja impresa.</translation>
     </message>
     <message>
         <source>Select this to leave a blank area, for teacher
 use, at the bottom of the printed page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marca esta casilla para dejar una zona en blanco,
+para el profesor, al pie de la hoja impresa.</translation>
     </message>
     <message>
         <source>Selecting the checkbox below will leave an area at the right hand side of the printed sheet free of date columns thus giving you space to use as you see fit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si marcas la casilla de abajo, la parte derecha de la hoja impresa quedará libre de columnas de días, con espacio para lo que quieras.</translation>
     </message>
     <message>
         <source>Working area at right of printed page</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona de anotaciones a la derecha de la hoja</translation>
     </message>
     <message>
         <source>Selecting the checkbox below will leave an area at the bottom of the printed sheet free of rows thus giving you space to use as you see fit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si marcas la casilla de abajo, la parte de abajo de la hoja impresa quedará libre de filas, con espacio para lo que quieras.</translation>
     </message>
     <message>
         <source>Working area at bottom of printed page</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona de anotaciones al pie de la hoja</translation>
     </message>
     <message>
         <source>Set the page orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir la orientación de la página</translation>
     </message>
     <message>
         <source>Label:</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiqueta:</translation>
     </message>
     <message>
         <source>Page orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientación de la página</translation>
     </message>
     <message>
         <source>Character</source>
-        <translation type="unfinished"></translation>
+        <translation>Carácter</translation>
     </message>
     <message>
         <source>First</source>
         <extracomment>Which character of the form class the Options menu increases: the first, the second...</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Primero</translation>
     </message>
     <message>
         <source>Second</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundo</translation>
     </message>
     <message>
         <source>Third</source>
-        <translation type="unfinished"></translation>
+        <translation>Tercero</translation>
     </message>
     <message>
         <source>Fourth</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuarto</translation>
     </message>
     <message>
         <source>Fifth</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinto</translation>
     </message>
     <message>
         <source>Sixth</source>
-        <translation type="unfinished"></translation>
+        <translation>Sexto</translation>
     </message>
     <message>
         <source>Min. Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor mín.</translation>
     </message>
     <message>
         <source>Max. Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor máx.</translation>
     </message>
     <message>
         <source>Show Tool Tips at Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar ayudas emergentes al iniciar</translation>
     </message>
     <message>
         <source>Orientation is set to Portrait</source>
-        <translation type="unfinished"></translation>
+        <translation>La orientación es vertical</translation>
     </message>
     <message>
         <source>Orientation is set to Landscape</source>
-        <translation type="unfinished"></translation>
+        <translation>La orientación es horizontal</translation>
     </message>
     <message>
         <source>The preferences could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han podido guardar las preferencias</translation>
     </message>
     <message>
         <source>The changes hold until Quillory quits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los cambios duran hasta que salgas de Quillory.</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>System</source>
         <extracomment>The language choice that follows the desktop&apos;s language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sistema</translation>
     </message>
     <message>
         <source>&amp;Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Idioma:</translation>
     </message>
     <message>
         <source>Quillory speaks the chosen language from the next time it starts. System follows the language of the desktop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillory usará el idioma elegido a partir de la próxima vez que se inicie. Sistema sigue el idioma del escritorio.</translation>
     </message>
 </context>
 </TS>

@@ -5,44 +5,44 @@
     <name>App</name>
     <message>
         <source>Some dates replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>Dates remplacées</translation>
     </message>
     <message>
         <source>Some default dates in your preferences could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Certaines dates par défaut de vos préférences n&apos;ont pas pu être lues.</translation>
     </message>
     <message>
         <source>Preferences not read</source>
-        <translation type="unfinished"></translation>
+        <translation>Préférences non lues</translation>
     </message>
     <message>
         <source>Your preferences could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos préférences n&apos;ont pas pu être lues.</translation>
     </message>
     <message>
         <source>Quillory has started with its default preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillory a démarré avec ses préférences par défaut.</translation>
     </message>
     <message>
         <source>Unexpected error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur inattendue</translation>
     </message>
     <message>
         <source>Something went wrong: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Un problème est survenu : %1</translation>
     </message>
     <message>
         <source>Quillory is still running and your document is still open; save it to keep your changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillory fonctionne toujours et votre registre est toujours ouvert ; enregistrez-le pour garder vos modifications.</translation>
     </message>
     <message>
         <source>Class List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des élèves</translation>
     </message>
     <message>
         <source>Import</source>
         <comment>title of the file dialog that imports pupils</comment>
-        <translation type="unfinished"></translation>
+        <translation>Importer</translation>
     </message>
 </context>
 <context>
@@ -50,674 +50,676 @@
     <message>
         <source>Holiday</source>
         <extracomment>The kind of a calendar entry: a holiday (days off school) or an event (one day).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vacances</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Événement</translation>
     </message>
     <message>
         <source>Imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Importé</translation>
     </message>
     <message>
         <source>Not imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Non importé</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>First day</source>
-        <translation type="unfinished"></translation>
+        <translation>Premier jour</translation>
     </message>
     <message>
         <source>Last day</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernier jour</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
 </context>
 <context>
     <name>ClassDocument</name>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans titre</translation>
     </message>
 </context>
 <context>
     <name>ClassListFile</name>
     <message>
         <source>The file is too large to be a list of pupils: it is over %1 MB. Nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est trop gros pour une liste d&apos;élèves : il dépasse %1 Mo. Rien n&apos;a été importé.</translation>
     </message>
     <message>
         <source>The file could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n&apos;a pas pu être lu : %1</translation>
     </message>
     <message>
         <source>The workbook has no sheets. Nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le classeur n&apos;a aucune feuille. Rien n&apos;a été importé.</translation>
     </message>
     <message>
         <source>The file is not a text file of names nor a workbook: it holds characters that no list of names has. Nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n&apos;est ni un fichier texte de noms ni un classeur : il contient des caractères qu&apos;aucune liste de noms ne contient. Rien n&apos;a été importé.</translation>
     </message>
 </context>
 <context>
     <name>ClassListImport</name>
     <message>
         <source>Not imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Non importé</translation>
     </message>
     <message>
         <source>No pupils were imported from “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun élève n&apos;a été importé de « %1 ».</translation>
     </message>
 </context>
 <context>
     <name>ClassListPreview</name>
     <message>
         <source>Import pupils</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer des élèves</translation>
     </message>
     <message>
         <source>Pupils from “%1”. Choose what each column holds; rows marked “Not imported” are left out. Nothing changes until you press OK.</source>
-        <translation type="unfinished"></translation>
+        <translation>Élèves de « %1 ». Choisissez ce que contient chaque colonne ; les lignes marquées « Non importé » sont laissées de côté. Rien ne change avant que vous appuyiez sur OK.</translation>
     </message>
     <message>
         <source>Import each column as:</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer chaque colonne comme :</translation>
     </message>
     <message>
         <source>File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier :</translation>
     </message>
     <message>
         <source>&amp;Sheet:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Feuille :</translation>
     </message>
     <message>
         <source>Se&amp;parator:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sé&amp;parateur :</translation>
     </message>
     <message>
         <source>Character s&amp;et:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jeu de caractères :</translation>
     </message>
     <message>
         <source>Headings in &amp;row:</source>
-        <translation type="unfinished"></translation>
+        <translation>En-&amp;têtes à la ligne :</translation>
     </message>
     <message>
         <source>Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuille</translation>
     </message>
     <message>
         <source>Separator</source>
-        <translation type="unfinished"></translation>
+        <translation>Séparateur</translation>
     </message>
     <message>
         <source>Comma</source>
-        <translation type="unfinished"></translation>
+        <translation>Virgule</translation>
     </message>
     <message>
         <source>Semicolon</source>
-        <translation type="unfinished"></translation>
+        <translation>Point-virgule</translation>
     </message>
     <message>
         <source>Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabulation</translation>
     </message>
     <message>
         <source>None: one name a line</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun : un nom par ligne</translation>
     </message>
     <message>
         <source>Character set</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeu de caractères</translation>
     </message>
     <message>
         <source>Headings in row</source>
-        <translation type="unfinished"></translation>
+        <translation>En-têtes à la ligne</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune</translation>
     </message>
     <message>
         <source>Rows to import</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes à importer</translation>
     </message>
     <message>
         <source>Import column %1 (%2) as</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer la colonne %1 (%2) comme</translation>
     </message>
     <message>
         <source>1 pupil will be added.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 élève sera ajouté.</translation>
     </message>
     <message>
         <source>%1 pupils will be added.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 élèves seront ajoutés.</translation>
     </message>
     <message>
         <source>1 row will not be imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 ligne ne sera pas importée.</translation>
     </message>
     <message>
         <source>%1 rows will not be imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lignes ne seront pas importées.</translation>
     </message>
 </context>
 <context>
     <name>ClassListPreviewModel</name>
     <message>
         <source>A date</source>
-        <translation type="unfinished"></translation>
+        <translation>Une date</translation>
     </message>
     <message>
         <source>A number</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nombre</translation>
     </message>
     <message>
         <source>A true or false value</source>
-        <translation type="unfinished"></translation>
+        <translation>Une valeur vrai ou faux</translation>
     </message>
     <message>
         <source>Forename(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prénom(s)</translation>
     </message>
     <message>
         <source>Surname</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Full name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom complet</translation>
     </message>
     <message>
         <source>Form class</source>
-        <translation type="unfinished"></translation>
+        <translation>Division</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorer</translation>
     </message>
     <message>
         <source>%1 where a name should be</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 à la place d&apos;un nom</translation>
     </message>
     <message>
         <source>Empty row</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne vide</translation>
     </message>
     <message>
         <source>No column is chosen for the names</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune colonne n&apos;est choisie pour les noms</translation>
     </message>
     <message>
         <source>Not imported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non importé : %1</translation>
     </message>
     <message>
         <source>Adds %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoute %1</translation>
     </message>
     <message>
         <source>Adds %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoute %1, %2</translation>
     </message>
     <message>
         <source>Column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonne %1</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>Register sheets for school teachers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuilles d&apos;appel pour les enseignants.</translation>
     </message>
     <message>
         <source>A register document (.qld) to open, or to print with --print-pdf.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un registre (.qld) à ouvrir, ou à imprimer avec --print-pdf.</translation>
     </message>
 </context>
 <context>
     <name>DateImport</name>
     <message>
         <source>Dates not imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Dates non importées</translation>
     </message>
     <message>
         <source>The dates could not be imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les dates n&apos;ont pas pu être importées.</translation>
     </message>
     <message>
         <source>Import dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer des dates</translation>
     </message>
     <message>
         <source>Some dates replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>Dates remplacées</translation>
     </message>
     <message>
         <source>Dates read one way of several</source>
-        <translation type="unfinished"></translation>
+        <translation>Dates lues de plusieurs façons possibles</translation>
     </message>
     <message>
         <source>Check the dates imported from “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiez les dates importées de « %1 ».</translation>
     </message>
 </context>
 <context>
     <name>DateText</name>
     <message>
         <source>month/day/year</source>
-        <translation type="unfinished"></translation>
+        <translation>mois/jour/année</translation>
     </message>
     <message>
         <source>year/month/day</source>
-        <translation type="unfinished"></translation>
+        <translation>année/mois/jour</translation>
     </message>
     <message>
         <source>day/month/year</source>
-        <translation type="unfinished"></translation>
+        <translation>jour/mois/année</translation>
     </message>
 </context>
 <context>
     <name>DatesExport</name>
     <message>
         <source>Export dates as iCalendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les dates en iCalendar</translation>
     </message>
     <message>
         <source>Term dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendrier scolaire</translation>
     </message>
     <message>
         <source>the exported dates</source>
-        <translation type="unfinished"></translation>
+        <translation>les dates exportées</translation>
     </message>
     <message>
         <source>The dates could not be exported</source>
-        <translation type="unfinished"></translation>
+        <translation>Les dates n&apos;ont pas pu être exportées</translation>
     </message>
 </context>
 <context>
     <name>DatesWindow</name>
     <message>
         <source>Type in the new name for this holiday and then click on the &apos;OK&apos; button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapez le nouveau nom de ces vacances, puis cliquez sur le bouton « OK ».</translation>
     </message>
     <message>
         <source>Type in the new name for this event and then click on the &apos;OK&apos; button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapez le nouveau nom de cet événement, puis cliquez sur le bouton « OK ».</translation>
     </message>
     <message>
         <source>Set Dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir les dates</translation>
     </message>
     <message>
         <source>Dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Dates</translation>
     </message>
     <message>
         <source>Session dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Période</translation>
     </message>
     <message>
         <source>Holiday dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Vacances</translation>
     </message>
     <message>
         <source>Event dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Événements</translation>
     </message>
     <message>
         <source>Session Start Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Début de la période</translation>
     </message>
     <message>
         <source>Session Stop Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin de la période</translation>
     </message>
     <message>
         <source>Stopping Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin des cours</translation>
     </message>
     <message>
         <source>Start Back date</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprise des cours</translation>
     </message>
     <message>
         <source>Name of holiday %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom des vacances %1</translation>
     </message>
     <message>
         <source>Stopping date of holiday %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin des cours des vacances %1</translation>
     </message>
     <message>
         <source>Start back date of holiday %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprise des cours des vacances %1</translation>
     </message>
     <message>
         <source>Holiday %1 enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Vacances %1 activées</translation>
     </message>
     <message>
         <source>Name of event %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de l&apos;événement %1</translation>
     </message>
     <message>
         <source>Date of event %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de l&apos;événement %1</translation>
     </message>
     <message>
         <source>Event %1 enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Événement %1 activé</translation>
     </message>
     <message>
         <source>Set as default session dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir comme dates de période par défaut</translation>
     </message>
     <message>
         <source>Set as default holiday names and dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir comme vacances par défaut</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <source>Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>Trier</translation>
     </message>
     <message>
         <source>All on</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout activer</translation>
     </message>
     <message>
         <source>All off</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout désactiver</translation>
     </message>
     <message>
         <source>Close</source>
         <extracomment>A button that closes the dates window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>The name of this holiday. Double click on the name to edit it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom de ces vacances. Double-cliquez sur le nom pour le modifier.</translation>
     </message>
     <message>
         <source>The date that we stop for this holiday. Click on this edit field to display the calendar and set the date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dernier jour de cours avant ces vacances. Cliquez sur ce champ pour afficher le calendrier et choisir la date.</translation>
     </message>
     <message>
         <source>The date that we start back after this holiday. Click on this edit field to display the calendar and set the date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jour de la reprise des cours après ces vacances. Cliquez sur ce champ pour afficher le calendrier et choisir la date.</translation>
     </message>
     <message>
         <source>Click here to enable or disable this holiday</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez ici pour activer ou désactiver ces vacances</translation>
     </message>
     <message>
         <source>The name of this event. Double click on the name to edit it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom de cet événement. Double-cliquez sur le nom pour le modifier.</translation>
     </message>
     <message>
         <source>The date of this event. Click on this edit field to display the calendar and set the date.</source>
-        <translation type="unfinished"></translation>
+        <translation>La date de cet événement. Cliquez sur ce champ pour afficher le calendrier et choisir la date.</translation>
     </message>
     <message>
         <source>Click here to enable or disable this event</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez ici pour activer ou désactiver cet événement</translation>
     </message>
     <message>
         <source>The date on which you want the register sheet to commence. Click on this edit field to display the calendar and set the date.</source>
-        <translation type="unfinished"></translation>
+        <translation>La date à laquelle la feuille d&apos;appel doit commencer. Cliquez sur ce champ pour afficher le calendrier et choisir la date.</translation>
     </message>
     <message>
         <source>The date on which you want the register sheet to finish. Click on this edit field to display the calendar and set the date.</source>
-        <translation type="unfinished"></translation>
+        <translation>La date à laquelle la feuille d&apos;appel doit se terminer. Cliquez sur ce champ pour afficher le calendrier et choisir la date.</translation>
     </message>
     <message>
         <source>Click here to set the contents of this tab back to the values that existed when the window was opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez ici pour remettre le contenu de cet onglet tel qu&apos;il était à l&apos;ouverture de la fenêtre</translation>
     </message>
     <message>
         <source>Click here to sort the above dates
 into chronological order</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez ici pour trier les dates ci-dessus
+dans l&apos;ordre chronologique</translation>
     </message>
     <message>
         <source>Click here to enable all of the above dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez ici pour activer toutes les dates ci-dessus</translation>
     </message>
     <message>
         <source>Click here to disable all of the above dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez ici pour désactiver toutes les dates ci-dessus</translation>
     </message>
     <message>
         <source>Click here to close the window</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez ici pour fermer la fenêtre</translation>
     </message>
     <message>
         <source>Click here to make the above names and dates the default holiday names and dates for all new register sheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez ici pour que les noms et dates ci-dessus deviennent les vacances par défaut de toutes les nouvelles feuilles d&apos;appel</translation>
     </message>
     <message>
         <source>Set as default event names and dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir comme événements par défaut</translation>
     </message>
     <message>
         <source>Click here to make the above names and dates the default event names and dates for all new register sheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez ici pour que les noms et dates ci-dessus deviennent les événements par défaut de toutes les nouvelles feuilles d&apos;appel</translation>
     </message>
     <message>
         <source>Click here to make the above dates the
 default dates for all new register sheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez ici pour que les dates ci-dessus deviennent les
+dates par défaut de toutes les nouvelles feuilles d&apos;appel</translation>
     </message>
     <message>
         <source>Defaults not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs par défaut non enregistrées</translation>
     </message>
     <message>
         <source>The default dates could not be saved in the preferences file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les dates par défaut n&apos;ont pas pu être enregistrées dans le fichier des préférences.</translation>
     </message>
     <message>
         <source>Throw away changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Abandonner les modifications ?</translation>
     </message>
     <message>
         <source>&amp;Throw away</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abandonner</translation>
     </message>
     <message>
         <source>&amp;Don&apos;t do it</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ne pas le faire</translation>
     </message>
     <message>
         <source>Really throw away all the changes that you have made to the holidays?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment abandonner toutes les modifications faites aux vacances ?</translation>
     </message>
     <message>
         <source>All changes made to the holidays since the window was opened will be lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les modifications faites aux vacances depuis l&apos;ouverture de la fenêtre seront perdues</translation>
     </message>
     <message>
         <source>Really throw away all the changes that you have made to the events?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment abandonner toutes les modifications faites aux événements ?</translation>
     </message>
     <message>
         <source>All changes made to the events since the window was opened will be lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les modifications faites aux événements depuis l&apos;ouverture de la fenêtre seront perdues</translation>
     </message>
     <message>
         <source>Really throw away all the changes that you have made to the session dates?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment abandonner toutes les modifications faites aux dates de la période ?</translation>
     </message>
     <message>
         <source>All changes made to the dates since the window was opened will be lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les modifications faites aux dates depuis l&apos;ouverture de la fenêtre seront perdues</translation>
     </message>
     <message>
         <source>Click here to make the above dates the default dates for all new register sheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez ici pour que les dates ci-dessus deviennent les dates par défaut de toutes les nouvelles feuilles d&apos;appel</translation>
     </message>
 </context>
 <context>
     <name>DialogService</name>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Replace File</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer le fichier</translation>
     </message>
     <message>
         <source>“%1” already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » existe déjà</translation>
     </message>
     <message>
         <source>Do you want to replace it with %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous le remplacer par %1 ?</translation>
     </message>
     <message>
         <source>&amp;Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Remplacer</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>Any File (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers (*)</translation>
     </message>
 </context>
 <context>
     <name>DocumentCommands</name>
     <message>
         <source>Do you want to save changes to this document before creating a new one?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous enregistrer les modifications de ce registre avant d&apos;en créer un nouveau ?</translation>
     </message>
     <message>
         <source>Do you want to save changes to this document before opening another one?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous enregistrer les modifications de ce registre avant d&apos;en ouvrir un autre ?</translation>
     </message>
     <message>
         <source>Do you want to save changes to this document before quitting?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous enregistrer les modifications de ce registre avant de quitter ?</translation>
     </message>
     <message>
         <source>Do you want to save the changes to the current document before opening another one?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous enregistrer les modifications du registre ouvert avant d&apos;en ouvrir un autre ?</translation>
     </message>
     <message>
         <source>If you don&apos;t save, your changes will be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si vous n&apos;enregistrez pas, vos modifications seront perdues.</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer</translation>
     </message>
     <message>
         <source>&amp;Don&apos;t Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ne pas enregistrer</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>Really throw away all the changes you have made?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment abandonner toutes vos modifications ?</translation>
     </message>
     <message>
         <source>This action will revert to the last saved version of the current file and result in all changes made since it was last saved being lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette action revient à la dernière version enregistrée du fichier ouvert : toutes les modifications faites depuis le dernier enregistrement seront perdues</translation>
     </message>
     <message>
         <source>&amp;Revert</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Revenir</translation>
     </message>
     <message>
         <source>&amp;Don&apos;t do it</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ne pas le faire</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous</translation>
     </message>
     <message>
         <source>this document</source>
-        <translation type="unfinished"></translation>
+        <translation>ce registre</translation>
     </message>
     <message>
         <source>Not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Non enregistré</translation>
     </message>
     <message>
         <source>The document could not be saved as “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le registre n&apos;a pas pu être enregistré sous « %1 ».</translation>
     </message>
     <message>
         <source>Your changes are still open in Quillory. Try saving to another folder with Save As.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos modifications sont toujours ouvertes dans Quillory. Essayez de les enregistrer dans un autre dossier avec Enregistrer sous.</translation>
     </message>
     <message>
         <source>Not opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Non ouvert</translation>
     </message>
     <message>
         <source>The document could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le registre n&apos;a pas pu être ouvert.</translation>
     </message>
     <message>
         <source>Some dates replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>Dates remplacées</translation>
     </message>
     <message>
         <source>Dates read one way of several</source>
-        <translation type="unfinished"></translation>
+        <translation>Dates lues de plusieurs façons possibles</translation>
     </message>
     <message>
         <source>Check the dates of “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiez les dates de « %1 ».</translation>
     </message>
     <message>
         <source>Open</source>
         <comment>title of the file dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
 </context>
 <context>
     <name>ExceptionReporter</name>
     <message>
         <source>An unknown error occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur inconnue s&apos;est produite.</translation>
     </message>
     <message>
         <source>Unexpected error in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur inattendue dans %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -725,916 +727,923 @@ default dates for all new register sheets</source>
     <message>
         <source>Export Names</source>
         <extracomment>The save dialog&apos;s title, then the file name it suggests.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les noms</translation>
     </message>
     <message>
         <source>Exported names</source>
-        <translation type="unfinished"></translation>
+        <translation>Noms exportés</translation>
     </message>
     <message>
         <source>the exported names</source>
         <extracomment>Completes &quot;Do you want to replace it with %1?&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>les noms exportés</translation>
     </message>
     <message>
         <source>The names could not be exported</source>
-        <translation type="unfinished"></translation>
+        <translation>Les noms n&apos;ont pas pu être exportés</translation>
     </message>
 </context>
 <context>
     <name>FieldReader</name>
     <message>
         <source>it ends early, in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>il s&apos;arrête trop tôt (%1)</translation>
     </message>
     <message>
         <source>there are unexpected bytes after the end of the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>des octets inattendus suivent la fin des données (%1)</translation>
     </message>
 </context>
 <context>
     <name>FileDates</name>
     <message>
         <source>%1, the way this computer writes dates</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, la façon dont cet ordinateur écrit les dates</translation>
     </message>
     <message>
         <source>The dates in this file could be read in more than one way. They were read as %1, so %2 is %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Les dates de ce fichier pouvaient être lues de plusieurs façons. Elles ont été lues comme %1 : %2 est donc le %3</translation>
     </message>
     <message>
         <source>; read as %1, it would be %2</source>
-        <translation type="unfinished"></translation>
+        <translation> ; lu comme %1, ce serait le %2</translation>
     </message>
     <message>
         <source>%1 date(s) in this file could not be read in any form and were set to today, %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 date(s) de ce fichier n&apos;ont pu être lues sous aucune forme et ont été remplacées par la date du jour, le %2.</translation>
     </message>
     <message>
         <source>Check the session, holiday and event dates with Options &gt; Set Dates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiez les dates de la période, des vacances et des événements avec Options &gt; Définir les dates.</translation>
     </message>
 </context>
 <context>
     <name>FileExport</name>
     <message>
         <source>“%1” could not be written: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n&apos;a pas pu être écrit : %2.</translation>
     </message>
 </context>
 <context>
     <name>FileTypes</name>
     <message>
         <source>Quillory Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Registre Quillory</translation>
     </message>
     <message>
         <source>Quillory Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Préférences de Quillory</translation>
     </message>
     <message>
         <source>Register documents and calendars</source>
-        <translation type="unfinished"></translation>
+        <translation>Registres et calendriers</translation>
     </message>
     <message>
         <source>application/text</source>
         <extracomment>The type of the exported names file, as the save dialog names it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fichier texte</translation>
     </message>
 </context>
 <context>
     <name>HelpPages</name>
     <message>
         <source>Help Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide introuvable</translation>
     </message>
     <message>
         <source>The help pages of Quillory cannot be found</source>
-        <translation type="unfinished"></translation>
+        <translation>Les pages d&apos;aide de Quillory sont introuvables</translation>
     </message>
     <message>
         <source>Quillory looked for “%1” in these folders:</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillory a cherché « %1 » dans ces dossiers :</translation>
     </message>
     <message>
         <source>Installing Quillory again puts the help back in place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinstaller Quillory remet l&apos;aide en place.</translation>
     </message>
     <message>
         <source>No Web Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun navigateur web</translation>
     </message>
     <message>
         <source>The help could not be shown in a web browser</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;aide n&apos;a pas pu être affichée dans un navigateur web</translation>
     </message>
     <message>
         <source>Quillory asked the desktop to open the help, but no web browser took it. You can open this page in a browser yourself:</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillory a demandé au bureau d&apos;ouvrir l&apos;aide, mais aucun navigateur web ne s&apos;en est chargé. Vous pouvez ouvrir vous-même cette page dans un navigateur :</translation>
     </message>
 </context>
 <context>
     <name>ICalendarPreview</name>
     <message>
         <source>Import dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer des dates</translation>
     </message>
     <message>
         <source>These entries of “%1” fall within the session, %2 to %3. The ticked ones replace the holidays and events of the class; whole-day entries are proposed as holidays, entries at a time of day as events.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces entrées de « %1 » tombent dans la période, du %2 au %3. Celles qui sont cochées remplacent les vacances et les événements de la classe ; les entrées sur des journées entières sont proposées comme vacances, celles à une heure précise comme événements.</translation>
     </message>
     <message>
         <source>Entries to import</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrées à importer</translation>
     </message>
     <message>
         <source>Only ten holidays and ten events fit in a class: the later ones are left unticked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une classe ne contient que dix périodes de vacances et dix événements : les dernières entrées restent décochées.</translation>
     </message>
     <message>
         <source>Ten holidays are already ticked, as many as a class holds: untick one first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dix périodes de vacances sont déjà cochées, le maximum pour une classe : décochez-en d&apos;abord une.</translation>
     </message>
     <message>
         <source>Ten events are already ticked, as many as a class holds: untick one first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dix événements sont déjà cochés, le maximum pour une classe : décochez-en d&apos;abord un.</translation>
     </message>
 </context>
 <context>
     <name>ICalendarReader</name>
     <message>
         <source>an entry lasts longer than ten years</source>
-        <translation type="unfinished"></translation>
+        <translation>une entrée dure plus de dix ans</translation>
     </message>
     <message>
         <source>a repeat rule cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>une règle de répétition est illisible</translation>
     </message>
     <message>
         <source>an entry repeats too often to be a school&apos;s calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>une entrée se répète trop souvent pour un calendrier scolaire</translation>
     </message>
     <message>
         <source>an entry has no start date</source>
-        <translation type="unfinished"></translation>
+        <translation>une entrée n&apos;a pas de date de début</translation>
     </message>
     <message>
         <source>an entry has a start date that cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>une entrée a une date de début illisible</translation>
     </message>
     <message>
         <source>Holiday</source>
-        <translation type="unfinished"></translation>
+        <translation>Vacances</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Événement</translation>
     </message>
     <message>
         <source>“%1” is not an iCalendar file.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n&apos;est pas un fichier iCalendar.</translation>
     </message>
     <message>
         <source>“%1” is damaged: it ends before its calendar does.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » est abîmé : il se termine avant la fin de son calendrier.</translation>
     </message>
     <message>
         <source>“%1” is damaged: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » est abîmé : %2.</translation>
     </message>
     <message>
         <source>“%1” has no entry between %2 and %3, the session of this class.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n&apos;a aucune entrée entre le %2 et le %3, la période de cette classe.</translation>
     </message>
     <message>
         <source>“%1” could not be opened: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n&apos;a pas pu être ouvert : %2.</translation>
     </message>
     <message>
         <source>“%1” is larger than %2 MB, too large for a calendar of term dates.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » dépasse %2 Mo : trop gros pour un calendrier scolaire.</translation>
     </message>
     <message>
         <source>“%1” could not be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n&apos;a pas pu être lu : %2.</translation>
     </message>
 </context>
 <context>
     <name>InputWindow</name>
     <message>
         <source>No Student Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de nom d&apos;élève</translation>
     </message>
     <message>
         <source>The student name edit field is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Le champ du nom de l&apos;élève est vide</translation>
     </message>
     <message>
         <source>You must first have a name in the student name edit field before you can enter it into the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il faut d&apos;abord un nom dans le champ du nom de l&apos;élève pour pouvoir l&apos;ajouter à la liste.</translation>
     </message>
     <message>
         <source>Not enough data</source>
-        <translation type="unfinished"></translation>
+        <translation>Données insuffisantes</translation>
     </message>
     <message>
         <source>Only one name</source>
-        <translation type="unfinished"></translation>
+        <translation>Un seul nom</translation>
     </message>
     <message>
         <source>Each pupil must have at least one forename and a surname</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque élève doit avoir au moins un prénom et un nom</translation>
     </message>
     <message>
         <source>Name already in list</source>
         <extracomment>%1 is a pupil&apos;s full name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nom déjà dans la liste</translation>
     </message>
     <message>
         <source>Names must be unique</source>
-        <translation type="unfinished"></translation>
+        <translation>Les noms doivent être uniques</translation>
     </message>
     <message>
         <source>The name &apos;%1&apos; already exists in the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom « %1 » est déjà dans la liste.</translation>
     </message>
     <message>
         <source>Add a prefix, or suffix, to make the name unique and then enter it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoutez un préfixe ou un suffixe pour rendre le nom unique, puis saisissez-le à nouveau.</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Couper</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller</translation>
     </message>
     <message>
         <source>Import</source>
         <extracomment>A row of the pupil list&apos;s context menu: import pupils from a file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Importer</translation>
     </message>
     <message>
         <source>Export</source>
         <extracomment>A row of the pupil list&apos;s context menu: export the names to a file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Exporter</translation>
     </message>
     <message>
         <source>Edit Pupil</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier l&apos;élève</translation>
     </message>
     <message>
         <source>Sort</source>
         <extracomment>A row of the pupil list&apos;s context menu: sort the list by name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Trier</translation>
     </message>
     <message>
         <source>Forenames</source>
         <extracomment>The pupil list&apos;s column of form classes (a pupil&apos;s registration group).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Prénoms</translation>
     </message>
     <message>
         <source>Surname</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Class</source>
         <comment>form class column</comment>
-        <translation type="unfinished"></translation>
+        <translation>Division</translation>
     </message>
     <message>
         <source>Show Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la grille</translation>
     </message>
     <message>
         <source>Number of students in the list = </source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre d&apos;élèves dans la liste = </translation>
     </message>
     <message>
         <source>Class details</source>
-        <translation type="unfinished"></translation>
+        <translation>Classe</translation>
     </message>
     <message>
         <source>Class name</source>
         <extracomment>The name of the taught class, e.g. &quot;Physics 5&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nom de la classe</translation>
     </message>
     <message>
         <source>Days that you see this class</source>
-        <translation type="unfinished"></translation>
+        <translation>Jours où vous voyez cette classe</translation>
     </message>
     <message>
         <source>Student details</source>
-        <translation type="unfinished"></translation>
+        <translation>Élève</translation>
     </message>
     <message>
         <source>Student name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de l&apos;élève</translation>
     </message>
     <message>
         <source>Form class</source>
         <extracomment>A pupil&apos;s form class (registration group), e.g. &quot;2.X&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Division</translation>
     </message>
     <message>
         <source>All students have the same form class</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les élèves ont la même division</translation>
     </message>
     <message>
         <source>Pupils</source>
-        <translation type="unfinished"></translation>
+        <translation>Élèves</translation>
     </message>
     <message>
         <source>Number of students in the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre d&apos;élèves dans la liste</translation>
     </message>
     <message>
         <source>The list of students.
 
 Double click on a name to edit it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste des élèves.
+
+Double-cliquez sur un nom pour le modifier.</translation>
     </message>
     <message>
         <source>Type the class name here.
 e.g. Physics 5, Maths 3 etc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapez ici le nom de la classe.
+Par ex. Physique 2de C, Maths 4e B.</translation>
     </message>
     <message>
         <source>Click here to select %1 as
 a day that you see this class.</source>
         <extracomment>%1 is a weekday, e.g. Monday.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez ici pour cocher %1 parmi
+les jours où vous voyez cette classe.</translation>
     </message>
     <message>
         <source>Type in the student&apos;s full name</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapez le nom complet de l&apos;élève</translation>
     </message>
     <message>
         <source>Type in the student&apos;s form class</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapez la division de l&apos;élève</translation>
     </message>
     <message>
         <source>Shows the total number
 of students in the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indique le nombre total
+d&apos;élèves dans la liste.</translation>
     </message>
     <message>
         <source>Click this to delete, or undelete,
 all the names in the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez ici pour effacer, ou remettre,
+tous les noms de la liste</translation>
     </message>
     <message>
         <source>When checked, a grid will
 be displayed in the list box.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une fois cochée, une grille
+est affichée dans la liste.</translation>
     </message>
     <message>
         <source>Type in the form class.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapez la division.</translation>
     </message>
     <message>
         <source>Replace text?</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer le texte ?</translation>
     </message>
     <message>
         <source>There is text in the student name edit field.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le champ du nom de l&apos;élève contient du texte.</translation>
     </message>
     <message>
         <source>The text in the student name edit field will be replaced by the name you have just double clicked on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le texte du champ du nom de l&apos;élève sera remplacé par le nom sur lequel vous venez de double-cliquer.</translation>
     </message>
     <message>
         <source>This action cannot be undone. Do you wish to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette action ne peut pas être annulée. Voulez-vous continuer ?</translation>
     </message>
     <message>
         <source>&amp;Replace it</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Remplacer</translation>
     </message>
     <message>
         <source>&amp;Don&apos;t do it</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ne pas le faire</translation>
     </message>
     <message>
         <source>Clear List</source>
         <extracomment>The button under the pupil list that deletes every name in it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vider la liste</translation>
     </message>
     <message>
         <source>Undo Clear</source>
         <extracomment>The Clear List button&apos;s caption while the deleted names can be put back.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Annuler le vidage</translation>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Lundi</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Mardi</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Mercredi</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeudi</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Vendredi</translation>
     </message>
 </context>
 <context>
     <name>KindDelegate</name>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
 </context>
 <context>
     <name>Main</name>
     <message>
         <source>Try “quillory --help”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Essayez « quillory --help ».</translation>
     </message>
     <message>
         <source>quillory: cannot open the class window: </source>
-        <translation type="unfinished"></translation>
+        <translation>quillory : impossible d&apos;ouvrir la fenêtre de la classe : </translation>
     </message>
     <message>
         <source>quillory: the running Quillory did not open “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>quillory : le Quillory déjà lancé n&apos;a pas ouvert « %1 ».</translation>
     </message>
 </context>
 <context>
     <name>MenuBar</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouveau</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer &amp;sous...</translation>
     </message>
     <message>
         <source>Export Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les noms</translation>
     </message>
     <message>
         <source>Import dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer des dates</translation>
     </message>
     <message>
         <source>Export dates as iCalendar...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les dates en iCalendar...</translation>
     </message>
     <message>
         <source>Revert</source>
-        <translation type="unfinished"></translation>
+        <translation>Revenir à la version enregistrée</translation>
     </message>
     <message>
         <source>Page Set&amp;up...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise en &amp;page...</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimer...</translation>
     </message>
     <message>
         <source>Print Preview...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu avant impression...</translation>
     </message>
     <message>
         <source>Export as PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en PDF...</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Édition</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;uper</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;oller</translation>
     </message>
     <message>
         <source>Cle&amp;ar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Effacer</translation>
     </message>
     <message>
         <source>Select A&amp;ll</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tout sélectionner</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Préférences</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Options</translation>
     </message>
     <message>
         <source>&amp;Set Dates</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Définir les dates</translation>
     </message>
     <message>
         <source>&amp;Increase Form Year</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Augmenter le niveau</translation>
     </message>
     <message>
         <source>&amp;Decrease Form Year</source>
-        <translation type="unfinished"></translation>
+        <translation>D&amp;iminuer le niveau</translation>
     </message>
     <message>
         <source>Help</source>
         <comment>menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Quillory Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide de Quillory</translation>
     </message>
     <message>
         <source>About Quillory</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Quillory</translation>
     </message>
 </context>
 <context>
     <name>OrcusCollector</name>
     <message>
         <source>The workbook holds more than %L1 cells, more than any class list. Nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le classeur contient plus de %L1 cellules, plus que toute liste d&apos;élèves. Rien n&apos;a été importé.</translation>
     </message>
     <message>
         <source>The workbook has more than %1 sheets, more than any class list. Nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le classeur a plus de %1 feuilles, plus que toute liste d&apos;élèves. Rien n&apos;a été importé.</translation>
     </message>
 </context>
 <context>
     <name>OrcusSheetCollector</name>
     <message>
         <source>The sheet “%1” has more than %L2 rows, more than any class list. Nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>La feuille « %1 » a plus de %L2 lignes, plus que toute liste d&apos;élèves. Rien n&apos;a été importé.</translation>
     </message>
 </context>
 <context>
     <name>OrcusWorkbookReader</name>
     <message>
         <source>The workbook is too large to be a class list: it is over %1 MB. Nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le classeur est trop gros pour une liste d&apos;élèves : il dépasse %1 Mo. Rien n&apos;a été importé.</translation>
     </message>
     <message>
         <source> Nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation> Rien n&apos;a été importé.</translation>
     </message>
     <message>
         <source>The workbook has too many parts to be a class list. Nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le classeur a trop de parties pour une liste d&apos;élèves. Rien n&apos;a été importé.</translation>
     </message>
     <message>
         <source>The workbook unpacks to far more than any class list needs (over %1 MB in all, or one part over %2 MB): it may be made to fill the computer&apos;s memory. Nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le classeur décompressé est bien plus gros que ce qu&apos;exige une liste d&apos;élèves (plus de %1 Mo en tout, ou une partie de plus de %2 Mo) : il pourrait remplir la mémoire de l&apos;ordinateur. Rien n&apos;a été importé.</translation>
     </message>
     <message>
         <source>The file is not a workbook that can be read: a part of it is damaged. Nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n&apos;est pas un classeur lisible : une de ses parties est abîmée. Rien n&apos;a été importé.</translation>
     </message>
     <message>
         <source>The file is packed like a workbook but is neither an Excel (.xlsx) nor an OpenDocument (.ods) spreadsheet. Nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est compressé comme un classeur mais n&apos;est ni un classeur Excel (.xlsx) ni un classeur OpenDocument (.ods). Rien n&apos;a été importé.</translation>
     </message>
     <message>
         <source>The workbook is too large to be read. Nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le classeur est trop gros pour être lu. Rien n&apos;a été importé.</translation>
     </message>
     <message>
         <source>The workbook could not be read: it is damaged, or not a spreadsheet. Nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le classeur n&apos;a pas pu être lu : il est abîmé, ou ce n&apos;est pas un classeur de tableur. Rien n&apos;a été importé.</translation>
     </message>
 </context>
 <context>
     <name>PdfPrintCommand</name>
     <message>
         <source>Print the register sheets of &lt;document&gt; to the PDF &lt;file&gt;, as Print would, without opening a window. With several documents, or a folder as &lt;file&gt;, writes one PDF for each document into that folder, named after the document. Exits with 0 when every PDF was written, 1 when a document cannot be printed (no PDF is written for it), 2 for a mistake on the command line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprime les feuilles d&apos;appel de &lt;document&gt; dans le PDF &lt;file&gt;, comme le ferait Imprimer, sans ouvrir de fenêtre. Avec plusieurs documents, ou un dossier comme &lt;file&gt;, écrit dans ce dossier un PDF par document, nommé d&apos;après le document. Se termine avec 0 quand chaque PDF a été écrit, 1 quand un document ne peut pas être imprimé (aucun PDF n&apos;est écrit pour lui), 2 pour une erreur dans la ligne de commande.</translation>
     </message>
     <message>
         <source>With --print-pdf: the paper, A4, Letter, Legal, A3 or A5. The default is the default page setup of the preferences, if one was stored, else the paper of the locale (Letter in the US, A4 elsewhere).</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --print-pdf : le papier, A4, Letter, Legal, A3 ou A5. Par défaut, la mise en page par défaut des préférences, s&apos;il y en a une, sinon le papier des paramètres régionaux (Letter aux États-Unis, A4 ailleurs).</translation>
     </message>
     <message>
         <source>With --print-pdf: turn the paper to landscape.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --print-pdf : tourne le papier en paysage.</translation>
     </message>
     <message>
         <source>With --print-pdf: portrait, even if the default page setup is landscape.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --print-pdf : portrait, même si la mise en page par défaut est en paysage.</translation>
     </message>
     <message>
         <source>With --print-pdf: print only these pages, such as 2 or 2-3. Pages count date pages, as in the print dialog; every name page of a date page comes with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --print-pdf : n&apos;imprime que ces pages, par exemple 2 ou 2-3. Les pages comptent les pages de jours, comme dans la boîte de dialogue d&apos;impression ; chaque page de noms d&apos;une page de jours l&apos;accompagne.</translation>
     </message>
     <message>
         <source>from-to</source>
-        <translation type="unfinished"></translation>
+        <translation>début-fin</translation>
     </message>
     <message>
         <source>With --print-pdf: how many copies of the pages to print, 1 to 999.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --print-pdf : nombre d&apos;exemplaires des pages à imprimer, de 1 à 999.</translation>
     </message>
     <message>
         <source>With --print-pdf: leave a working area at the right of the grid, whatever the preferences say.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --print-pdf : laisse une zone libre à droite de la grille, quelles que soient les préférences.</translation>
     </message>
     <message>
         <source>With --print-pdf: leave a working area at the bottom of the grid, whatever the preferences say.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --print-pdf : laisse une zone libre en bas de la grille, quelles que soient les préférences.</translation>
     </message>
     <message>
         <source>--paper, --landscape, --portrait, --pages, --copies and the working-area options go with --print-pdf.</source>
-        <translation type="unfinished"></translation>
+        <translation>--paper, --landscape, --portrait, --pages, --copies et les options de zone libre vont avec --print-pdf.</translation>
     </message>
     <message>
         <source>--print-pdf needs the name of the PDF file to write.</source>
-        <translation type="unfinished"></translation>
+        <translation>--print-pdf demande le nom du fichier PDF à écrire.</translation>
     </message>
     <message>
         <source>--print-pdf needs one register document to print, or several: name them after the options.</source>
-        <translation type="unfinished"></translation>
+        <translation>--print-pdf demande un registre à imprimer, ou plusieurs : nommez-les après les options.</translation>
     </message>
     <message>
         <source>Unknown paper “%1”: use A4, Letter, Legal, A3 or A5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Papier inconnu « %1 » : utilisez A4, Letter, Legal, A3 ou A5.</translation>
     </message>
     <message>
         <source>Choose either --landscape or --portrait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez soit --landscape, soit --portrait.</translation>
     </message>
     <message>
         <source>--pages takes a page or a range such as 2-3, counted from 1, not “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>--pages prend une page ou un intervalle comme 2-3, à compter de 1, et non « %1 ».</translation>
     </message>
     <message>
         <source>--copies takes a whole number from 1 to %1, not “%2”.</source>
-        <translation type="unfinished"></translation>
+        <translation>--copies prend un nombre entier de 1 à %1, et non « %2 ».</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>No Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun nom</translation>
     </message>
     <message>
         <source>There are no names in the list</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste ne contient aucun nom</translation>
     </message>
     <message>
         <source>There must be at least one name in the list box before you can print a register sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Il faut au moins un nom dans la liste pour pouvoir imprimer une feuille d&apos;appel</translation>
     </message>
     <message>
         <source>No days chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun jour choisi</translation>
     </message>
     <message>
         <source>You have not set a day when you see this class</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;avez indiqué aucun jour où vous voyez cette classe</translation>
     </message>
     <message>
         <source>You must have chosen at least one day when you see the class before you can print a register sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Il faut avoir choisi au moins un jour où vous voyez la classe pour pouvoir imprimer une feuille d&apos;appel</translation>
     </message>
     <message>
         <source>--print-pdf prints one register document into a PDF file; to print several, name an existing folder for the PDFs instead of “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>--print-pdf imprime un registre dans un fichier PDF ; pour en imprimer plusieurs, indiquez un dossier existant pour les PDF au lieu de « %1 ».</translation>
     </message>
     <message>
         <source>Two documents would both be printed to “%1”; print them into different folders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux documents seraient tous deux imprimés dans « %1 » ; imprimez-les dans des dossiers différents.</translation>
     </message>
     <message>
         <source>“%1” was not printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n&apos;a pas été imprimé.</translation>
     </message>
     <message>
         <source>warning: %1 The defaults are used instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>avertissement : %1 Les valeurs par défaut sont utilisées à la place.</translation>
     </message>
     <message>
         <source>warning: the default page setup of the preferences cannot be read; the locale&apos;s paper is used instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>avertissement : la mise en page par défaut des préférences est illisible ; le papier des paramètres régionaux est utilisé à la place.</translation>
     </message>
     <message>
         <source>warning: “%1”: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>avertissement : « %1 » : %2</translation>
     </message>
     <message>
         <source>“%1” is the document itself; name another file for the PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » est le document lui-même ; indiquez un autre fichier pour le PDF.</translation>
     </message>
     <message>
         <source>The paper is too small for a register sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le papier est trop petit pour une feuille d&apos;appel.</translation>
     </message>
     <message>
         <source>The session of “%1” ends before it starts: there is nothing to print.</source>
-        <translation type="unfinished"></translation>
+        <translation>La période de « %1 » se termine avant de commencer : il n&apos;y a rien à imprimer.</translation>
     </message>
     <message>
         <source>The register sheet has %1 page(s); the pages asked for hold none of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>La feuille d&apos;appel a %1 page(s) ; les pages demandées n&apos;en contiennent aucune.</translation>
     </message>
     <message>
         <source>Cannot write “%1”: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire « %1 » : %2.</translation>
     </message>
 </context>
 <context>
     <name>PrefsFile</name>
     <message>
         <source>default holiday %1&apos;s %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 des vacances par défaut %1</translation>
     </message>
     <message>
         <source>default event %1&apos;s %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 de l&apos;événement par défaut %1</translation>
     </message>
     <message>
         <source>stopping date</source>
-        <translation type="unfinished"></translation>
+        <translation>fin des cours</translation>
     </message>
     <message>
         <source>name</source>
-        <translation type="unfinished"></translation>
+        <translation>nom</translation>
     </message>
     <message>
         <source>start back date</source>
-        <translation type="unfinished"></translation>
+        <translation>reprise des cours</translation>
     </message>
     <message>
         <source>switch</source>
-        <translation type="unfinished"></translation>
+        <translation>case d&apos;activation</translation>
     </message>
     <message>
         <source>date</source>
-        <translation type="unfinished"></translation>
+        <translation>date</translation>
     </message>
     <message>
         <source>the default session start date</source>
-        <translation type="unfinished"></translation>
+        <translation>la date de début de période par défaut</translation>
     </message>
     <message>
         <source>the default session stop date</source>
-        <translation type="unfinished"></translation>
+        <translation>la date de fin de période par défaut</translation>
     </message>
     <message>
         <source>the page setup length</source>
-        <translation type="unfinished"></translation>
+        <translation>la longueur de la mise en page</translation>
     </message>
     <message>
         <source>its page setup length is negative (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>la longueur de sa mise en page est négative (%1)</translation>
     </message>
     <message>
         <source>the page setup</source>
-        <translation type="unfinished"></translation>
+        <translation>la mise en page</translation>
     </message>
     <message>
         <source>the right working area</source>
-        <translation type="unfinished"></translation>
+        <translation>la zone libre de droite</translation>
     </message>
     <message>
         <source>the bottom working area</source>
-        <translation type="unfinished"></translation>
+        <translation>la zone libre du bas</translation>
     </message>
     <message>
         <source>the default page setup switch</source>
-        <translation type="unfinished"></translation>
+        <translation>le choix de la mise en page par défaut</translation>
     </message>
     <message>
         <source>the tool tip switch</source>
-        <translation type="unfinished"></translation>
+        <translation>le choix des infobulles</translation>
     </message>
     <message>
         <source>preferences</source>
         <extracomment>Fills &quot;after the end of the %1&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>préférences</translation>
     </message>
     <message>
         <source>The preferences file “%1” is damaged and was not used: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier des préférences « %1 » est abîmé et n&apos;a pas été utilisé : %2.</translation>
     </message>
 </context>
 <context>
     <name>PrefsStore</name>
     <message>
         <source>The preferences file “%1” cannot be opened: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier des préférences « %1 » ne peut pas être ouvert : %2.</translation>
     </message>
     <message>
         <source>%1 date(s) in “%2” were set to today&apos;s date instead. New documents get these dates: check them in Options &gt; Set Dates and use Set as default on each tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 date(s) de « %2 » ont été remplacées par la date du jour. Les nouveaux registres reçoivent ces dates : vérifiez-les dans Options &gt; Définir les dates et utilisez Définir par défaut dans chaque onglet.</translation>
     </message>
     <message>
         <source>The preferences folder “%1” cannot be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier des préférences « %1 » ne peut pas être créé.</translation>
     </message>
 </context>
 <context>
     <name>PrintCommands</name>
     <message>
         <source>PDF document</source>
-        <translation type="unfinished"></translation>
+        <translation>Document PDF</translation>
     </message>
     <message>
         <source>the register sheets</source>
-        <translation type="unfinished"></translation>
+        <translation>les feuilles d&apos;appel</translation>
     </message>
     <message>
         <source>the printer “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;imprimante « %1 »</translation>
     </message>
     <message>
         <source>The register sheets were not printed</source>
-        <translation type="unfinished"></translation>
+        <translation>Les feuilles d&apos;appel n&apos;ont pas été imprimées</translation>
     </message>
     <message>
         <source>The print system did not accept the job for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le système d&apos;impression n&apos;a pas accepté la tâche pour %1.</translation>
     </message>
     <message>
         <source>Nothing to print</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien à imprimer</translation>
     </message>
     <message>
         <source>There is no register sheet to export</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a aucune feuille d&apos;appel à exporter</translation>
     </message>
     <message>
         <source>Export as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en PDF</translation>
     </message>
     <message>
         <source>“%1” could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n&apos;a pas pu être écrit</translation>
     </message>
     <message>
         <source>%1: %2. Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2. Rien n&apos;a été écrit.</translation>
     </message>
     <message>
         <source>Register sheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuilles d&apos;appel</translation>
     </message>
     <message>
         <source>There is no register sheet to print</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a aucune feuille d&apos;appel à imprimer</translation>
     </message>
     <message>
         <source>The paper of the page setup is too small for a register sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le papier de la mise en page est trop petit pour une feuille d&apos;appel.</translation>
     </message>
     <message>
         <source>The session ends before it starts. Set the session dates with Set Dates first.</source>
-        <translation type="unfinished"></translation>
+        <translation>La période se termine avant de commencer. Définissez d&apos;abord les dates de la période avec Définir les dates.</translation>
     </message>
     <message>
         <source>Print</source>
         <comment>title of a message</comment>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer</translation>
     </message>
 </context>
 <context>
@@ -1642,65 +1651,65 @@ be displayed in the list box.</source>
     <message>
         <source>row</source>
         <extracomment>Fills %1 in &quot;Same name as %1 %2&quot;: a row of a workbook.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ligne</translation>
     </message>
     <message>
         <source>line</source>
         <extracomment>Fills %1 in &quot;Same name as %1 %2&quot;: a line of a text file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ligne</translation>
     </message>
     <message>
         <source>The file is too large to be a list of pupils: it is over 5 MB. Nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est trop gros pour une liste d&apos;élèves : il dépasse 5 Mo. Rien n&apos;a été importé.</translation>
     </message>
     <message>
         <source>The file is not a text file of names: it holds characters that no list of names has. Nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n&apos;est pas un fichier texte de noms : il contient des caractères qu&apos;aucune liste de noms ne contient. Rien n&apos;a été importé.</translation>
     </message>
     <message>
         <source>The file could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n&apos;a pas pu être lu : %1</translation>
     </message>
     <message>
         <source>Forenames</source>
-        <translation type="unfinished"></translation>
+        <translation>Prénoms</translation>
     </message>
     <message>
         <source>Surname</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Full name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom complet</translation>
     </message>
     <message>
         <source>Class</source>
-        <translation type="unfinished"></translation>
+        <translation>Division</translation>
     </message>
     <message>
         <source>Not used</source>
-        <translation type="unfinished"></translation>
+        <translation>Non utilisé</translation>
     </message>
     <message>
         <source>No name</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de nom</translation>
     </message>
     <message>
         <source>Only one name</source>
-        <translation type="unfinished"></translation>
+        <translation>Un seul nom</translation>
     </message>
     <message>
         <source>Form class longer than %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Division de plus de %1 caractères</translation>
     </message>
     <message>
         <source>Name already in list</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom déjà dans la liste</translation>
     </message>
     <message>
         <source>Same name as %1 %2</source>
         <extracomment>%1 is the word &quot;line&quot; or &quot;row&quot; (translated), %2 its number in the file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Même nom qu&apos;à la %1 %2</translation>
     </message>
 </context>
 <context>
@@ -1708,93 +1717,93 @@ be displayed in the list box.</source>
     <message>
         <source>pupil %1&apos;s %2</source>
         <extracomment>Names a damaged field: %1 is a number, %2 a field such as &quot;surname&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%2 de l&apos;élève %1</translation>
     </message>
     <message>
         <source>holiday %1&apos;s %2</source>
         <extracomment>Names a damaged field: %1 is a number, %2 a field such as &quot;stopping date&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%2 des vacances %1</translation>
     </message>
     <message>
         <source>event %1&apos;s %2</source>
         <extracomment>Names a damaged field: %1 is a number, %2 a field such as &quot;name&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%2 de l&apos;événement %1</translation>
     </message>
     <message>
         <source>forename</source>
-        <translation type="unfinished"></translation>
+        <translation>prénom</translation>
     </message>
     <message>
         <source>surname</source>
-        <translation type="unfinished"></translation>
+        <translation>nom</translation>
     </message>
     <message>
         <source>full name</source>
-        <translation type="unfinished"></translation>
+        <translation>nom complet</translation>
     </message>
     <message>
         <source>form class</source>
-        <translation type="unfinished"></translation>
+        <translation>division</translation>
     </message>
     <message>
         <source>the pupil count</source>
-        <translation type="unfinished"></translation>
+        <translation>le nombre d&apos;élèves</translation>
     </message>
     <message>
         <source>its pupil count is negative (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>son nombre d&apos;élèves est négatif (%1)</translation>
     </message>
     <message>
         <source>its pupil count (%1) is more than the file can hold</source>
-        <translation type="unfinished"></translation>
+        <translation>son nombre d&apos;élèves (%1) dépasse ce que le fichier peut contenir</translation>
     </message>
     <message>
         <source>the days the class is seen</source>
-        <translation type="unfinished"></translation>
+        <translation>les jours où la classe est vue</translation>
     </message>
     <message>
         <source>stopping date</source>
-        <translation type="unfinished"></translation>
+        <translation>fin des cours</translation>
     </message>
     <message>
         <source>start back date</source>
-        <translation type="unfinished"></translation>
+        <translation>reprise des cours</translation>
     </message>
     <message>
         <source>name</source>
-        <translation type="unfinished"></translation>
+        <translation>nom</translation>
     </message>
     <message>
         <source>switch</source>
-        <translation type="unfinished"></translation>
+        <translation>case d&apos;activation</translation>
     </message>
     <message>
         <source>date</source>
-        <translation type="unfinished"></translation>
+        <translation>date</translation>
     </message>
     <message>
         <source>the class name</source>
-        <translation type="unfinished"></translation>
+        <translation>le nom de la classe</translation>
     </message>
     <message>
         <source>the session start date</source>
-        <translation type="unfinished"></translation>
+        <translation>la date de début de la période</translation>
     </message>
     <message>
         <source>the session stop date</source>
-        <translation type="unfinished"></translation>
+        <translation>la date de fin de la période</translation>
     </message>
     <message>
         <source>document</source>
-        <translation type="unfinished"></translation>
+        <translation>document</translation>
     </message>
     <message>
         <source>“%1” is not a register document that Quillory can read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n&apos;est pas un registre que Quillory peut lire : %2.</translation>
     </message>
     <message>
         <source>“%1” cannot be opened: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » ne peut pas être ouvert : %2.</translation>
     </message>
 </context>
 <context>
@@ -1802,103 +1811,103 @@ be displayed in the list box.</source>
     <message>
         <source>Register sheet printed by Quillory</source>
         <extracomment>Printed small under every sheet.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Feuille d&apos;appel imprimée par Quillory</translation>
     </message>
     <message>
         <source>Number of pupils = %1</source>
         <extracomment>Printed under the sheet&apos;s last row; %1 is the number of pupils in the class.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nombre d&apos;élèves = %1</translation>
     </message>
     <message>
         <source>Form</source>
         <extracomment>First of two words, one above the other, heading the sheet&apos;s narrow column of form classes (a pupil&apos;s registration group): &quot;Form&quot; / &quot;Class&quot;. Keep each short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Divi-</translation>
     </message>
     <message>
         <source>Class</source>
         <extracomment>Second of the two words heading the column of form classes: &quot;Form&quot; / &quot;Class&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sion</translation>
     </message>
     <message>
         <source>= Holiday</source>
         <extracomment>The key beside a grey square on the sheet: grey columns are holidays.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>= Vacances</translation>
     </message>
     <message>
         <source>= an Event</source>
         <extracomment>The key beside a dark square on the sheet: dark columns are events.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>= Événement</translation>
     </message>
 </context>
 <context>
     <name>SafeSave</name>
     <message>
         <source>not every byte could be written</source>
-        <translation type="unfinished"></translation>
+        <translation>tous les octets n&apos;ont pas pu être écrits</translation>
     </message>
     <message>
         <source>its contents could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>son contenu n&apos;a pas pu être écrit</translation>
     </message>
     <message>
         <source>“%1” could not be saved: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n&apos;a pas pu être enregistré : %2.</translation>
     </message>
 </context>
 <context>
     <name>SheetOutput</name>
     <message>
         <source>the PDF could not be drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>le PDF n&apos;a pas pu être dessiné</translation>
     </message>
 </context>
 <context>
     <name>SingleInstance</name>
     <message>
         <source>not an absolute path</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas un chemin absolu</translation>
     </message>
     <message>
         <source>no such file</source>
-        <translation type="unfinished"></translation>
+        <translation>fichier inexistant</translation>
     </message>
     <message>
         <source>not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas un fichier</translation>
     </message>
     <message>
         <source>not readable</source>
-        <translation type="unfinished"></translation>
+        <translation>illisible</translation>
     </message>
 </context>
 <context>
     <name>StyledEditField</name>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;uper</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;oller</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout sélectionner</translation>
     </message>
 </context>
 <context>
     <name>TextDecoding</name>
     <message>
         <source>UTF-8 with byte order mark</source>
-        <translation type="unfinished"></translation>
+        <translation>UTF-8 avec indicateur d&apos;ordre des octets (BOM)</translation>
     </message>
 </context>
 <context>
@@ -1906,12 +1915,12 @@ be displayed in the list box.</source>
     <message>
         <source>Turn Tool Tips Off</source>
         <extracomment>An Options menu item, shown while tool tips are on.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver les infobulles</translation>
     </message>
     <message>
         <source>Turn Tool Tips On</source>
         <extracomment>An Options menu item, shown while tool tips are off.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Activer les infobulles</translation>
     </message>
 </context>
 <context>
@@ -1919,425 +1928,429 @@ be displayed in the list box.</source>
     <message>
         <source>Can&apos;t Undo</source>
         <extracomment>The Edit menu&apos;s Undo item when there is nothing to undo.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;annuler</translation>
     </message>
     <message>
         <source>Can&apos;t Redo</source>
         <extracomment>The Edit menu&apos;s Redo item when there is nothing to redo.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de rétablir</translation>
     </message>
     <message>
         <source>Undo %1</source>
         <extracomment>An Edit menu item; %1 names the change to take back, e.g. Typing.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Annuler %1</translation>
     </message>
     <message>
         <source>Redo %1</source>
         <extracomment>An Edit menu item; %1 names the change to make again, e.g. Typing.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir %1</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;importation</translation>
     </message>
     <message>
         <source>Student Name Field Text</source>
-        <translation type="unfinished"></translation>
+        <translation>la saisie du nom de l&apos;élève</translation>
     </message>
     <message>
         <source>Form Class Field Text</source>
-        <translation type="unfinished"></translation>
+        <translation>la saisie de la division</translation>
     </message>
     <message>
         <source>Class Name Field Text</source>
-        <translation type="unfinished"></translation>
+        <translation>la saisie du nom de la classe</translation>
     </message>
     <message>
         <source>List Box Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>la suppression dans la liste</translation>
     </message>
     <message>
         <source>Drag</source>
-        <translation type="unfinished"></translation>
+        <translation>le glisser-déposer</translation>
     </message>
     <message>
         <source>Checkbox</source>
-        <translation type="unfinished"></translation>
+        <translation>la case à cocher</translation>
     </message>
     <message>
         <source>Typing</source>
-        <translation type="unfinished"></translation>
+        <translation>la saisie</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>la suppression</translation>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>le style</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>le collage</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;effacement</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;insertion</translation>
     </message>
     <message>
         <source>Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>la sélection</translation>
     </message>
 </context>
 <context>
     <name>UndoWindow</name>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir</translation>
     </message>
     <message>
         <source>&amp;Close</source>
         <comment>menu item: close the window</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer</translation>
     </message>
 </context>
 <context>
     <name>ZipDirectory</name>
     <message>
         <source>The file is not a workbook that can be read: its table of contents is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n&apos;est pas un classeur lisible : sa table des matières est abîmée.</translation>
     </message>
     <message>
         <source>The file is not a workbook that can be read: it is packed in a way meant for far larger files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n&apos;est pas un classeur lisible : il est compressé d&apos;une façon prévue pour des fichiers bien plus gros.</translation>
     </message>
 </context>
 <context>
     <name>aClass</name>
     <message>
         <source>Event %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Événement %1</translation>
     </message>
     <message>
         <source>Holiday %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vacances %1</translation>
     </message>
 </context>
 <context>
     <name>aboutWindow</name>
     <message>
         <source>About Quillory</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Quillory</translation>
     </message>
     <message>
         <source>Register sheets for school teachers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuilles d&apos;appel pour les enseignants.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Version %1 for Linux</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1 pour Linux</translation>
     </message>
     <message>
         <source>Quillory logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Logo de Quillory</translation>
     </message>
     <message>
         <source>Quillory&apos;s translators</source>
         <extracomment>Names the people who translated Quillory into each language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Les traducteurs de Quillory</translation>
     </message>
     <message>
         <source>Translations:</source>
         <extracomment>Heads the list of languages and who translated Quillory into them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Traductions :</translation>
     </message>
 </context>
 <context>
     <name>calendarPU</name>
     <message>
         <source>Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendrier</translation>
     </message>
     <message>
         <source>Year back</source>
-        <translation type="unfinished"></translation>
+        <translation>Année précédente</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Année</translation>
     </message>
     <message>
         <source>Year forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Année suivante</translation>
     </message>
     <message>
         <source>Month back</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois précédent</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois</translation>
     </message>
     <message>
         <source>Month forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois suivant</translation>
     </message>
     <message>
         <source>Days of the month</source>
-        <translation type="unfinished"></translation>
+        <translation>Jours du mois</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Aujourd&apos;hui</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>exportWindow</name>
     <message>
         <source>Export Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les noms</translation>
     </message>
     <message>
         <source>Include Forename(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclure le(s) prénom(s)</translation>
     </message>
     <message>
         <source>When checked, the forenames of the list of names will be included in the exported file</source>
-        <translation type="unfinished"></translation>
+        <translation>Une fois cochée, les prénoms de la liste seront inclus dans le fichier exporté</translation>
     </message>
     <message>
         <source>Include Surname</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclure le nom</translation>
     </message>
     <message>
         <source>When checked, the surname of the list of names will be included in the exported file</source>
-        <translation type="unfinished"></translation>
+        <translation>Une fois cochée, les noms de famille de la liste seront inclus dans le fichier exporté</translation>
     </message>
     <message>
         <source>Include Full Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclure le nom complet</translation>
     </message>
     <message>
         <source>When checked, the full name of the list of names will be included in the exported file</source>
-        <translation type="unfinished"></translation>
+        <translation>Une fois cochée, les noms complets de la liste seront inclus dans le fichier exporté</translation>
     </message>
     <message>
         <source>Include Form Class</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclure la division</translation>
     </message>
     <message>
         <source>When checked, the form class will
 be included in the exported file</source>
-        <translation type="unfinished"></translation>
+        <translation>Une fois cochée, la division sera
+incluse dans le fichier exporté</translation>
     </message>
     <message>
         <source>Export</source>
         <extracomment>A button: write the chosen items to a file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Exporter</translation>
     </message>
     <message>
         <source>Click here to export the selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez ici pour exporter les éléments choisis</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Click here to close the window
 without exporting</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez ici pour fermer la fenêtre
+sans exporter</translation>
     </message>
     <message>
         <source>No items have been selected to export</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun élément n&apos;a été choisi pour l&apos;export</translation>
     </message>
 </context>
 <context>
     <name>inputBox</name>
     <message>
         <source>New Holiday Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau nom</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>prefsWindow</name>
     <message>
         <source>The program allows a single digit within the form/registration class to be increased or decreased. This is particularly useful where a class contains a year group. e.g 2.X where the initial character is a digit that denotes that the class is a second year class. If you have the same class the following year when it is known as 3.X then a simple menu choice enables you to update the whole class to this new value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le programme permet d&apos;augmenter ou de diminuer un chiffre de la division. C&apos;est surtout utile quand la division contient le niveau, par ex. 4e B, où le premier caractère est un chiffre qui indique le niveau de la classe. Si vous gardez la même classe l&apos;année suivante, quand elle devient 3e B, un simple choix de menu met toute la classe à jour avec cette nouvelle valeur.</translation>
     </message>
     <message>
         <source>The popup menus below allow you to choose which character will be updated and its minimum and maximum allowed value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les menus ci-dessous permettent de choisir le caractère à mettre à jour ainsi que ses valeurs minimale et maximale autorisées.</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Préférences</translation>
     </message>
     <message>
         <source>Printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Impression</translation>
     </message>
     <message>
         <source>Form/Reg Class</source>
         <extracomment>A tab about the form class (a pupil&apos;s registration group).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Division</translation>
     </message>
     <message>
         <source>Tool Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Infobulles</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Select this to leave a blank area, for teacher
 use, at the right hand side of the printed page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cochez ceci pour laisser une zone libre, à l&apos;usage de
+l&apos;enseignant, sur la droite de la page imprimée.</translation>
     </message>
     <message>
         <source>Select this to leave a blank area, for teacher
 use, at the bottom of the printed page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cochez ceci pour laisser une zone libre, à l&apos;usage de
+l&apos;enseignant, en bas de la page imprimée.</translation>
     </message>
     <message>
         <source>Selecting the checkbox below will leave an area at the right hand side of the printed sheet free of date columns thus giving you space to use as you see fit.</source>
-        <translation type="unfinished"></translation>
+        <translation>La case ci-dessous laisse sur la droite de la feuille imprimée une zone sans colonnes de dates, un espace à utiliser comme bon vous semble.</translation>
     </message>
     <message>
         <source>Working area at right of printed page</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone libre à droite de la page imprimée</translation>
     </message>
     <message>
         <source>Selecting the checkbox below will leave an area at the bottom of the printed sheet free of rows thus giving you space to use as you see fit.</source>
-        <translation type="unfinished"></translation>
+        <translation>La case ci-dessous laisse en bas de la feuille imprimée une zone sans lignes d&apos;élèves, un espace à utiliser comme bon vous semble.</translation>
     </message>
     <message>
         <source>Working area at bottom of printed page</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone libre en bas de la page imprimée</translation>
     </message>
     <message>
         <source>Set the page orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir l&apos;orientation de la page</translation>
     </message>
     <message>
         <source>Label:</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquette :</translation>
     </message>
     <message>
         <source>Page orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientation de la page</translation>
     </message>
     <message>
         <source>Character</source>
-        <translation type="unfinished"></translation>
+        <translation>Caractère</translation>
     </message>
     <message>
         <source>First</source>
         <extracomment>Which character of the form class the Options menu increases: the first, the second...</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Premier</translation>
     </message>
     <message>
         <source>Second</source>
-        <translation type="unfinished"></translation>
+        <translation>Deuxième</translation>
     </message>
     <message>
         <source>Third</source>
-        <translation type="unfinished"></translation>
+        <translation>Troisième</translation>
     </message>
     <message>
         <source>Fourth</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatrième</translation>
     </message>
     <message>
         <source>Fifth</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinquième</translation>
     </message>
     <message>
         <source>Sixth</source>
-        <translation type="unfinished"></translation>
+        <translation>Sixième</translation>
     </message>
     <message>
         <source>Min. Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur min.</translation>
     </message>
     <message>
         <source>Max. Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur max.</translation>
     </message>
     <message>
         <source>Show Tool Tips at Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les infobulles au démarrage</translation>
     </message>
     <message>
         <source>Orientation is set to Portrait</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;orientation est Portrait</translation>
     </message>
     <message>
         <source>Orientation is set to Landscape</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;orientation est Paysage</translation>
     </message>
     <message>
         <source>The preferences could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Les préférences n&apos;ont pas pu être enregistrées</translation>
     </message>
     <message>
         <source>The changes hold until Quillory quits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les modifications valent jusqu&apos;à ce que vous quittiez Quillory.</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <source>System</source>
         <extracomment>The language choice that follows the desktop&apos;s language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Système</translation>
     </message>
     <message>
         <source>&amp;Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Langue :</translation>
     </message>
     <message>
         <source>Quillory speaks the chosen language from the next time it starts. System follows the language of the desktop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillory utilise la langue choisie à partir de son prochain démarrage. Système suit la langue du bureau.</translation>
     </message>
 </context>
 </TS>

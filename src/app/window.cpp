@@ -74,6 +74,8 @@ int runApplication(int &argc, char *argv[])
     QTimer::singleShot(0, &app, [&app, document] {
         ExceptionReporter::contain(
             "App.ReportStartUpProblems", [&] { app.reportStartUpProblems(); });
+        ExceptionReporter::contain(
+            "App.OfferRecoveryCopies", [&] { app.offerRecoveryCopies(document); });
         if (!document.isEmpty())
             app.OpenDocument(document);
     });

@@ -119,6 +119,14 @@ void TestPackage::initTestCase()
         = QDir(m_output.path()).entryList({ QStringLiteral("*.deb") }, QDir::Files);
     QCOMPARE(debs.size(), 1);
     m_deb = QDir(m_output.path()).filePath(debs.first());
+    // The full run installs this very package afterwards rather than
+    // packing the same tree a second time.
+    const QString keepIn = qEnvironmentVariable("QUILLORY_KEEP_PACKAGE_IN");
+    if (!keepIn.isEmpty()) {
+        const QString kept = QDir(keepIn).filePath(debs.first());
+        QFile::remove(kept);
+        QVERIFY2(QFile::copy(m_deb, kept), qPrintable(kept));
+    }
 
     const Result listing = run(QStringLiteral("dpkg-deb"), { QStringLiteral("--contents"), m_deb });
     QVERIFY2(listing.code == 0, qPrintable(listing.err));

@@ -2,6 +2,7 @@
 
 #include "core/documents/classdocument.h"
 #include "core/documents/prefsstore.h"
+#include "core/documents/recoveryscheduler.h"
 #include "core/model/globals.h"
 #include "gui/classwindow/hoverlistbox.h"
 #include "gui/classwindow/inputwindow.h"
@@ -39,6 +40,12 @@ public:
 
     void stop()
     {
+        // A test's unsaved changes leave no recovery copy behind for the
+        // next run of the test to find.
+        if (app) {
+            app->recovery().discard();
+            app->recovery().finish();
+        }
         app.reset();
         window = nullptr;
         DialogService::clearScript();

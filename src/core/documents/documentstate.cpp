@@ -24,6 +24,7 @@ void DocumentState::markModified()
 {
     m_pending = true;
     refresh();
+    Q_EMIT changeRecorded();
 }
 
 void DocumentState::historyAboutToBeDiscarded()
@@ -61,6 +62,7 @@ void DocumentState::markNew()
 void DocumentState::undoStackChanged()
 {
     refresh();
+    Q_EMIT changeRecorded();
 }
 
 void DocumentState::reset()

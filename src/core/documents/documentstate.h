@@ -61,6 +61,9 @@ public:
 
 Q_SIGNALS:
     void modifiedChanged(bool modified);
+    // A change was recorded, whether or not it changed the answer of
+    // isModified: an edit, an undo, a redo or a change beside the stack.
+    void changeRecorded();
 
 private:
     void clearHistory();

@@ -2,8 +2,7 @@
 
 #include "core/documents/prefsfile.h"
 #include "core/documents/safesave.h"
-#include "core/model/globals.h"
-#include "core/model/nametables.h"
+#include "core/model/prefs.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -20,7 +19,7 @@ QString PrefsStore::path()
     return QDir(folder()).filePath(QString::fromLatin1(FileName));
 }
 
-PrefsStore::LoadResult PrefsStore::loadThePrefs()
+PrefsStore::LoadResult PrefsStore::loadThePrefs(prefs &into)
 {
     LoadResult result;
     QFile file(path());
@@ -33,7 +32,7 @@ PrefsStore::LoadResult PrefsStore::loadThePrefs()
                              .arg(QString::fromLatin1(FileName), file.errorString());
         return result;
     }
-    const ReadResult read = PrefsFile::read(&file, QString::fromLatin1(FileName), Globals::thePrefs);
+    const ReadResult read = PrefsFile::read(&file, QString::fromLatin1(FileName), into);
     if (!read.ok) {
         result.message = read.error;
         return result;
@@ -43,8 +42,6 @@ PrefsStore::LoadResult PrefsStore::loadThePrefs()
     // than one form the reader's own, which was taken, is nearly always the
     // one meant: only dates that read in no form are worth a word.
     result.unreadableDates = read.unreadableDates;
-    Printing::freeWorkingAreaAtLeft = Globals::thePrefs.freeWorkingAreaAtLeft;
-    Printing::freeWorkingAreaAtBottom = Globals::thePrefs.freeWorkingAreaAtBottom;
     return result;
 }
 
@@ -58,7 +55,7 @@ QString PrefsStore::unreadableDatesExplanation(int count)
         .arg(QString::fromLatin1(FileName));
 }
 
-bool PrefsStore::saveThePrefs(QString *error)
+bool PrefsStore::saveThePrefs(const prefs &p, QString *error)
 {
     if (!QDir().mkpath(folder())) {
         *error = QCoreApplication::translate(
@@ -66,7 +63,6 @@ bool PrefsStore::saveThePrefs(QString *error)
                      .arg(folder());
         return false;
     }
-    return SafeSave::save(path(), [](QIODevice *device) {
-        return PrefsFile::write(Globals::thePrefs, device);
-    }, error);
+    return SafeSave::save(
+        path(), [&p](QIODevice *device) { return PrefsFile::write(p, device); }, error);
 }

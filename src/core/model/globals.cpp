@@ -6,13 +6,6 @@
 
 namespace Globals {
 
-prefs thePrefs;
-
-QByteArray gPrintSettings;
-int gLastClickTicks = 0;
-int gLastClickX = 0;
-int gLastClickY = 0;
-
 QStringList dayOfWeek(8);
 
 QString CR()
@@ -38,9 +31,6 @@ void setTheDays()
 
 void reset()
 {
-    thePrefs = prefs();
-    gPrintSettings.clear();
-    gLastClickTicks = gLastClickX = gLastClickY = 0;
     Printing::resetTables();
     Printing::setMonths();
     setTheDays();

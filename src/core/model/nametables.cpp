@@ -9,8 +9,6 @@ namespace Printing {
 QStringList longMonth(13);
 QStringList shortMonth(13);
 QStringList abbMonth(13);
-bool freeWorkingAreaAtLeft = false;
-bool freeWorkingAreaAtBottom = false;
 
 QString headingName(QString name)
 {
@@ -54,8 +52,6 @@ void resetTables()
     longMonth = QStringList(13);
     shortMonth = QStringList(13);
     abbMonth = QStringList(13);
-    freeWorkingAreaAtLeft = false;
-    freeWorkingAreaAtBottom = false;
 }
 
 } // namespace Printing

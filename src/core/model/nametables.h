@@ -14,10 +14,6 @@ extern QStringList longMonth;
 extern QStringList shortMonth;
 extern QStringList abbMonth;
 
-// Copies of the preferences' working-area switches, read by the geometry.
-extern bool freeWorkingAreaAtLeft;
-extern bool freeWorkingAreaAtBottom;
-
 // The locale whose names the sheet prints: that of the language the
 // program speaks, with the language's default country.
 QLocale sheetLocale();

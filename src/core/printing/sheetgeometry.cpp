@@ -2,6 +2,7 @@
 
 #include "core/model/aclass.h"
 #include "core/model/nametables.h"
+#include "core/model/prefs.h"
 
 #include <algorithm>
 #include <cmath>
@@ -129,7 +130,7 @@ void layOutRows(const SheetInputs &in, SheetGeometry &s)
 
 } // namespace
 
-SheetInputs SheetInputs::forClass(const aClass &theClass)
+SheetInputs SheetInputs::forClass(const aClass &theClass, const prefs &preferences)
 {
     SheetInputs in;
     for (int i = 0; i < 5; ++i)
@@ -137,8 +138,8 @@ SheetInputs SheetInputs::forClass(const aClass &theClass)
     in.sessionStartDate = theClass.sessionStartDate();
     in.sessionStopDate = theClass.sessionStopDate();
     in.pupilCount = theClass.pupilCount();
-    in.freeWorkingAreaAtLeft = Printing::freeWorkingAreaAtLeft;
-    in.freeWorkingAreaAtBottom = Printing::freeWorkingAreaAtBottom;
+    in.freeWorkingAreaAtLeft = preferences.freeWorkingAreaAtLeft;
+    in.freeWorkingAreaAtBottom = preferences.freeWorkingAreaAtBottom;
     return in;
 }
 

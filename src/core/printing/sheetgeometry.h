@@ -5,6 +5,7 @@
 #include <array>
 
 class aClass;
+class prefs;
 
 // Everything a print run needs from outside the class record: the page
 // setup's paper for the chosen orientation, the print dialog's range and
@@ -37,9 +38,9 @@ struct SheetInputs
     bool freeWorkingAreaAtBottom = false;
 
     // The class's weekdays, session dates and pupil count, with the
-    // working-area switches of the current session (Printing namespace);
-    // paper, range and copies stay at their defaults for the caller to set.
-    static SheetInputs forClass(const aClass &theClass);
+    // working-area switches of the preferences; paper, range and copies
+    // stay at their defaults for the caller to set.
+    static SheetInputs forClass(const aClass &theClass, const prefs &preferences);
 };
 
 // The geometry of one print run, in points. L = pageLeft, T = pageTop.

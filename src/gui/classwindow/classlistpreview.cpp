@@ -1,5 +1,6 @@
 #include "gui/classwindow/classlistpreview.h"
 
+#include "gui/windowkit/dialogbuttons.h"
 #include "gui/windowkit/helpkey.h"
 
 #include <QComboBox>
@@ -56,16 +57,8 @@ ClassListPreview::ClassListPreview(ClassListFile file, const QStringList &fullNa
     m_summary->setObjectName(QStringLiteral("summary"));
     m_summary->setWordWrap(true);
 
-    auto *buttons = new QDialogButtonBox(
-        QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help);
-    buttons->setObjectName(QStringLiteral("buttons"));
+    QDialogButtonBox *buttons = DialogButtons::okCancelHelp(this);
     m_ok = buttons->button(QDialogButtonBox::Ok);
-    m_ok->setObjectName(QStringLiteral("okButton"));
-    m_ok->setDefault(true);
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cancelButton"));
-    buttons->button(QDialogButtonBox::Help)->setObjectName(QStringLiteral("helpButton"));
-    for (QAbstractButton *b : buttons->buttons())
-        b->setAccessibleName(b->text().remove(u'&'));
 
     auto *choicesLabel = new QLabel(tr("Import each column as:"));
     choicesLabel->setObjectName(QStringLiteral("columnsLabel"));
@@ -79,9 +72,6 @@ ClassListPreview::ClassListPreview(ClassListFile file, const QStringList &fullNa
     layout->addWidget(buttons);
     makeColumnChoices();
 
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(buttons, &QDialogButtonBox::helpRequested, this, [this] { HelpKey::openFor(this); });
     connect(m_model, &ClassListPreviewModel::layoutRead, this, [this] {
         makeColumnChoices();
         showHeadingRow();

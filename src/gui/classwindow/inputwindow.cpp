@@ -42,9 +42,10 @@ bool isReturnOrEnter(const QString &key)
 
 } // namespace
 
-InputWindow::InputWindow(ClassDocument &document, QWidget *parent)
+InputWindow::InputWindow(ClassDocument &document, const Preferences &preferences, QWidget *parent)
     : UndoWindow(0, parent)
     , m_document(document)
+    , m_preferences(preferences)
 {
     buildControls();
     nameControls();
@@ -170,6 +171,22 @@ void InputWindow::setDaysFromTheClass()
 
 void InputWindow::fillTheClass()
 {
+    m_document.copyFromWindow(listedPupils(), className->text());
+}
+
+aClass InputWindow::recordAsShown() const
+{
+    aClass record = m_document.theClass();
+    const QList<pupil> pupils = listedPupils();
+    record.redimPupils(int(pupils.size()));
+    for (int i = 0; i < pupils.size(); ++i)
+        record.setThePupil(i, pupils.at(i));
+    record.setClassName(className->text());
+    return record;
+}
+
+QList<pupil> InputWindow::listedPupils() const
+{
     const int rows = ListBox1->rowCount();
     QList<pupil> pupils;
     pupils.reserve(rows);
@@ -181,7 +198,7 @@ void InputWindow::fillTheClass()
         p.setRegClass(ListBox1->cell(i, 2));
         pupils.append(p);
     }
-    m_document.copyFromWindow(pupils, className->text());
+    return pupils;
 }
 
 void InputWindow::updateNumberOfStudents()

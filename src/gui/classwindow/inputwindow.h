@@ -9,6 +9,8 @@
 #include <functional>
 
 class ClassDocument;
+class Preferences;
+class aClass;
 class HoverListbox;
 class pupil;
 class QCheckBox;
@@ -27,7 +29,8 @@ class InputWindow : public UndoWindow {
     Q_OBJECT
 
 public:
-    explicit InputWindow(ClassDocument &document, QWidget *parent = nullptr);
+    // The form-year tools read their rule from preferences.
+    InputWindow(ClassDocument &document, const Preferences &preferences, QWidget *parent = nullptr);
     ~InputWindow() override;
 
     HoverListbox *ListBox1 = nullptr;
@@ -57,6 +60,9 @@ public:
 
     void fillListBox();
     void fillTheClass();
+    // The document as the teacher sees it: the record with the list's
+    // pupils and the class name field, leaving the record as it is.
+    aClass recordAsShown() const;
     void updateNumberOfStudents();
     void sortTheList();
     bool sortRows();
@@ -158,8 +164,10 @@ private:
 
     void discardHistory();
     void setDaysFromTheClass();
+    QList<pupil> listedPupils() const;
 
     ClassDocument &m_document;
+    const Preferences &m_preferences;
     std::function<bool()> m_closeHook;
     std::function<void()> m_menuRulesHook;
     bool m_opened = false;

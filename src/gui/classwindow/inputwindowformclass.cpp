@@ -1,8 +1,7 @@
-#include "gui/classwindow/inputwindow.h"
-
-#include "core/model/globals.h"
+#include "core/documents/preferences.h"
 #include "core/names/formyear.h"
 #include "gui/classwindow/hoverlistbox.h"
+#include "gui/classwindow/inputwindow.h"
 #include "gui/classwindow/inputwindowtexts.h"
 #include "gui/classwindow/selectallfield.h"
 #include "gui/windowkit/inputbox.h"
@@ -105,12 +104,13 @@ bool InputWindow::OptionsDecreaseFormYear_Action()
 
 bool InputWindow::changeFormYears(int step)
 {
-    const int position = Globals::thePrefs.pFormUpdatePosition;
+    const prefs &rule = m_preferences.record();
+    const int position = rule.pFormUpdatePosition;
     bool changed = false;
     for (int row = 0; row < ListBox1->rowCount(); ++row) {
         const QString form = ListBox1->cell(row, 2);
-        const auto updated = FormYear::changed(form, position, step,
-            Globals::thePrefs.pRegClassMinValue, Globals::thePrefs.pRegClassMaxValue);
+        const auto updated = FormYear::changed(
+            form, position, step, rule.pRegClassMinValue, rule.pRegClassMaxValue);
         if (!updated)
             continue;
         ListBox1->setCell(row, 2, *updated);

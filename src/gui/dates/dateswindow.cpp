@@ -2,7 +2,7 @@
 
 #include "core/dates/calendarmonth.h"
 #include "core/documents/classdocument.h"
-#include "core/documents/prefsstore.h"
+#include "core/documents/preferences.h"
 #include "core/model/globals.h"
 #include "core/undo/exceptionreporter.h"
 #include "gui/dates/calendarpu.h"
@@ -10,20 +10,14 @@
 #include "gui/dates/namelabel.h"
 #include "gui/platform/clock.h"
 #include "gui/platform/dialogservice.h"
-#include "gui/platform/valuelabelaccessible.h"
 #include "gui/windowkit/helpkey.h"
 #include "gui/windowkit/inputbox.h"
 #include "gui/windowkit/tooltipswitch.h"
 
 #include <QCheckBox>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QKeyEvent>
-#include <QLabel>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -47,191 +41,22 @@ QString EventPrompt()
         "Type in the new name for this event and then click on the 'OK' button.");
 }
 
-template <typename Widget>
-Widget *named(Widget *w, const QString &name, const QString &accessibleName, int index = -1)
-{
-    w->setObjectName(index < 0 ? name : name + QString::number(index));
-    if (index >= 0)
-        w->setProperty("controlIndex", index);
-    w->setAccessibleName(accessibleName);
-    return w;
-}
-
-// A name is the value the label shows: a screen reader reads what it is
-// and the name itself.
-NameLabel *nameLabel(QWidget *parent, const QString &objectName, const QString &what, int index)
-{
-    auto *label = named(new NameLabel(parent), objectName, QString(), index);
-    ValueLabelAccessible::describe(label, what);
-    return label;
-}
-
-QLabel *columnLabel(const QString &text, const QString &name, QWidget *parent)
-{
-    auto *label = named(new QLabel(text, parent), name, text);
-    label->setAlignment(Qt::AlignCenter);
-    return label;
-}
-
 } // namespace
 
-DatesWindow::DatesWindow(ClassDocument &document, QWidget *parent)
+DatesWindow::DatesWindow(ClassDocument &document, Preferences &preferences, QWidget *parent)
     : QDialog(parent)
     , m_document(document)
+    , m_preferences(preferences)
 {
     setObjectName(QStringLiteral("DatesWindow"));
     HelpKey::install(this, [this] { return helpPageOfTab(); });
     setWindowTitle(tr("Set Dates"));
     setWindowModality(Qt::WindowModal);
-    m_tabs = named(new QTabWidget(this), QStringLiteral("TabPanel1"), tr("Dates"));
-    m_tabs->addTab(buildSessionTab(), tr("Session dates"));
-    m_tabs->addTab(buildHolidayTab(), tr("Holiday dates"));
-    m_tabs->addTab(buildEventTab(), tr("Event dates"));
+    buildTabs();
     buildButtons();
     buildLayout();
     connectControls();
     ExceptionReporter::contain("DatesWindow.Open", [&] { Open(); });
-}
-
-QWidget *DatesWindow::buildSessionTab()
-{
-    auto *page = new QWidget;
-    m_sessionStart
-        = named(new DateField(page), QStringLiteral("sessionStartDate"), tr("Session Start Date"));
-    m_sessionStop
-        = named(new DateField(page), QStringLiteral("sessionStopDate"), tr("Session Stop Date"));
-    auto *grid = new QGridLayout;
-    grid->setHorizontalSpacing(fontMetrics().averageCharWidth() * 6);
-    grid->addWidget(
-        columnLabel(tr("Session Start Date"), QStringLiteral("StaticText3"), page), 0, 0);
-    grid->addWidget(
-        columnLabel(tr("Session Stop Date"), QStringLiteral("StaticText4"), page), 0, 1);
-    grid->addWidget(m_sessionStart, 1, 0);
-    grid->addWidget(m_sessionStop, 1, 1);
-
-    auto *centred = new QHBoxLayout;
-    centred->addStretch(1);
-    centred->addLayout(grid);
-    centred->addStretch(1);
-    auto *layout = new QVBoxLayout(page);
-    layout->addSpacing(fontMetrics().height());
-    layout->addLayout(centred);
-    layout->addStretch(1);
-    return page;
-}
-
-QWidget *DatesWindow::buildHolidayTab()
-{
-    auto *page = new QWidget;
-    auto *grid = new QGridLayout(page);
-    grid->addWidget(columnLabel(tr("Stopping Date"), QStringLiteral("StaticText1"), page), 0, 1);
-    grid->addWidget(columnLabel(tr("Start Back date"), QStringLiteral("StaticText2"), page), 0, 2);
-    for (int i = 0; i < Rows; ++i) {
-        HolidayRow &row = m_holidays[i];
-        const QString n = QString::number(i + 1);
-        row.name = nameLabel(page, QStringLiteral("HolidayName"), tr("Name of holiday %1").arg(n), i);
-        row.stop = named(new DateField(page), QStringLiteral("HolStopDate"),
-            tr("Stopping date of holiday %1").arg(n), i);
-        row.start = named(new DateField(page), QStringLiteral("HolStartDate"),
-            tr("Start back date of holiday %1").arg(n), i);
-        row.enabled = named(new QCheckBox(page), QStringLiteral("holidayDateEnabled"),
-            tr("Holiday %1 enabled").arg(n), i);
-        grid->addWidget(row.name, i + 1, 0);
-        grid->addWidget(row.stop, i + 1, 1);
-        grid->addWidget(row.start, i + 1, 2);
-        grid->addWidget(row.enabled, i + 1, 3);
-    }
-    grid->setColumnStretch(0, 1);
-    grid->setRowStretch(Rows + 1, 1);
-    return page;
-}
-
-QWidget *DatesWindow::buildEventTab()
-{
-    auto *page = new QWidget;
-    auto *grid = new QGridLayout;
-    for (int i = 0; i < Rows; ++i) {
-        EventRow &row = m_events[i];
-        const QString n = QString::number(i + 1);
-        row.name = nameLabel(page, QStringLiteral("eventName"), tr("Name of event %1").arg(n), i);
-        row.date = named(
-            new DateField(page), QStringLiteral("eventDate"), tr("Date of event %1").arg(n), i);
-        row.enabled = named(
-            new QCheckBox(page), QStringLiteral("eventActive"), tr("Event %1 enabled").arg(n), i);
-        grid->addWidget(row.name, i, 0);
-        grid->addWidget(row.date, i, 1);
-        grid->addWidget(row.enabled, i, 2);
-    }
-    grid->setColumnMinimumWidth(0, fontMetrics().averageCharWidth() * 24);
-    auto *centred = new QHBoxLayout;
-    centred->addStretch(1);
-    centred->addLayout(grid, 4);
-    centred->addStretch(2);
-    auto *layout = new QVBoxLayout(page);
-    layout->addSpacing(fontMetrics().height());
-    layout->addLayout(centred);
-    layout->addStretch(1);
-    return page;
-}
-
-void DatesWindow::buildButtons()
-{
-    auto button = [this](const QString &caption, const char *name) {
-        auto *b = named(new QPushButton(caption, this), QLatin1String(name), caption);
-        b->setAutoDefault(false);
-        return b;
-    };
-    m_makeDefaults = button(tr("Set as default session dates"), "makeDefaults");
-    // The caption changes with the tab: room for the longest of the three.
-    m_makeDefaults->setMinimumWidth(m_makeDefaults->fontMetrics().horizontalAdvance(
-                                        tr("Set as default holiday names and dates"))
-        + m_makeDefaults->fontMetrics().averageCharWidth() * 4);
-    m_reset = button(tr("Reset"), "ResetButton");
-    m_sort = button(tr("Sort"), "Sort");
-    m_allOn = button(tr("All on"), "AllOn");
-    m_allOff = button(tr("All off"), "AllOff");
-    //: A button that closes the dates window.
-    m_close = button(tr("Close"), "closeDatesWindow");
-    m_close->setDefault(true);
-}
-
-void DatesWindow::buildLayout()
-{
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(m_makeDefaults);
-    buttons->addWidget(m_reset);
-    buttons->addWidget(m_sort);
-    buttons->addWidget(m_allOn);
-    buttons->addWidget(m_allOff);
-    buttons->addStretch(1);
-    buttons->addWidget(m_close);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_tabs, 1);
-    layout->addLayout(buttons);
-
-    QWidget *previous = m_tabs->tabBar();
-    auto chain = [&previous, this](QWidget *next) {
-        setTabOrder(previous, next);
-        previous = next;
-    };
-    chain(m_sessionStart);
-    chain(m_sessionStop);
-    for (const HolidayRow &row : m_holidays) {
-        chain(row.name);
-        chain(row.stop);
-        chain(row.start);
-        chain(row.enabled);
-    }
-    for (const EventRow &row : m_events) {
-        chain(row.name);
-        chain(row.date);
-        chain(row.enabled);
-    }
-    for (QWidget *b : { static_cast<QWidget *>(m_makeDefaults), static_cast<QWidget *>(m_reset),
-             static_cast<QWidget *>(m_sort), static_cast<QWidget *>(m_allOn),
-             static_cast<QWidget *>(m_allOff), static_cast<QWidget *>(m_close) })
-        chain(b);
 }
 
 void DatesWindow::connectControls()
@@ -367,44 +192,6 @@ void DatesWindow::takeSnapshot()
     m_backUp.copyDatesFrom(m_document.theClass(), Rows - 1);
 }
 
-void DatesWindow::setToolTips()
-{
-    for (const HolidayRow &h : m_holidays) {
-        ToolTipSwitch::setTip(
-            h.name, tr("The name of this holiday. Double click on the name to edit it."));
-        ToolTipSwitch::setTip(h.stop,
-            tr("The date that we stop for this holiday. Click on this edit field "
-               "to display the calendar and set the date."));
-        ToolTipSwitch::setTip(h.start,
-            tr("The date that we start back after this holiday. Click on this edit "
-               "field to display the calendar and set the date."));
-        ToolTipSwitch::setTip(h.enabled, tr("Click here to enable or disable this holiday"));
-    }
-    for (const EventRow &e : m_events) {
-        ToolTipSwitch::setTip(
-            e.name, tr("The name of this event. Double click on the name to edit it."));
-        ToolTipSwitch::setTip(e.date,
-            tr("The date of this event. Click on this edit field to "
-               "display the calendar and set the date."));
-        ToolTipSwitch::setTip(e.enabled, tr("Click here to enable or disable this event"));
-    }
-    ToolTipSwitch::setTip(m_sessionStart,
-        tr("The date on which you want the register sheet to commence. Click on "
-           "this edit field to display the calendar and set the date."));
-    ToolTipSwitch::setTip(m_sessionStop,
-        tr("The date on which you want the register sheet to finish. Click on this "
-           "edit field to display the calendar and set the date."));
-    ToolTipSwitch::setTip(m_reset,
-        tr("Click here to set the contents of this tab back to the "
-           "values that existed when the window was opened"));
-    ToolTipSwitch::setTip(
-        m_sort, tr("Click here to sort the above dates\ninto chronological order"));
-
-    ToolTipSwitch::setTip(m_allOn, tr("Click here to enable all of the above dates"));
-    ToolTipSwitch::setTip(m_allOff, tr("Click here to disable all of the above dates"));
-    ToolTipSwitch::setTip(m_close, tr("Click here to close the window"));
-}
-
 void DatesWindow::setRowFlag(QCheckBox *box, bool on)
 {
     const QSignalBlocker quiet(box);
@@ -504,10 +291,9 @@ void DatesWindow::name_MouseUp(NameLabel *label, bool holiday, int i, const QPoi
 {
     const int now = Clock::ticks();
     const bool doubleClick = CalendarMonth::isDoubleClick(
-        now, Globals::gLastClickTicks, at.x(), at.y(), Globals::gLastClickX, Globals::gLastClickY);
-    Globals::gLastClickTicks = now;
-    Globals::gLastClickX = at.x();
-    Globals::gLastClickY = at.y();
+        now, m_lastClickTicks, at.x(), at.y(), m_lastClick.x(), m_lastClick.y());
+    m_lastClickTicks = now;
+    m_lastClick = at;
     if (doubleClick)
         rename(label, holiday, i);
 }
@@ -548,30 +334,25 @@ void DatesWindow::chooseDate(DateField *field, const DatePlace &place, QPoint of
 void DatesWindow::makeDefaults_Action()
 {
     const aClass &c = m_document.theClass();
-    aClass &d = Globals::thePrefs.pClass;
     switch (m_tabs->currentIndex()) {
     case SessionTab:
-        d.setSessionStartDate(c.sessionStartDate());
-        d.setSessionStopDate(c.sessionStopDate());
+        m_preferences.setDefaultSession(c.sessionStartDate(), c.sessionStopDate());
         break;
     case HolidayTab:
         for (int i = 0; i < Rows; ++i) {
-            d.setHolidayStartDate(i, c.HolidayStartDate(i));
-            d.setHolidayStopDate(i, c.HolidayStopDate(i));
-            d.setHolidayDateEnabled(i, m_holidays[i].enabled->isChecked());
-            d.setHolidayName(i, m_holidays[i].name->text());
+            m_preferences.setDefaultHoliday(i, c.HolidayStartDate(i), c.HolidayStopDate(i),
+                m_holidays[i].enabled->isChecked(), m_holidays[i].name->text());
         }
         break;
     case EventTab:
         for (int i = 0; i < Rows; ++i) {
-            d.setEventDate(i, c.eventDate(i));
-            d.setEventDateEnabled(i, m_events[i].enabled->isChecked());
-            d.setEventName(i, m_events[i].name->text());
+            m_preferences.setDefaultEvent(
+                i, c.eventDate(i), m_events[i].enabled->isChecked(), m_events[i].name->text());
         }
         break;
     }
     QString error;
-    if (PrefsStore::saveThePrefs(&error))
+    if (m_preferences.save(&error))
         return;
     // The new defaults stay in use for this session; only the file missed them.
     DialogService::tell(this, DialogService::Icon::Note, tr("Defaults not saved"),

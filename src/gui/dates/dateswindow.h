@@ -4,11 +4,13 @@
 
 #include <QDate>
 #include <QDialog>
+#include <QPoint>
 
 #include <array>
 #include <functional>
 
 class ClassDocument;
+class Preferences;
 class DateField;
 class NameLabel;
 class QCheckBox;
@@ -29,7 +31,8 @@ public:
     static constexpr int Rows = 10;
     enum Tab { SessionTab = 0, HolidayTab = 1, EventTab = 2 };
 
-    explicit DatesWindow(ClassDocument &document, QWidget *parent = nullptr);
+    // Set as default changes and saves preferences.
+    DatesWindow(ClassDocument &document, Preferences &preferences, QWidget *parent = nullptr);
 
     void sortHolidays();
     void sortEvents();
@@ -56,6 +59,7 @@ private:
         std::function<void(QDate)> set;
     };
 
+    void buildTabs();
     QWidget *buildSessionTab();
     QWidget *buildHolidayTab();
     QWidget *buildEventTab();
@@ -92,6 +96,10 @@ private:
     QString helpPageOfTab() const;
 
     ClassDocument &m_document;
+    Preferences &m_preferences;
+    // The last mouse-up on a name, for telling a double click.
+    int m_lastClickTicks = 0;
+    QPoint m_lastClick;
     // The dates as they were when the window opened, for Reset.
     aClass m_backUp;
     QTabWidget *m_tabs = nullptr;

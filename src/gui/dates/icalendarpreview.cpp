@@ -3,6 +3,7 @@
 #include "core/dates/calendarpreviewmodel.h"
 #include "core/undo/exceptionreporter.h"
 #include "gui/dates/kinddelegate.h"
+#include "gui/windowkit/dialogbuttons.h"
 #include "gui/windowkit/helpkey.h"
 
 #include <QDialogButtonBox>
@@ -30,16 +31,8 @@ ICalendarPreview::ICalendarPreview(const QList<CalendarEntry> &entries, const QS
     m_note = new QLabel;
     m_note->setObjectName(QStringLiteral("limitNote"));
     m_note->setWordWrap(true);
-    auto *buttons = new QDialogButtonBox(
-        QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help);
-    buttons->setObjectName(QStringLiteral("buttons"));
+    QDialogButtonBox *buttons = DialogButtons::okCancelHelp(this);
     m_ok = buttons->button(QDialogButtonBox::Ok);
-    m_ok->setObjectName(QStringLiteral("okButton"));
-    m_ok->setDefault(true);
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cancelButton"));
-    buttons->button(QDialogButtonBox::Help)->setObjectName(QStringLiteral("helpButton"));
-    for (QAbstractButton *b : buttons->buttons())
-        b->setAccessibleName(b->text().remove(u'&'));
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(makeIntro(fileName, sessionStart, sessionStop));
@@ -47,9 +40,6 @@ ICalendarPreview::ICalendarPreview(const QList<CalendarEntry> &entries, const QS
     layout->addWidget(m_note);
     layout->addWidget(buttons);
 
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(buttons, &QDialogButtonBox::helpRequested, this, [this] { HelpKey::openFor(this); });
     connect(m_model, &CalendarPreviewModel::limitReached, this, &ICalendarPreview::showLimit);
     connect(m_model, &CalendarPreviewModel::includedChanged, this, &ICalendarPreview::updateOk);
     showCapacity();

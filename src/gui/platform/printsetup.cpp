@@ -1,39 +1,38 @@
 #include "gui/platform/printsetup.h"
 
-#include "core/model/globals.h"
+#include "core/model/prefs.h"
 #include "gui/platform/pagesetuptext.h"
 
 #include <QPrinter>
 
-#include <memory>
+PrintSetup::PrintSetup() = default;
 
-namespace {
-
-std::unique_ptr<QPrinter> &thePrinter()
-{
-    static std::unique_ptr<QPrinter> printer;
-    return printer;
-}
-
-} // namespace
+PrintSetup::~PrintSetup() = default;
 
 QPrinter *PrintSetup::printer()
 {
-    std::unique_ptr<QPrinter> &p = thePrinter();
-    if (!p)
-        p = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    return p.get();
+    if (!m_printer)
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return m_printer.get();
 }
 
-void PrintSetup::applyStoredDefault()
+void PrintSetup::applyDefault(const prefs &preferences)
 {
     release();
-    // The printer is made when first needed: asking the print system for
-    // its printers would slow every start-up.
-    if (!Globals::thePrefs.pDefaultOrientationSet)
+    if (!preferences.pDefaultOrientationSet)
         return;
-    if (applyText(Globals::thePrefs.pPrintSettings))
-        Globals::gPrintSettings = Globals::thePrefs.pPrintSettings;
+    if (applyText(preferences.pPrintSettings))
+        m_chosen = preferences.pPrintSettings;
+}
+
+void PrintSetup::restoreChosen()
+{
+    applyText(m_chosen);
+}
+
+void PrintSetup::keepChosen()
+{
+    m_chosen = currentText();
 }
 
 bool PrintSetup::applyText(const QByteArray &text)
@@ -69,5 +68,6 @@ bool PrintSetup::isPortrait()
 
 void PrintSetup::release()
 {
-    thePrinter().reset();
+    m_printer.reset();
+    m_chosen.clear();
 }

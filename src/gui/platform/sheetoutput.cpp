@@ -12,9 +12,9 @@
 
 namespace SheetOutput {
 
-SheetInputs inputsFor(const aClass &theClass, const QPageLayout &layout)
+SheetInputs inputsFor(const aClass &theClass, const prefs &preferences, const QPageLayout &layout)
 {
-    SheetInputs in = SheetInputs::forClass(theClass);
+    SheetInputs in = SheetInputs::forClass(theClass, preferences);
     const QRect paper = layout.fullRectPoints();
     const QRect printable = layout.paintRectPoints();
     in.paperWidth = paper.width();

@@ -7,6 +7,7 @@
 class QPageLayout;
 class QPagedPaintDevice;
 class aClass;
+class prefs;
 
 // The register sheet put out on the print system's devices. The printer,
 // the preview, the PDF of the File menu and quillory --print-pdf all draw
@@ -15,9 +16,9 @@ namespace SheetOutput {
 
 // The sheet's inputs for a class on a page layout: the paper as the print
 // system reports it for the chosen orientation, in whole points, and its
-// edges relative to the printable area. The range and the copies are left
-// for the caller.
-SheetInputs inputsFor(const aClass &theClass, const QPageLayout &layout);
+// edges relative to the printable area, and the preferences' working areas.
+// The range and the copies are left for the caller.
+SheetInputs inputsFor(const aClass &theClass, const prefs &preferences, const QPageLayout &layout);
 
 // Draws the whole sheet on device; false when the device would not paint.
 bool draw(QPagedPaintDevice *device, const SheetInputs &inputs, aClass &theClass);

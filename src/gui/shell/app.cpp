@@ -2,7 +2,10 @@
 
 #include "core/documents/classdocument.h"
 #include "core/documents/documentstate.h"
-#include "core/documents/prefsstore.h"
+#include "core/documents/preferences.h"
+#include "core/documents/recoveryscheduler.h"
+#include "core/documents/recoverystore.h"
+#include "core/documents/recoveryswitch.h"
 #include "core/model/filetypes.h"
 #include "core/model/globals.h"
 #include "core/undo/exceptionreporter.h"
@@ -23,6 +26,7 @@
 #include "gui/shell/menubar.h"
 #include "gui/shell/prefswindow.h"
 #include "gui/shell/printcommands.h"
+#include "gui/shell/recoveryoffer.h"
 #include "gui/windowkit/helppages.h"
 #include "gui/windowkit/tooltipswitch.h"
 
@@ -77,6 +81,9 @@ App::App()
 
 App::~App()
 {
+    // The copy is written from the window's list, which goes below.
+    m_recoveryOffer.reset();
+    m_recovery.reset();
     if (m_document)
         m_document->state().disconnect(this);
     ToolTipSwitch::setItem(nullptr);
@@ -96,26 +103,30 @@ void App::startUp()
 {
     Globals::reset();
     m_document = std::make_unique<ClassDocument>();
-    const PrefsStore::LoadResult prefs = PrefsStore::loadThePrefs();
+    m_preferences = std::make_unique<Preferences>();
+    const PrefsStore::LoadResult prefs = m_preferences->load();
     if (prefs.outcome == PrefsStore::LoadOutcome::Loaded)
-        m_document->takeStartingDates(Globals::thePrefs.pClass);
+        m_document->takeStartingDates(m_preferences->defaultClass());
     if (prefs.outcome == PrefsStore::LoadOutcome::Damaged)
         m_startUpProblem = prefs.message;
     m_unreadablePrefsDates = prefs.unreadableDates;
     datesWindowOpen = false;
-    PrintSetup::applyStoredDefault();
+    m_printSetup = std::make_unique<PrintSetup>();
+    m_printSetup->applyDefault(m_preferences->record());
 
-    m_window = new InputWindow(*m_document);
-    m_commands = std::make_unique<DocumentCommands>(*m_document, m_window);
-    m_printCommands = std::make_unique<PrintCommands>(*m_document, m_window);
+    m_window = new InputWindow(*m_document, *m_preferences);
+    m_commands = std::make_unique<DocumentCommands>(*m_document, *m_preferences, m_window);
+    m_printCommands
+        = std::make_unique<PrintCommands>(*m_document, *m_preferences, *m_printSetup, m_window);
+    startRecovery();
     m_menuBar = new MenuBar(m_window, *m_router);
     m_window->setMenuBar(m_menuBar);
     registerHandlers();
     connectWindow();
     ToolTipSwitch::setItem(menuItem(QStringLiteral("OptionsTurnToolTipsOff")));
     ToolTipSwitch::setToggler([this] { toggleToolTips(); });
-    ToolTipSwitch::setCaption(Globals::thePrefs.toolTipsWanted ? ToolTipSwitch::OffCaption()
-                                                               : ToolTipSwitch::OnCaption());
+    ToolTipSwitch::setCaption(m_preferences->record().toolTipsWanted ? ToolTipSwitch::OffCaption()
+                                                                     : ToolTipSwitch::OnCaption());
 
     showTitle();
     qApp->installEventFilter(new ShortcutWatcher(this));
@@ -138,6 +149,30 @@ void App::reportStartUpProblems()
     m_startUpProblem.clear();
 }
 
+void App::startRecovery()
+{
+    const RecoveryStore store(RecoveryStore::defaultFolder());
+    m_recovery = std::make_unique<RecoveryScheduler>(
+        *m_document, store, [window = m_window] { return window->recordAsShown(); });
+    m_recovery->setEnabled(RecoverySwitch::isOn());
+    m_recoveryOffer = std::make_unique<RecoveryOffer>(store, *m_recovery, *m_commands, m_window);
+    m_commands->setRecoveryHook(
+        [this](const QString &path) { return m_recoveryOffer->offerCopiesOf(path); });
+    connect(m_recovery.get(), &RecoveryScheduler::copyFailed, this, [](const QString &error) {
+        qWarning("quillory: no recovery copy: %s", qPrintable(error));
+    });
+}
+
+void App::offerRecoveryCopies(const QString &openingNext)
+{
+    m_recoveryOffer->offerAll(openingNext);
+}
+
+RecoveryScheduler &App::recovery() const
+{
+    return *m_recovery;
+}
+
 InputWindow *App::inputWindow() const
 {
     return m_window;
@@ -146,6 +181,16 @@ InputWindow *App::inputWindow() const
 ClassDocument &App::document() const
 {
     return *m_document;
+}
+
+Preferences &App::preferences() const
+{
+    return *m_preferences;
+}
+
+PrintSetup &App::printSetup() const
+{
+    return *m_printSetup;
 }
 
 MenuBar *App::menuBar() const
@@ -378,9 +423,15 @@ bool App::FileQuit_Action()
     return true;
 }
 
+// A run that ends cleanly leaves no recovery copy: what is not saved now
+// was let go by the teacher.
 bool App::doQuit()
 {
-    return !m_commands->mayQuit();
+    if (!m_commands->mayQuit())
+        return true;
+    m_recovery->discard();
+    m_recovery->finish();
+    return false;
 }
 
 void App::reportFailure(const QString &title, const QString &message, const QString &explanation)
@@ -419,8 +470,9 @@ bool App::AppleAboutQuillory_Action()
 
 bool App::EditPreferences_Action()
 {
-    prefsWindow prefs(m_window);
+    prefsWindow prefs(*m_preferences, *m_printSetup, m_window);
     prefs.exec();
+    m_recovery->setEnabled(RecoverySwitch::isOn());
     return false;
 }
 
@@ -428,7 +480,7 @@ bool App::EditPreferences_Action()
 // rules keep the document commands disabled, and open requests wait.
 bool App::OptionsSetDates_Action()
 {
-    DatesWindow dates(*m_document, m_window);
+    DatesWindow dates(*m_document, *m_preferences, m_window);
     datesWindowOpen = true;
     enableMenuItems();
     dates.exec();

@@ -12,9 +12,13 @@ class CommandRouter;
 class DocumentCommands;
 class InputWindow;
 class MenuBar;
+class Preferences;
 class PrintCommands;
+class PrintSetup;
 class QAction;
 class QIODevice;
+class RecoveryOffer;
+class RecoveryScheduler;
 
 // The application object: start-up, the menu bar and the commands that no
 // window handles (the document commands above all). There is one App in a
@@ -34,10 +38,17 @@ public:
     // Tells the teacher once, after the window shows, what went wrong while
     // the preferences were read.
     void reportStartUpProblems();
+    // Offers the recovery copies that earlier runs left, once the window
+    // shows. Copies of openingNext wait for its opening, which offers them.
+    void offerRecoveryCopies(const QString &openingNext = QString());
+    RecoveryScheduler &recovery() const;
 
     InputWindow *inputWindow() const;
     // The open document; there is one from start-up to the end of the run.
     ClassDocument &document() const;
+    // The user's preferences and the run's page setup.
+    Preferences &preferences() const;
+    PrintSetup &printSetup() const;
     MenuBar *menuBar() const;
     QAction *menuItem(const QString &name) const;
     CommandRouter &router() const;
@@ -88,6 +99,7 @@ public:
 
 private:
     void registerHandlers();
+    void startRecovery();
     void installReporter();
     void applyMenuRules();
     void updateShortcutStates();
@@ -99,9 +111,13 @@ private:
     void serveOpenRequestsLater();
 
     std::unique_ptr<CommandRouter> m_router;
+    std::unique_ptr<Preferences> m_preferences;
+    std::unique_ptr<PrintSetup> m_printSetup;
     std::unique_ptr<ClassDocument> m_document;
     std::unique_ptr<DocumentCommands> m_commands;
     std::unique_ptr<PrintCommands> m_printCommands;
+    std::unique_ptr<RecoveryScheduler> m_recovery;
+    std::unique_ptr<RecoveryOffer> m_recoveryOffer;
     QStringList m_openRequests;
     bool m_serving = false;
     InputWindow *m_window = nullptr;

@@ -1,6 +1,8 @@
 #include "gui/shell/documentcommands.h"
 
 #include "core/documents/classdocument.h"
+#include "core/documents/preferences.h"
+#include "core/documents/recoverystore.h"
 #include "core/documents/registerdocument.h"
 #include "core/documents/safesave.h"
 #include "core/model/filetypes.h"
@@ -8,6 +10,7 @@
 #include "gui/classwindow/inputwindow.h"
 #include "gui/platform/dialogservice.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -43,8 +46,10 @@ QString OpenRequestQuestion()
 
 } // namespace
 
-DocumentCommands::DocumentCommands(ClassDocument &document, InputWindow *window)
+DocumentCommands::DocumentCommands(
+    ClassDocument &document, const Preferences &preferences, InputWindow *window)
     : m_document(document)
+    , m_preferences(preferences)
     , m_window(window)
 {
 }
@@ -94,7 +99,7 @@ void DocumentCommands::newDocument()
         return;
     // Entries 0 to 9 are the ones the windows show; entry 10 keeps the new
     // record's own.
-    m_document.newDocument(Globals::thePrefs.pClass, 9);
+    m_document.newDocument(m_preferences.defaultClass(), 9);
     m_window->showNewDocument();
     m_window->EnableMenuItems();
 }
@@ -107,13 +112,54 @@ void DocumentCommands::open()
         QCoreApplication::translate("DocumentCommands", "Open", "title of the file dialog"),
         FileTypes::pQuilloryDocument());
     if (!path.isEmpty())
-        readDocument(path);
+        openFile(path);
 }
 
 void DocumentCommands::openRequested(const QString &path)
 {
     if (answerSaveQuestion(OpenRequestQuestion()))
-        readDocument(path);
+        openFile(path);
+}
+
+bool DocumentCommands::mayReplaceDocument()
+{
+    return answerSaveQuestion(OpenQuestion());
+}
+
+void DocumentCommands::setRecoveryHook(std::function<bool(const QString &)> hook)
+{
+    m_recoveryHook = std::move(hook);
+}
+
+// Changes to the file that a run ended without saving come back when it is
+// opened again.
+void DocumentCommands::openFile(const QString &path)
+{
+    if (m_recoveryHook && m_recoveryHook(path))
+        return;
+    readDocument(path);
+}
+
+bool DocumentCommands::openRecoveryCopy(const RecoveryCopy &copy)
+{
+    QBuffer buffer;
+    buffer.setData(copy.document);
+    buffer.open(QIODevice::ReadOnly);
+    aClass read;
+    const ReadResult result
+        = RegisterDocument::read(&buffer, QStringLiteral("the recovery copy"), read);
+    if (!result.ok) {
+        reportFailure(QCoreApplication::translate("DocumentCommands", "Not recovered"),
+            QCoreApplication::translate(
+                "DocumentCommands", "The recovery copy could not be opened."),
+            result.error);
+        return false;
+    }
+    m_document.open(read, copy.file);
+    m_document.markModified();
+    m_window->showDocument();
+    m_window->EnableMenuItems();
+    return true;
 }
 
 void DocumentCommands::revert()

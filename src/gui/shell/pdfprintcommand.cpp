@@ -227,10 +227,11 @@ std::optional<DialogService::Message> PdfPrintCommand::refusalFor(const aClass &
     return m;
 }
 
-QPageLayout PdfPrintCommand::defaultPageLayout()
+QPageLayout PdfPrintCommand::defaultPageLayout() const
 {
-    if (Globals::thePrefs.pDefaultOrientationSet) {
-        if (const auto stored = PageSetupText::fromText(Globals::thePrefs.pPrintSettings))
+    const prefs &p = m_preferences.record();
+    if (p.pDefaultOrientationSet) {
+        if (const auto stored = PageSetupText::fromText(p.pPrintSettings))
             return *stored;
     }
     // Only the US customary system means Letter: British locales report an
@@ -332,13 +333,13 @@ void PdfPrintCommand::report(const QString &text)
 void PdfPrintCommand::loadPreferences()
 {
     Globals::reset();
-    const PrefsStore::LoadResult prefs = PrefsStore::loadThePrefs();
-    if (prefs.outcome == PrefsStore::LoadOutcome::Damaged)
+    const PrefsStore::LoadResult loaded = m_preferences.load();
+    if (loaded.outcome == PrefsStore::LoadOutcome::Damaged)
         report(QCoreApplication::translate(
             "PdfPrintCommand", "warning: %1 The defaults are used instead.")
-                   .arg(prefs.message));
-    if (Globals::thePrefs.pDefaultOrientationSet
-        && !PageSetupText::fromText(Globals::thePrefs.pPrintSettings)) {
+                   .arg(loaded.message));
+    const prefs &p = m_preferences.record();
+    if (p.pDefaultOrientationSet && !PageSetupText::fromText(p.pPrintSettings)) {
         report(QCoreApplication::translate("PdfPrintCommand",
             "warning: the default page setup of the preferences cannot be "
             "read; the locale's paper is used instead."));
@@ -393,7 +394,7 @@ QPageLayout PdfPrintCommand::pageLayout() const
 
 SheetInputs PdfPrintCommand::sheetInputs(const aClass &theClass, const QPageLayout &layout) const
 {
-    SheetInputs in = SheetOutput::inputsFor(theClass, layout);
+    SheetInputs in = SheetOutput::inputsFor(theClass, m_preferences.record(), layout);
     in.firstPage = m_options.firstPage;
     in.lastPage = m_options.lastPage;
     in.copies = m_options.copies;

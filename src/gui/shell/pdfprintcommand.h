@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/documents/preferences.h"
 #include "gui/platform/dialogservice.h"
 
 #include <QPageLayout>
@@ -60,7 +61,7 @@ public:
 
     // The paper to print on before any option: the default page setup of
     // the preferences when one is stored, else the locale's paper, portrait.
-    static QPageLayout defaultPageLayout();
+    QPageLayout defaultPageLayout() const;
 
     PdfPrintCommand(const Options &options, QTextStream &errors);
 
@@ -89,5 +90,6 @@ private:
     void report(const QString &text);
 
     Options m_options;
+    Preferences m_preferences;
     QTextStream &m_errors;
 };

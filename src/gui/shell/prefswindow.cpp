@@ -1,10 +1,10 @@
 #include "gui/shell/prefswindow.h"
 
-#include "core/documents/prefsstore.h"
+#include "core/documents/preferences.h"
+#include "core/documents/recoveryswitch.h"
 #include "core/l10n/uilanguage.h"
 #include "core/model/globals.h"
 #include "core/model/linebreaks.h"
-#include "core/model/nametables.h"
 #include "core/undo/exceptionreporter.h"
 #include "gui/platform/dialogservice.h"
 #include "gui/platform/printdialogs.h"
@@ -80,8 +80,10 @@ QString explanation()
 
 } // namespace
 
-prefsWindow::prefsWindow(QWidget *parent)
+prefsWindow::prefsWindow(Preferences &preferences, PrintSetup &setup, QWidget *parent)
     : QDialog(parent)
+    , m_preferences(preferences)
+    , m_setup(setup)
 {
     setObjectName(QStringLiteral("prefsWindow"));
     HelpKey::install(this, [] { return QStringLiteral("preferences.htm"); });
@@ -94,6 +96,7 @@ prefsWindow::prefsWindow(QWidget *parent)
     TabPanel1->addTab(makeFormTab(), tr("Form/Reg Class"));
 
     TabPanel1->addTab(makeToolTipsTab(), tr("Tool Tips"));
+    TabPanel1->addTab(makeRecoveryTab(), tr("Recovery"));
     TabPanel1->addTab(makeLanguageTab(), tr("Language"));
 
     PushButton1 = named(new QPushButton(tr("OK")), QStringLiteral("PushButton1"), tr("OK"));
@@ -115,7 +118,8 @@ prefsWindow::prefsWindow(QWidget *parent)
     setTabOrder(digitPopUp, regClassMinValue);
     setTabOrder(regClassMinValue, regClassMaxValue);
     setTabOrder(regClassMaxValue, ShowToolTips);
-    setTabOrder(ShowToolTips, languagePopUp);
+    setTabOrder(ShowToolTips, keepRecoveryCopies);
+    setTabOrder(keepRecoveryCopies, languagePopUp);
     setTabOrder(languagePopUp, PushButton1);
 
     // The controls open first: the orientation text and the tips.
@@ -254,6 +258,31 @@ QWidget *prefsWindow::makeToolTipsTab()
     return tab;
 }
 
+// Kept in the application's settings, not in the preferences file: the
+// switch holds from the moment it is clicked, as every preference does.
+QWidget *prefsWindow::makeRecoveryTab()
+{
+    keepRecoveryCopies
+        = named(new QCheckBox(tr("Keep a recovery copy of unsaved changes")),
+            QStringLiteral("keepRecoveryCopies"),
+            tr("Keep a recovery copy of unsaved changes"));
+    keepRecoveryCopies->setChecked(RecoverySwitch::isOn());
+    connect(
+        keepRecoveryCopies, &QCheckBox::toggled, this, [](bool on) { RecoverySwitch::setOn(on); });
+    QLabel *about = smallText(QStringLiteral("recoveryExplanation"),
+        tr("While a document has changes that are not saved, Quillory keeps a "
+           "copy of it in your own folder a few seconds after you stop typing. "
+           "If Quillory or the computer stops before you save, the next start "
+           "offers the changes back. Saving the document, or leaving Quillory "
+           "without saving, removes the copy."));
+    auto *tab = new QWidget;
+    auto *layout = new QVBoxLayout(tab);
+    layout->addWidget(about);
+    layout->addWidget(keepRecoveryCopies);
+    layout->addStretch();
+    return tab;
+}
+
 // The languages are named in their own language, so that a teacher finds
 // theirs whatever the window speaks now.
 QWidget *prefsWindow::makeLanguageTab()
@@ -310,7 +339,7 @@ void prefsWindow::connectControls()
 // change handling then writes back.
 void prefsWindow::showThePrefs()
 {
-    const prefs &p = Globals::thePrefs;
+    const prefs &p = m_preferences.record();
     freeLeftCB->setChecked(p.freeWorkingAreaAtLeft);
     freeBottomCB->setChecked(p.freeWorkingAreaAtBottom);
     digitPopUp->setCurrentIndex(itemFor(p.pFormUpdatePosition, digitPopUp->count()));
@@ -321,24 +350,20 @@ void prefsWindow::showThePrefs()
 
 void prefsWindow::setSettingsText()
 {
-    printSettingsLabel->setText(PrintSetup::isPortrait() ? tr("Orientation is set to Portrait")
-                                                         : tr("Orientation is set to Landscape"));
+    printSettingsLabel->setText(m_setup.isPortrait() ? tr("Orientation is set to Portrait")
+                                                     : tr("Orientation is set to Landscape"));
 }
 
 void prefsWindow::freeLeftCB_Action()
 {
-    contain("prefsWindow.freeLeftCB_Action", [&] {
-        Globals::thePrefs.freeWorkingAreaAtLeft = freeLeftCB->isChecked();
-        Printing::freeWorkingAreaAtLeft = freeLeftCB->isChecked();
-    });
+    contain("prefsWindow.freeLeftCB_Action",
+        [&] { m_preferences.setFreeWorkingAreaAtLeft(freeLeftCB->isChecked()); });
 }
 
 void prefsWindow::freeBottomCB_Action()
 {
-    contain("prefsWindow.freeBottomCB_Action", [&] {
-        Globals::thePrefs.freeWorkingAreaAtBottom = freeBottomCB->isChecked();
-        Printing::freeWorkingAreaAtBottom = freeBottomCB->isChecked();
-    });
+    contain("prefsWindow.freeBottomCB_Action",
+        [&] { m_preferences.setFreeWorkingAreaAtBottom(freeBottomCB->isChecked()); });
 }
 
 // No check that the minimum stays below the maximum: the form-year tools
@@ -347,7 +372,7 @@ void prefsWindow::digitPopUp_Change()
 {
     contain("prefsWindow.digitPopUp_Change", [&] {
         if (digitPopUp->currentIndex() >= 0)
-            Globals::thePrefs.pFormUpdatePosition = digitPopUp->currentIndex() + 1;
+            m_preferences.setFormUpdatePosition(digitPopUp->currentIndex() + 1);
     });
 }
 
@@ -355,7 +380,7 @@ void prefsWindow::regClassMinValue_Change()
 {
     contain("prefsWindow.regClassMinValue_Change", [&] {
         if (regClassMinValue->currentIndex() >= 0)
-            Globals::thePrefs.pRegClassMinValue = regClassMinValue->currentIndex() + 1;
+            m_preferences.setRegClassMinValue(regClassMinValue->currentIndex() + 1);
     });
 }
 
@@ -363,7 +388,7 @@ void prefsWindow::regClassMaxValue_Change()
 {
     contain("prefsWindow.regClassMaxValue_Change", [&] {
         if (regClassMaxValue->currentIndex() >= 0)
-            Globals::thePrefs.pRegClassMaxValue = regClassMaxValue->currentIndex() + 1;
+            m_preferences.setRegClassMaxValue(regClassMaxValue->currentIndex() + 1);
     });
 }
 
@@ -373,7 +398,7 @@ void prefsWindow::ShowToolTips_Action()
 {
     contain("prefsWindow.ShowToolTips_Action", [&] {
         const bool wanted = ShowToolTips->isChecked();
-        Globals::thePrefs.toolTipsWanted = wanted;
+        m_preferences.setToolTipsWanted(wanted);
         ToolTipSwitch::setCaption(
             wanted ? ToolTipSwitch::OnCaption() : ToolTipSwitch::OffCaption());
         ToolTipSwitch::toggle();
@@ -383,11 +408,9 @@ void prefsWindow::ShowToolTips_Action()
 void prefsWindow::BevelButton1_Action()
 {
     contain("prefsWindow.BevelButton1_Action", [&] {
-        if (PrintDialogs::pageSetup(this, PrintSetup::printer())) {
-            const QByteArray text = PrintSetup::currentText();
-            Globals::thePrefs.pPrintSettings = text;
-            Globals::gPrintSettings = text;
-            Globals::thePrefs.pDefaultOrientationSet = true;
+        if (PrintDialogs::pageSetup(this, m_setup.printer())) {
+            m_setup.keepChosen();
+            m_preferences.setDefaultPageSetup(m_setup.chosenText());
         }
         setSettingsText();
     });
@@ -399,7 +422,7 @@ void prefsWindow::PushButton1_Action()
 {
     contain("prefsWindow.PushButton1_Action", [&] {
         QString error;
-        if (!PrefsStore::saveThePrefs(&error)) {
+        if (!m_preferences.save(&error)) {
             DialogService::tell(this, DialogService::Icon::Note, tr("Preferences"),
                 tr("The preferences could not be saved"),
                 QStringLiteral("%1: %2").arg(PrefsStore::path(), error) + Globals::CR2()

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+class Preferences;
+class PrintSetup;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -19,7 +21,7 @@ class prefsWindow : public QDialog {
     Q_OBJECT
 
 public:
-    explicit prefsWindow(QWidget *parent = nullptr);
+    prefsWindow(Preferences &preferences, PrintSetup &setup, QWidget *parent = nullptr);
 
     void setSettingsText();
 
@@ -30,6 +32,7 @@ private:
     QWidget *makePrintingTab();
     QWidget *makeFormTab();
     QWidget *makeToolTipsTab();
+    QWidget *makeRecoveryTab();
     QWidget *makeLanguageTab();
     QComboBox *makePopUp(const QString &name, const QStringList &items);
     void fitTabsToText();
@@ -47,6 +50,9 @@ private:
     void FileClose_Action();
     void languagePopUp_Change();
 
+    Preferences &m_preferences;
+    PrintSetup &m_setup;
+
     QTabWidget *TabPanel1;
     QPushButton *PushButton1;
     QLabel *StaticText4;
@@ -63,6 +69,7 @@ private:
     QLabel *StaticText3;
     QComboBox *regClassMaxValue;
     UndoableCheckBox *ShowToolTips;
+    QCheckBox *keepRecoveryCopies;
     QLabel *languageLabel;
     QComboBox *languagePopUp;
     QLabel *languageNote;

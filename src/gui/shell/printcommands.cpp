@@ -1,9 +1,9 @@
 #include "gui/shell/printcommands.h"
 
 #include "core/documents/classdocument.h"
+#include "core/documents/preferences.h"
 #include "core/model/aclass.h"
 #include "core/model/filetypes.h"
-#include "core/model/globals.h"
 #include "core/printing/sheetgeometry.h"
 #include "core/undo/exceptionreporter.h"
 #include "gui/platform/dialogservice.h"
@@ -58,18 +58,21 @@ SheetInputs withPrinterRange(SheetInputs inputs, const QPrinter &printer)
 
 } // namespace
 
-PrintCommands::PrintCommands(const ClassDocument &document, QWidget *parent)
+PrintCommands::PrintCommands(const ClassDocument &document, const Preferences &preferences,
+    PrintSetup &setup, QWidget *parent)
     : m_document(document)
+    , m_preferences(preferences)
+    , m_setup(setup)
     , m_parent(parent)
 {
 }
 
 bool PrintCommands::FilePageSetup_Action()
 {
-    QPrinter *printer = PrintSetup::printer();
-    PrintSetup::applyText(Globals::gPrintSettings);
+    QPrinter *printer = m_setup.printer();
+    m_setup.restoreChosen();
     if (PrintDialogs::pageSetup(m_parent, printer))
-        Globals::gPrintSettings = PrintSetup::currentText();
+        m_setup.keepChosen();
     return false;
 }
 
@@ -84,7 +87,7 @@ bool PrintCommands::FilePrint_Action()
 void PrintCommands::printTheJob()
 {
     QWidget *parent = m_parent;
-    QPrinter *printer = PrintSetup::printer();
+    QPrinter *printer = m_setup.printer();
     aClass theClass = m_document.theClass();
     const SheetInputs all = sheetInputs(theClass, printer->pageLayout());
     if (explainsEmptySheet(parent, all))
@@ -124,7 +127,7 @@ bool PrintCommands::printPreview()
         return true;
     // The preview shows the whole sheet once; its own Print button asks for
     // a range and copies again, which the same drawing then honours.
-    QPrinter *printer = PrintSetup::printer();
+    QPrinter *printer = m_setup.printer();
     if (explainsEmptySheet(parent, sheetInputs(m_document.theClass(), printer->pageLayout())))
         return true;
     printer->setPrintRange(QPrinter::AllPages);
@@ -153,7 +156,7 @@ bool PrintCommands::exportPdf()
     if (refuses())
         return true;
     aClass theClass = m_document.theClass();
-    const SheetInputs inputs = sheetInputs(theClass, PrintSetup::pageLayout());
+    const SheetInputs inputs = sheetInputs(theClass, m_setup.pageLayout());
     if (!hasPages(inputs)) {
         DialogService::tell(parent, DialogService::Icon::Note,
             QCoreApplication::translate("PrintCommands", "Nothing to print"),
@@ -209,9 +212,9 @@ bool PrintCommands::refuses() const
     return true;
 }
 
-SheetInputs PrintCommands::sheetInputs(const aClass &theClass, const QPageLayout &layout)
+SheetInputs PrintCommands::sheetInputs(const aClass &theClass, const QPageLayout &layout) const
 {
-    SheetInputs in = SheetOutput::inputsFor(theClass, layout);
+    SheetInputs in = SheetOutput::inputsFor(theClass, m_preferences.record(), layout);
     in.firstPage = 1;
     in.lastPage = PdfPrintCommand::allPages;
     in.copies = 1;
@@ -256,6 +259,6 @@ bool PrintCommands::printOn(QPagedPaintDevice *device, const SheetInputs &inputs
 
 bool PrintCommands::writePdf(const QString &path, aClass &theClass, QString *error)
 {
-    const QPageLayout layout = PrintSetup::pageLayout();
+    const QPageLayout layout = m_setup.pageLayout();
     return SheetOutput::writePdf(path, layout, sheetInputs(theClass, layout), theClass, error);
 }

@@ -3,6 +3,8 @@
 #include <QString>
 
 class ClassDocument;
+class Preferences;
+class PrintSetup;
 class QPageLayout;
 class QPagedPaintDevice;
 class QPrinter;
@@ -17,7 +19,8 @@ struct SheetInputs;
 class PrintCommands {
 public:
     // Dialogs and messages show over parent.
-    PrintCommands(const ClassDocument &document, QWidget *parent);
+    PrintCommands(const ClassDocument &document, const Preferences &preferences, PrintSetup &setup,
+        QWidget *parent);
 
     // Always false: the page setup is no part of the document.
     bool FilePageSetup_Action();
@@ -29,13 +32,13 @@ public:
 
     // The sheet's inputs for the class on paper laid out as given: every
     // date page, one copy.
-    static SheetInputs sheetInputs(const aClass &theClass, const QPageLayout &layout);
+    SheetInputs sheetInputs(const aClass &theClass, const QPageLayout &layout) const;
     // Draws the print run onto the device; false when the device refused
     // to be painted on or failed to finish.
     static bool printOn(QPagedPaintDevice *device, const SheetInputs &inputs, aClass &theClass);
     // Writes the class's sheets on the page setup's paper to a PDF, whole or
     // not at all. On failure error says why.
-    static bool writePdf(const QString &path, aClass &theClass, QString *error);
+    bool writePdf(const QString &path, aClass &theClass, QString *error);
 
     // The name the PDF save dialog proposes for a class.
     static QString suggestedPdfName(const QString &className);
@@ -50,5 +53,7 @@ private:
     QString choosePdfPath() const;
 
     const ClassDocument &m_document;
+    const Preferences &m_preferences;
+    PrintSetup &m_setup;
     QWidget *m_parent;
 };

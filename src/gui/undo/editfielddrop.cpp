@@ -115,8 +115,7 @@ void UndoableEditField::dragLeaveEvent(QDragLeaveEvent *event)
 {
     event->accept();
     shield("UndoableEditField.MouseExit", [&] {
-        if (UndoGlobals::dropWatcher)
-            UndoGlobals::dropWatcher->Stop();
+        UndoGlobals::stopDropWatcher();
         Q_EMIT MouseExit();
     });
 }
@@ -155,21 +154,13 @@ void UndoableEditField::handleDrop(QDropEvent *event)
 
 void UndoableEditField::moveSelectionTo(int dropAt)
 {
-    if (UndoGlobals::dropWatcher)
-        UndoGlobals::dropWatcher->Stop();
+    UndoGlobals::stopDropWatcher();
     const int from = SelStart();
     const int length = SelLength();
     // Dropped onto itself: nothing moves and nothing is recorded.
     if (length == 0 || (dropAt >= from && dropAt <= from + length))
         return;
-    auto &move = UndoGlobals::draggingAction;
-    if (!move || move->oldParent.toControl() != this || move->oldPos != from
-        || move->length != length) {
-        move = std::make_shared<MoveAction>(this);
-        move->oldParent = Variant(this);
-        move->oldPos = from;
-        move->length = length;
-    }
+    const std::shared_ptr<MoveAction> move = UndoGlobals::moveOf(this, from, length);
     const int to = dropAt > from ? dropAt - length : dropAt;
     QString moved = text();
     const QString piece = moved.mid(from, length);
@@ -199,7 +190,7 @@ bool UndoableEditField::insertDroppedText(QString dropped, int dropAt, bool from
     m_dropping = false;
     // A pending move that names this field is stale: the text came from
     // elsewhere.
-    const auto &move = UndoGlobals::draggingAction;
+    const auto move = UndoGlobals::pendingMove();
     if (fromUndoableControl && move && move->oldParent.toControl() != this) {
         watcher.Stop();
         completeDrop();
@@ -214,7 +205,7 @@ bool UndoableEditField::insertDroppedText(QString dropped, int dropAt, bool from
 void UndoableEditField::completeDrop()
 {
     guard("UndoableEditField.TextChange", [&] {
-        const std::shared_ptr<MoveAction> move = UndoGlobals::draggingAction;
+        const std::shared_ptr<MoveAction> move = UndoGlobals::pendingMove();
         if (!move)
             return;
         if (SelStart() != move->oldPos && SelLength() == move->length) {
@@ -228,6 +219,6 @@ void UndoableEditField::completeDrop()
                                   this, SelStart(), Variant(QString()), Variant(SelStyledText())),
                 dragText());
         }
-        UndoGlobals::draggingAction.reset();
+        UndoGlobals::forgetPendingMove();
     });
 }

@@ -100,9 +100,7 @@ UndoableEditField::UndoableEditField(QWidget *parent)
 UndoableEditField::~UndoableEditField()
 {
     // A pending move that names this field must not outlive it.
-    if (UndoGlobals::draggingAction
-        && UndoGlobals::draggingAction->oldParent.toControl() == this)
-        UndoGlobals::draggingAction.reset();
+    UndoGlobals::forgetPendingMoveOf(this);
 }
 
 void UndoableEditField::setKeyDownHandler(KeyDownHandler handler)
@@ -204,7 +202,7 @@ void UndoableEditField::Typed(const QString &key)
 {
     guard("UndoableEditField.Typed", [&] {
         deletingAction.reset();
-        UndoGlobals::draggingAction.reset();
+        UndoGlobals::forgetPendingMove();
         if (typingAction && typingRunContinuesHere()) {
             // Already on the stack: the action there grows with the run.
             typingAction->newContents = Variant(typingAction->newContents.toText() + key);
@@ -222,7 +220,7 @@ void UndoableEditField::Deleted(int start, int length, bool forward)
 {
     guard("UndoableEditField.Deleted", [&] {
         typingAction.reset();
-        UndoGlobals::draggingAction.reset();
+        UndoGlobals::forgetPendingMove();
         if (deletingAction && !deletingRunContinuesHere())
             deletingAction.reset();
         if (!deletingAction) {
@@ -251,7 +249,7 @@ void UndoableEditField::EndCurrentAction()
     guard("UndoableEditField.EndCurrentAction", [&] {
         typingAction.reset();
         deletingAction.reset();
-        UndoGlobals::draggingAction.reset();
+        UndoGlobals::forgetPendingMove();
     });
 }
 
@@ -505,9 +503,9 @@ void UndoableEditField::mousePressEvent(QMouseEvent *event)
     }
     // The selection stays as it is until the press turns out to be a click
     // rather than the start of a drag.
-    if (UndoGlobals::draggingAction && event->button() == Qt::LeftButton
-        && !(event->modifiers() & Qt::ShiftModifier)
-        && UndoGlobals::draggingAction->oldParent.toControl() == this) {
+    const auto move = UndoGlobals::pendingMove();
+    if (move && event->button() == Qt::LeftButton && !(event->modifiers() & Qt::ShiftModifier)
+        && move->oldParent.toControl() == this) {
         m_pressOnSelection = true;
         m_pressPos = event->position().toPoint();
         event->accept();
@@ -598,8 +596,7 @@ void UndoableEditField::enterEvent(QEnterEvent *event)
 void UndoableEditField::leaveEvent(QEvent *event)
 {
     shield("UndoableEditField.MouseExit", [&] {
-        if (UndoGlobals::dropWatcher)
-            UndoGlobals::dropWatcher->Stop();
+        UndoGlobals::stopDropWatcher();
         Q_EMIT MouseExit();
     });
     StyledEditField::leaveEvent(event);

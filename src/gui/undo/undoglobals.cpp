@@ -8,14 +8,58 @@
 
 namespace UndoGlobals {
 
+namespace {
+
 std::shared_ptr<MoveAction> draggingAction;
 std::unique_ptr<DropTextTimer> dropWatcher;
+
+std::shared_ptr<MoveAction> newMove(UndoProvider *control, int from, int length)
+{
+    auto move = std::make_shared<MoveAction>(control);
+    move->oldParent = Variant(control);
+    move->oldPos = from;
+    move->length = length;
+    return move;
+}
+
+} // namespace
+
+std::shared_ptr<MoveAction> pendingMove()
+{
+    return draggingAction;
+}
+
+void forgetPendingMove()
+{
+    draggingAction.reset();
+}
+
+void forgetPendingMoveOf(const UndoProvider *control)
+{
+    if (draggingAction && draggingAction->oldParent.toControl() == control)
+        draggingAction.reset();
+}
+
+std::shared_ptr<MoveAction> moveOf(UndoProvider *control, int from, int length)
+{
+    const auto &move = draggingAction;
+    if (!move || move->oldParent.toControl() != control || move->oldPos != from
+        || move->length != length)
+        draggingAction = newMove(control, from, length);
+    return draggingAction;
+}
 
 DropTextTimer &ensureDropWatcher()
 {
     if (!dropWatcher)
         dropWatcher = std::make_unique<DropTextTimer>();
     return *dropWatcher;
+}
+
+void stopDropWatcher()
+{
+    if (dropWatcher)
+        dropWatcher->Stop();
 }
 
 bool pressFallsOnSelection(const QLineEdit &editor, const QPoint &point)
@@ -34,11 +78,7 @@ void notePress(const QLineEdit &editor, const QPoint &point, UndoProvider *sende
         draggingAction.reset();
         return;
     }
-    auto move = std::make_shared<MoveAction>(sender);
-    move->oldParent = Variant(sender);
-    move->oldPos = editor.selectionStart();
-    move->length = editor.selectionLength();
-    draggingAction = move;
+    draggingAction = newMove(sender, editor.selectionStart(), editor.selectionLength());
 }
 
 } // namespace UndoGlobals

@@ -16,15 +16,21 @@ namespace UndoGlobals {
 
 // The selection the user pressed the mouse on and may now be dragging;
 // none when no such press is pending. The control the text is dropped on
-// completes it.
-extern std::shared_ptr<MoveAction> draggingAction;
-
-// Watches the field that dragged text is over, so that text dropped from
-// outside the application is recorded; none until first needed.
-extern std::unique_ptr<DropTextTimer> dropWatcher;
+// completes it. Only this file's functions change it.
+std::shared_ptr<MoveAction> pendingMove();
+void forgetPendingMove();
+// A control going away forgets a pending move of its own text.
+void forgetPendingMoveOf(const UndoProvider *control);
+// The pending move of length characters at from in control: the one noted
+// at the press when it matches, else a new one.
+std::shared_ptr<MoveAction> moveOf(UndoProvider *control, int from, int length);
 
 // The drop watcher, made on first use and kept until the application quits.
+// It watches the field that dragged text is over, so that text dropped from
+// outside the application is recorded.
 DropTextTimer &ensureDropWatcher();
+// Stops the drop watcher if it was ever made.
+void stopDropWatcher();
 
 // Whether a press at point (in editor's coordinates) falls on the editor's
 // selected text: the character under the point is one of the selected ones.

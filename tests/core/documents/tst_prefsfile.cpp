@@ -1,8 +1,7 @@
 #include "core/documents/classdocument.h"
+#include "core/documents/preferences.h"
 #include "core/documents/prefsfile.h"
 #include "core/documents/prefsstore.h"
-#include "core/model/globals.h"
-#include "core/model/nametables.h"
 #include "support/fixture.h"
 #include "support/testfiles.h"
 
@@ -74,6 +73,9 @@ private Q_SLOTS:
     void saveLeavesNoTemporaryFile();
     void olderFileFromAnotherLocaleReadsAsMeant();
     void ambiguousOlderFileTakesTheReadersOwnWithoutAWord();
+
+private:
+    Preferences m_prefs;
 };
 
 void TestPrefsFile::initTestCase()
@@ -86,7 +88,7 @@ void TestPrefsFile::init()
 {
     QLocale::setDefault(QLocale(QStringLiteral("en_GB")));
     QDir(PrefsStore::folder()).removeRecursively();
-    Globals::reset();
+    m_prefs = Preferences();
 }
 
 void TestPrefsFile::writesTheHandLaidBytes()
@@ -118,32 +120,30 @@ void TestPrefsFile::emptyPageSetupIsAZeroShort()
 
 void TestPrefsFile::firstRunKeepsDefaults()
 {
-    const PrefsStore::LoadResult r = PrefsStore::loadThePrefs();
+    const PrefsStore::LoadResult r = m_prefs.load();
     QCOMPARE(r.outcome, PrefsStore::LoadOutcome::FirstRun);
-    QCOMPARE(Globals::thePrefs, prefs());
-    QVERIFY(Globals::thePrefs.toolTipsWanted);
-    QVERIFY(!Globals::thePrefs.pDefaultOrientationSet);
+    QCOMPARE(m_prefs.record(), prefs());
+    QVERIFY(m_prefs.record().toolTipsWanted);
+    QVERIFY(!m_prefs.record().pDefaultOrientationSet);
 }
 
 void TestPrefsFile::loadGivesDatesToBothClassesAsCopies()
 {
     putFile(fixture(QStringLiteral("small.qlp")));
-    const PrefsStore::LoadResult r = PrefsStore::loadThePrefs();
+    const PrefsStore::LoadResult r = m_prefs.load();
     QCOMPARE(r.outcome, PrefsStore::LoadOutcome::Loaded);
-    QCOMPARE(Globals::thePrefs, smallPrefs());
-    QVERIFY(Printing::freeWorkingAreaAtLeft);
-    QVERIFY(!Printing::freeWorkingAreaAtBottom);
+    QCOMPARE(m_prefs.record(), smallPrefs());
 
     // The document the run starts with takes the default dates as values.
     ClassDocument document;
-    document.takeStartingDates(Globals::thePrefs.pClass);
+    document.takeStartingDates(m_prefs.defaultClass());
     QCOMPARE(document.theClass().holidayName(10), QStringLiteral("Break 11"));
     QCOMPARE(document.theClass().eventDate(4), QDate(2026, 11, 5));
     QCOMPARE(document.theClass().sessionStopDate(), QDate(2027, 6, 30));
     QVERIFY(document.theClass().className().isEmpty());
     QVERIFY(!document.isModified());
     document.setSessionStartDate(document.theClass().sessionStartDate().addDays(1));
-    QCOMPARE(Globals::thePrefs.pClass.sessionStartDate(), QDate(2026, 9, 1));
+    QCOMPARE(m_prefs.defaultClass().sessionStartDate(), QDate(2026, 9, 1));
 }
 
 void TestPrefsFile::damagedFileFallsBackToDefaults_data()
@@ -162,32 +162,32 @@ void TestPrefsFile::damagedFileFallsBackToDefaults()
 {
     QFETCH(QByteArray, bytes);
     putFile(bytes);
-    const PrefsStore::LoadResult r = PrefsStore::loadThePrefs();
+    const PrefsStore::LoadResult r = m_prefs.load();
     QCOMPARE(r.outcome, PrefsStore::LoadOutcome::Damaged);
     QVERIFY(r.message.contains(QStringLiteral("qulPrefs.qlp")));
-    QCOMPARE(Globals::thePrefs, prefs());
+    QCOMPARE(m_prefs.record(), prefs());
 }
 
 void TestPrefsFile::formYearSettingsAreNotStored()
 {
-    Globals::thePrefs.pFormUpdatePosition = 3;
-    Globals::thePrefs.pRegClassMaxValue = 4;
-    Globals::thePrefs.toolTipsWanted = false;
+    m_prefs.setFormUpdatePosition(3);
+    m_prefs.setRegClassMaxValue(4);
+    m_prefs.setToolTipsWanted(false);
     QString error;
-    QVERIFY2(PrefsStore::saveThePrefs(&error), qPrintable(error));
-    Globals::reset();
-    QCOMPARE(PrefsStore::loadThePrefs().outcome, PrefsStore::LoadOutcome::Loaded);
-    QCOMPARE(Globals::thePrefs.pFormUpdatePosition, 1);
-    QCOMPARE(Globals::thePrefs.pRegClassMaxValue, 6);
-    QVERIFY(!Globals::thePrefs.toolTipsWanted);
+    QVERIFY2(m_prefs.save(&error), qPrintable(error));
+    m_prefs = Preferences();
+    QCOMPARE(m_prefs.load().outcome, PrefsStore::LoadOutcome::Loaded);
+    QCOMPARE(m_prefs.record().pFormUpdatePosition, 1);
+    QCOMPARE(m_prefs.record().pRegClassMaxValue, 6);
+    QVERIFY(!m_prefs.record().toolTipsWanted);
 }
 
 void TestPrefsFile::saveLeavesNoTemporaryFile()
 {
     QString error;
-    QVERIFY(PrefsStore::saveThePrefs(&error));
-    Globals::thePrefs.freeWorkingAreaAtBottom = true;
-    QVERIFY(PrefsStore::saveThePrefs(&error));
+    QVERIFY(m_prefs.save(&error));
+    m_prefs.setFreeWorkingAreaAtBottom(true);
+    QVERIFY(m_prefs.save(&error));
     const QStringList entries = QDir(PrefsStore::folder()).entryList(QDir::Files | QDir::Hidden);
     QCOMPARE(entries, QStringList{QStringLiteral("qulPrefs.qlp")});
 }
@@ -201,10 +201,10 @@ void TestPrefsFile::olderFileFromAnotherLocaleReadsAsMeant()
         [&](QDate d) { return shortDateText(d, british, 4); }));
     QVERIFY(contents(PrefsStore::path()).contains("30/06/2027"));
     QLocale::setDefault(QLocale(QStringLiteral("en_US")));
-    const PrefsStore::LoadResult r = PrefsStore::loadThePrefs();
+    const PrefsStore::LoadResult r = m_prefs.load();
     QCOMPARE(r.outcome, PrefsStore::LoadOutcome::Loaded);
     QCOMPARE(r.unreadableDates, 0);
-    QCOMPARE(Globals::thePrefs, smallPrefs());
+    QCOMPARE(m_prefs.record(), smallPrefs());
 }
 
 // The preferences were written on this machine, so the reader's own order
@@ -226,11 +226,11 @@ void TestPrefsFile::ambiguousOlderFileTakesTheReadersOwnWithoutAWord()
     QVERIFY(PrefsFile::read(&buffer, QStringLiteral("p"), read).datesReadOneWayOfSeveral);
 
     putFile(bytes);
-    const PrefsStore::LoadResult r = PrefsStore::loadThePrefs();
+    const PrefsStore::LoadResult r = m_prefs.load();
     QCOMPARE(r.outcome, PrefsStore::LoadOutcome::Loaded);
     QCOMPARE(r.unreadableDates, 0);
     QVERIFY(r.message.isEmpty());
-    QCOMPARE(Globals::thePrefs, p);
+    QCOMPARE(m_prefs.record(), p);
 }
 
 QTEST_GUILESS_MAIN(TestPrefsFile)

@@ -14,13 +14,10 @@ private Q_SLOTS:
 
 void TestGlobals::resetGivesStartUpState()
 {
-    Globals::thePrefs.pFormUpdatePosition = 3;
-    Globals::gPrintSettings = "setup";
     Printing::longMonth[9].clear();
+    Globals::dayOfWeek[2].clear();
     Globals::reset();
-    QVERIFY(Globals::gPrintSettings.isEmpty());
-    QCOMPARE(Globals::thePrefs.pFormUpdatePosition, 1);
-    QVERIFY(Globals::thePrefs.toolTipsWanted);
+    QCOMPARE(Globals::dayOfWeek.at(2), QStringLiteral("Mon"));
     QCOMPARE(Printing::longMonth.at(9), QStringLiteral("September"));
 }
 

@@ -1,4 +1,5 @@
 #include "core/documents/documentstate.h"
+#include "core/documents/preferences.h"
 #include "core/undo/undostack.h"
 #include "gui/windowkit/inputbox.h"
 #include "support/appfixture.h"
@@ -354,9 +355,10 @@ void TestInputWindow::formClassKeptAsTyped()
     QCOMPARE(f.dialogs().size(), 0);
     QCOMPARE(f.row(0), (QStringList { QStringLiteral("Amy"), QStringLiteral("Baker"), typed }));
 
-    Globals::thePrefs.pFormUpdatePosition = position;
-    Globals::thePrefs.pRegClassMinValue = 1;
-    Globals::thePrefs.pRegClassMaxValue = 6;
+    Preferences &preferences = f.app->preferences();
+    preferences.setFormUpdatePosition(position);
+    preferences.setRegClassMinValue(1);
+    preferences.setRegClassMaxValue(6);
     f.app->menuItem(QStringLiteral("OptionsIncreaseFormyear"))->trigger();
     QCOMPARE(f.row(0).at(2), raised);
     f.window->fillTheClass();
@@ -675,9 +677,10 @@ void TestInputWindow::formYearUpAndDown()
     QFETCH(QString, raised);
     QFETCH(QString, lowered);
 
-    Globals::thePrefs.pFormUpdatePosition = position;
-    Globals::thePrefs.pRegClassMinValue = minimum;
-    Globals::thePrefs.pRegClassMaxValue = maximum;
+    Preferences &preferences = f.app->preferences();
+    preferences.setFormUpdatePosition(position);
+    preferences.setRegClassMinValue(minimum);
+    preferences.setRegClassMaxValue(maximum);
     f.window->ListBox1->addRow({ QStringLiteral("Ann"), QStringLiteral("Baker"), before });
 
     f.app->menuItem(QStringLiteral("OptionsIncreaseFormyear"))->trigger();
@@ -786,7 +789,8 @@ void TestInputWindow::minimumSizeKeepsEveryControlVisible()
 void TestInputWindow::sizeWhenMadeAndOnlyHeightGrows()
 {
     ClassDocument document;
-    InputWindow made(document);
+    const Preferences preferences;
+    InputWindow made(document, preferences);
     const int width = std::max(635, made.minimumSizeHint().width());
     QCOMPARE(made.width(), width);
     QCOMPARE(made.height(), std::max(485, made.minimumSizeHint().height()));

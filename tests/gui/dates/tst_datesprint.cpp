@@ -1,4 +1,5 @@
 #include "core/documents/classdocument.h"
+#include "core/documents/preferences.h"
 #include "core/documents/registerdocument.h"
 #include "core/model/globals.h"
 #include "gui/dates/calendarpu.h"
@@ -105,7 +106,8 @@ void TestDatesPrint::holidaySetInTheWindowIsShadedOnTheSheet()
     ClassDocument doc;
     doc.open(startClass(), QString());
 
-    DatesWindow window(doc);
+    Preferences preferences;
+    DatesWindow window(doc, preferences);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     pick(window, QStringLiteral("sessionStartDate"), QDate(2006, 9, 4));

@@ -1,4 +1,5 @@
 #include "core/documents/classdocument.h"
+#include "core/documents/preferences.h"
 #include "core/documents/prefsfile.h"
 #include "core/documents/prefsstore.h"
 #include "core/model/globals.h"
@@ -66,6 +67,7 @@ private:
 
     std::unique_ptr<QAction> m_tipsItem;
     std::unique_ptr<ClassDocument> m_document;
+    Preferences m_preferences;
     std::unique_ptr<QMainWindow> m_parent;
     std::unique_ptr<DatesWindow> m_window;
     std::unique_ptr<calendarPU> m_cal;
@@ -103,6 +105,7 @@ void TestDatesReviewedPaths::cleanup()
     m_window.reset();
     m_parent.reset();
     m_document.reset();
+    m_preferences = Preferences();
     Clock::useReal();
     QDir(PrefsStore::folder()).removeRecursively();
 }
@@ -112,7 +115,7 @@ void TestDatesReviewedPaths::openDatesWindow()
     m_parent = std::make_unique<QMainWindow>();
     m_parent->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_parent.get()));
-    m_window = std::make_unique<DatesWindow>(*m_document, m_parent.get());
+    m_window = std::make_unique<DatesWindow>(*m_document, m_preferences, m_parent.get());
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 }
@@ -139,7 +142,7 @@ void TestDatesReviewedPaths::chooseInCalendar(QLineEdit *field, QDate pick)
 // the window opened, not to the defaults just stored.
 void TestDatesReviewedPaths::eventTabSetAsDefaultThenReset()
 {
-    const prefs before = Globals::thePrefs;
+    const prefs before = m_preferences.record();
     openDatesWindow();
     auto *tabs = child<QTabWidget>(m_window.get(), QStringLiteral("TabPanel1"));
     while (tabs->currentIndex() != EventsTab)
@@ -193,7 +196,7 @@ void TestDatesReviewedPaths::eventTabSetAsDefaultThenReset()
     QVERIFY(active->isChecked());
     QVERIFY(date->isEnabled());
     // The defaults stay as set.
-    QCOMPARE(Globals::thePrefs.pClass.eventName(1), QStringLiteral("Sports day"));
+    QCOMPARE(m_preferences.defaultClass().eventName(1), QStringLiteral("Sports day"));
 }
 
 void TestDatesReviewedPaths::monthMenuMovesTheCalendar_data()

@@ -1,4 +1,5 @@
 #include "core/documents/classdocument.h"
+#include "core/documents/preferences.h"
 #include "core/documents/prefsstore.h"
 #include "core/model/globals.h"
 #include "gui/dates/calendarpu.h"
@@ -114,6 +115,7 @@ private:
 
     std::unique_ptr<QAction> m_tipsItem;
     std::unique_ptr<ClassDocument> m_document;
+    Preferences m_preferences;
     std::unique_ptr<QMainWindow> m_parent;
     std::unique_ptr<DatesWindow> m_window;
     std::unique_ptr<QSignalSpy> m_modified;
@@ -149,6 +151,7 @@ void TestDatesWindow::cleanup()
     m_window.reset();
     m_parent.reset();
     m_document.reset();
+    m_preferences = Preferences();
     Clock::useReal();
     QDir(PrefsStore::folder()).removeRecursively();
 }
@@ -156,7 +159,7 @@ void TestDatesWindow::cleanup()
 void TestDatesWindow::openWindow()
 {
     m_modified.reset();
-    m_window = std::make_unique<DatesWindow>(*m_document, m_parent.get());
+    m_window = std::make_unique<DatesWindow>(*m_document, m_preferences, m_parent.get());
     m_modified = std::make_unique<QSignalSpy>(m_window.get(), &DatesWindow::documentModified);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -444,8 +447,6 @@ void TestDatesWindow::renaming()
                                                         : m_document->theClass().eventName(row),
         result);
     QCOMPARE(m_document->isModified(), modified);
-    QCOMPARE(Globals::gLastClickX, 5);
-    QCOMPARE(Globals::gLastClickY, 6);
 }
 
 // The last click is shared by all the labels: a quick second click at the
@@ -789,7 +790,7 @@ void TestDatesWindow::resetRestoresItsTabOnly()
 // after a restart; the other tabs' defaults stay as they were.
 void TestDatesWindow::defaultsSurviveARestart()
 {
-    const prefs original = Globals::thePrefs;
+    const prefs original = m_preferences.record();
     goToTab(1);
     QTest::mouseClick(button("makeDefaults"), Qt::LeftButton);
     QVERIFY(QFile::exists(PrefsStore::path()));
@@ -800,10 +801,10 @@ void TestDatesWindow::defaultsSurviveARestart()
     child<QTabWidget>(QStringLiteral("TabPanel1"))->setCurrentIndex(0);
     chooseInCalendar(child<QLineEdit>(QStringLiteral("sessionStartDate")), QDate(2006, 12, 3));
 
-    Globals::reset();
-    const PrefsStore::LoadResult loaded = PrefsStore::loadThePrefs();
+    Preferences restarted;
+    const PrefsStore::LoadResult loaded = restarted.load();
     QCOMPARE(loaded.outcome, PrefsStore::LoadOutcome::Loaded);
-    const aClass &d = Globals::thePrefs.pClass;
+    const aClass &d = restarted.defaultClass();
     for (int i = 0; i < DatesWindow::Rows; ++i) {
         QCOMPARE(d.HolidayStopDate(i), QDate(2006, 10, 1).addDays(7 * i));
         QCOMPARE(d.HolidayStartDate(i), QDate(2006, 10, 3).addDays(7 * i));
@@ -829,7 +830,7 @@ void TestDatesWindow::defaultsNotSavedAreReported()
     QTest::mouseClick(button("makeDefaults"), Qt::LeftButton);
     QCOMPARE(DialogService::shownMessages().size(), 1);
     QVERIFY(!DialogService::shownMessages().first().explanation.isEmpty());
-    QCOMPARE(Globals::thePrefs.pClass.sessionStartDate(), QDate(2006, 9, 4));
+    QCOMPARE(m_preferences.defaultClass().sessionStartDate(), QDate(2006, 9, 4));
     QFile::remove(folder);
 }
 

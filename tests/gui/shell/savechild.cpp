@@ -11,7 +11,7 @@
 //                                  preferences ($XDG_CONFIG_HOME/Quillory)
 #include "core/documents/classdocument.h"
 #include "core/documents/documentstate.h"
-#include "core/documents/prefsstore.h"
+#include "core/documents/preferences.h"
 #include "core/model/globals.h"
 #include "gui/classwindow/exportwindow.h"
 #include "gui/classwindow/inputwindow.h"
@@ -76,11 +76,11 @@ void exportWhenAsked()
 
 int savePrefs()
 {
-    Globals::reset();
-    PrefsStore::loadThePrefs();
-    Globals::thePrefs.pPrintSettings = QByteArray(2000, 'p');
+    Preferences preferences;
+    preferences.load();
+    preferences.setDefaultPageSetup(QByteArray(2000, 'p'));
     QString error;
-    if (PrefsStore::saveThePrefs(&error))
+    if (preferences.save(&error))
         return 0;
     QTextStream(stdout) << error << Qt::endl;
     return 1;

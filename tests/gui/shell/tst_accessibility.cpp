@@ -1,5 +1,6 @@
 #include "core/documents/classdocument.h"
 #include "core/documents/documentstate.h"
+#include "core/documents/preferences.h"
 #include "core/model/globals.h"
 #include "gui/classwindow/exportwindow.h"
 #include "gui/classwindow/inputwindow.h"
@@ -9,6 +10,7 @@
 #include "gui/platform/clock.h"
 #include "gui/platform/dialogservice.h"
 #include "gui/platform/printdialogs.h"
+#include "gui/platform/printsetup.h"
 #include "gui/shell/aboutwindow.h"
 #include "gui/shell/app.h"
 #include "gui/shell/prefswindow.h"
@@ -21,6 +23,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStandardPaths>
@@ -57,6 +60,8 @@ private:
     static void checkValue(QAccessibleInterface *node, const QString &path, QStringList &found);
 
     ClassDocument m_document;
+    Preferences m_preferences;
+    PrintSetup m_printSetup;
     std::unique_ptr<App> m_app;
     std::unique_ptr<QWidget> m_parent;
     std::unique_ptr<QWidget> m_window;
@@ -145,9 +150,9 @@ QWidget *TestAccessibility::open(const QString &window, int tab)
         m_app->startUp();
         shown = m_app->inputWindow();
     } else if (window == QLatin1String("dates window")) {
-        m_window = std::make_unique<DatesWindow>(m_document, m_parent.get());
+        m_window = std::make_unique<DatesWindow>(m_document, m_preferences, m_parent.get());
     } else if (window == QLatin1String("preferences window")) {
-        m_window = std::make_unique<prefsWindow>(m_parent.get());
+        m_window = std::make_unique<prefsWindow>(m_preferences, m_printSetup, m_parent.get());
     } else if (window == QLatin1String("about window")) {
         m_window = std::make_unique<aboutWindow>(m_parent.get());
     } else if (window == QLatin1String("export window")) {
@@ -171,6 +176,12 @@ QWidget *TestAccessibility::open(const QString &window, int tab)
     shown->show();
     if (!QTest::qWaitForWindowExposed(shown))
         return nullptr;
+    // QUILLORY_SCREENSHOTS=<folder> keeps a picture of every window and tab
+    // for a look, at whatever QT_SCALE_FACTOR the run has.
+    if (const QString dir = qEnvironmentVariable("QUILLORY_SCREENSHOTS"); !dir.isEmpty()) {
+        const QString name = QString(window).replace(QLatin1Char(' '), QLatin1Char('-'));
+        shown->grab().save(QDir(dir).filePath(QStringLiteral("%1-%2.png").arg(name).arg(tab)));
+    }
     return shown;
 }
 
@@ -249,7 +260,8 @@ void TestAccessibility::everyWindowReadsRight_data()
     QTest::newRow("preferences, printing") << "preferences window" << 0;
     QTest::newRow("preferences, form class") << "preferences window" << 1;
     QTest::newRow("preferences, tool tips") << "preferences window" << 2;
-    QTest::newRow("preferences, language") << "preferences window" << 3;
+    QTest::newRow("preferences, recovery") << "preferences window" << 3;
+    QTest::newRow("preferences, language") << "preferences window" << 4;
     QTest::newRow("about window") << "about window" << 0;
     QTest::newRow("export window") << "export window" << 0;
     QTest::newRow("calendar pop-up") << "calendar pop-up" << 0;

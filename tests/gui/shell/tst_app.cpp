@@ -1,18 +1,19 @@
 #include "core/documents/documentstate.h"
+#include "core/documents/preferences.h"
 #include "core/documents/prefsfile.h"
 #include "core/documents/registerdocument.h"
 #include "core/undo/runtimeexceptionplus.h"
 #include "gui/classwindow/classlistpreview.h"
 #include "gui/dates/dateswindow.h"
-#include "gui/windowkit/inputbox.h"
 #include "gui/platform/helpbrowser.h"
 #include "gui/platform/printsetup.h"
 #include "gui/shell/aboutwindow.h"
 #include "gui/shell/commandrouter.h"
-#include "gui/windowkit/helppages.h"
 #include "gui/shell/menubar.h"
 #include "gui/shell/prefswindow.h"
 #include "gui/shell/quilloryapplication.h"
+#include "gui/windowkit/helppages.h"
+#include "gui/windowkit/inputbox.h"
 #include "support/appfixture.h"
 #include "support/modaldriver.h"
 
@@ -439,16 +440,16 @@ void TestApp::saveAsProposesUntitled()
 
 void TestApp::pageSetupSurvivesNewAndOpen()
 {
-    PrintSetup::printer()->setPageOrientation(QPageLayout::Landscape);
+    PrintSetup &setup = f.app->printSetup();
+    setup.printer()->setPageOrientation(QPageLayout::Landscape);
     const QString file = path(QStringLiteral("Drama.qld"));
     writeDocument(file, { QStringLiteral("Ames") }, QStringLiteral("Drama"));
     command("FileNew");
-    QVERIFY(!PrintSetup::isPortrait());
+    QVERIFY(!setup.isPortrait());
     DialogService::queueFileName(file);
     command("FileOpen");
     QCOMPARE(f.window->ListBox1->rowCount(), 1);
-    QVERIFY(!PrintSetup::isPortrait());
-    PrintSetup::release();
+    QVERIFY(!setup.isPortrait());
 }
 
 void TestApp::aboutOpensAndCloses()
@@ -465,7 +466,7 @@ void TestApp::aboutOpensAndCloses()
 
 void TestApp::startsWithDefaults()
 {
-    QVERIFY(Globals::gPrintSettings.isEmpty());
+    QVERIFY(f.app->printSetup().chosenText().isEmpty());
     QCOMPARE(f.app->menuItem(QStringLiteral("OptionsTurnToolTipsOff"))->text(),
         QStringLiteral("Turn Tool Tips Off"));
     QCOMPARE(f.document().theClass().pupilCount(), 0);
@@ -494,7 +495,7 @@ void TestApp::damagedPreferencesReportedOnceAfterStart()
     QCOMPARE(f.dialogs().size(), 1);
     QCOMPARE(f.dialogs().first().message, QStringLiteral("Your preferences could not be read."));
     QVERIFY(f.dialogs().first().explanation.contains(PrefsStore::FileName));
-    QVERIFY(Globals::thePrefs.toolTipsWanted);
+    QVERIFY(f.app->preferences().record().toolTipsWanted);
 }
 
 void TestApp::toolTipsOffFromThePreferences()
@@ -515,8 +516,9 @@ void TestApp::toolTipsOffFromThePreferences()
     QCOMPARE(item->text(), QStringLiteral("Turn Tool Tips On"));
     QVERIFY(f.window->nameEditField->toolTip().isEmpty());
     QVERIFY(f.window->ListBox1->toolTip().isEmpty());
-    QCOMPARE(Globals::thePrefs.pPrintSettings, QByteArrayLiteral("kept but not applied"));
-    QVERIFY(Globals::gPrintSettings.isEmpty());
+    QCOMPARE(
+        f.app->preferences().record().pPrintSettings, QByteArrayLiteral("kept but not applied"));
+    QVERIFY(f.app->printSetup().chosenText().isEmpty());
 
     item->trigger();
     QCOMPARE(item->text(), QStringLiteral("Turn Tool Tips Off"));
@@ -818,11 +820,15 @@ void TestApp::newWithEachAnswer()
 
 void TestApp::newTakesDefaultDates()
 {
-    Globals::thePrefs.pClass.setHolidayName(3, QStringLiteral("Half term"));
-    Globals::thePrefs.pClass.setHolidayStopDate(3, QDate(2026, 10, 23));
-    Globals::thePrefs.pClass.setEventName(9, QStringLiteral("Sports day"));
-    Globals::thePrefs.pClass.setSessionStartDate(QDate(2026, 9, 1));
-    Globals::thePrefs.pClass.setHolidayName(10, QStringLiteral("Not copied"));
+    Preferences &preferences = f.app->preferences();
+    const aClass &d = preferences.defaultClass();
+    preferences.setDefaultHoliday(3, d.HolidayStartDate(3), QDate(2026, 10, 23),
+        d.holidayDateEnabled(3), QStringLiteral("Half term"));
+    preferences.setDefaultEvent(
+        9, d.eventDate(9), d.eventDateEnabled(9), QStringLiteral("Sports day"));
+    preferences.setDefaultSession(QDate(2026, 9, 1), d.sessionStopDate());
+    preferences.setDefaultHoliday(10, d.HolidayStartDate(10), d.HolidayStopDate(10),
+        d.holidayDateEnabled(10), QStringLiteral("Not copied"));
     f.window->regClass->setFocus();
     QTest::keyClicks(f.window->regClass, QStringLiteral("7Q"));
     QTest::mouseClick(f.window->formAllSameBtn, Qt::LeftButton);

@@ -1,9 +1,9 @@
 #include "core/documents/classdocument.h"
+#include "core/documents/preferences.h"
 #include "core/documents/prefsstore.h"
+#include "core/documents/recoveryswitch.h"
 #include "core/l10n/uilanguage.h"
 #include "core/model/aclass.h"
-#include "core/model/globals.h"
-#include "core/model/nametables.h"
 #include "gui/platform/dialogservice.h"
 #include "gui/platform/pagesetuptext.h"
 #include "gui/platform/printdialogs.h"
@@ -86,6 +86,7 @@ private Q_SLOTS:
     void failedWriteShowsTheReasonAndKeepsTheValues();
     void helpKeyAsksForThePreferencesPage_data();
     void helpKeyAsksForThePreferencesPage();
+    void recoverySwitchHoldsAtOnceAndAfter();
     void languageIsChosenForTheNextStart_data();
     void languageIsChosenForTheNextStart();
 
@@ -99,8 +100,11 @@ private:
         return found;
     }
     void restart();
+    const prefs &stored() const { return m_preferences->record(); }
     void installToolTipSwitch(const QString &caption);
 
+    std::unique_ptr<Preferences> m_preferences;
+    std::unique_ptr<PrintSetup> m_setup;
     std::unique_ptr<QWidget> m_classWindow;
     std::unique_ptr<QAction> m_tipsItem;
     QPointer<prefsWindow> m_window;
@@ -123,8 +127,9 @@ void TestPrefsWindow::init()
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
     QFile::remove(PrefsStore::path());
-    Globals::reset();
-    PrintSetup::applyStoredDefault();
+    m_preferences = std::make_unique<Preferences>();
+    m_setup = std::make_unique<PrintSetup>();
+    m_setup->applyDefault(stored());
     DialogService::clearScript();
     PrintDialogs::clearScript();
     m_classWindow = std::make_unique<QWidget>();
@@ -160,7 +165,7 @@ void TestPrefsWindow::installToolTipSwitch(const QString &caption)
 
 prefsWindow *TestPrefsWindow::openWindow()
 {
-    m_window = new prefsWindow(m_classWindow.get());
+    m_window = new prefsWindow(*m_preferences, *m_setup, m_classWindow.get());
     m_window->show();
     if (!QTest::qWaitForWindowExposed(m_window))
         qFatal("the preferences window did not show");
@@ -170,10 +175,10 @@ prefsWindow *TestPrefsWindow::openWindow()
 void TestPrefsWindow::restart()
 {
     delete m_window;
-    Globals::reset();
-    PrintSetup::release();
-    PrefsStore::loadThePrefs();
-    PrintSetup::applyStoredDefault();
+    m_preferences = std::make_unique<Preferences>();
+    m_preferences->load();
+    m_setup = std::make_unique<PrintSetup>();
+    m_setup->applyDefault(stored());
 }
 
 void TestPrefsWindow::everyControlIsNamedForUsers()
@@ -184,7 +189,8 @@ void TestPrefsWindow::everyControlIsNamedForUsers()
     const QStringList names { "TabPanel1", "PushButton1", "StaticText4", "freeLeftCB",
         "StaticText5", "freeBottomCB", "BevelButton1", "printSettingsLabel", "StaticText6",
         "StaticText1", "digitPopUp", "StaticText2", "regClassMinValue", "StaticText3",
-        "regClassMaxValue", "ShowToolTips", "languageLabel", "languagePopUp", "languageNote" };
+        "regClassMaxValue", "ShowToolTips", "recoveryExplanation", "keepRecoveryCopies",
+        "languageLabel", "languagePopUp", "languageNote" };
     for (const QString &name : names) {
         QWidget *w = m_window->findChild<QWidget *>(name);
         QVERIFY2(w, qPrintable(name));
@@ -192,11 +198,12 @@ void TestPrefsWindow::everyControlIsNamedForUsers()
         QVERIFY2(accessible && !accessible->text(QAccessible::Name).isEmpty(), qPrintable(name));
     }
     auto *tabs = control<QTabWidget>("TabPanel1");
-    QCOMPARE(tabs->count(), 4);
+    QCOMPARE(tabs->count(), 5);
     QCOMPARE(tabs->tabText(0), QStringLiteral("Printing"));
     QCOMPARE(tabs->tabText(1), QStringLiteral("Form/Reg Class"));
     QCOMPARE(tabs->tabText(2), QStringLiteral("Tool Tips"));
-    QCOMPARE(tabs->tabText(3), QStringLiteral("Language"));
+    QCOMPARE(tabs->tabText(3), QStringLiteral("Recovery"));
+    QCOMPARE(tabs->tabText(4), QStringLiteral("Language"));
     QVERIFY(control<QPushButton>("PushButton1")->isDefault());
     QVERIFY(control<QCheckBox>("freeLeftCB")
                 ->toolTip()
@@ -295,13 +302,12 @@ void TestPrefsWindow::popUpItems()
 
 void TestPrefsWindow::opensShowingThePreferences()
 {
-    prefs &p = Globals::thePrefs;
-    p.freeWorkingAreaAtLeft = true;
-    p.pFormUpdatePosition = 3;
-    p.pRegClassMinValue = 2;
-    p.pRegClassMaxValue = 9;
-    p.toolTipsWanted = false;
-    PrintSetup::printer()->setPageOrientation(QPageLayout::Portrait);
+    m_preferences->setFreeWorkingAreaAtLeft(true);
+    m_preferences->setFormUpdatePosition(3);
+    m_preferences->setRegClassMinValue(2);
+    m_preferences->setRegClassMaxValue(9);
+    m_preferences->setToolTipsWanted(false);
+    m_setup->printer()->setPageOrientation(QPageLayout::Portrait);
     openWindow();
     QVERIFY(control<QCheckBox>("freeLeftCB")->isChecked());
     QVERIFY(!control<QCheckBox>("freeBottomCB")->isChecked());
@@ -312,13 +318,13 @@ void TestPrefsWindow::opensShowingThePreferences()
     QCOMPARE(control<QLabel>("printSettingsLabel")->text(),
         QStringLiteral("Orientation is set to Portrait"));
     // Showing the values writes nothing new.
-    QCOMPARE(p.pFormUpdatePosition, 3);
-    QVERIFY(Printing::freeWorkingAreaAtLeft);
+    QCOMPARE(stored().pFormUpdatePosition, 3);
+    QVERIFY(stored().freeWorkingAreaAtLeft);
 }
 
 void TestPrefsWindow::outOfRangeValuesSelectTheNearestItem_data()
 {
-    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("storedValue");
     QTest::addColumn<QString>("position");
     QTest::addColumn<QString>("digit");
     QTest::newRow("below") << 0 << "First"
@@ -331,20 +337,19 @@ void TestPrefsWindow::outOfRangeValuesSelectTheNearestItem_data()
 
 void TestPrefsWindow::outOfRangeValuesSelectTheNearestItem()
 {
-    QFETCH(int, stored);
+    QFETCH(int, storedValue);
     QFETCH(QString, position);
     QFETCH(QString, digit);
-    Globals::thePrefs.pFormUpdatePosition = stored;
-    Globals::thePrefs.pRegClassMinValue = stored;
-    Globals::thePrefs.pRegClassMaxValue = stored;
+    m_preferences->setFormUpdatePosition(storedValue);
+    m_preferences->setRegClassMinValue(storedValue);
+    m_preferences->setRegClassMaxValue(storedValue);
     openWindow();
     QCOMPARE(control<QComboBox>("digitPopUp")->currentText(), position);
     QCOMPARE(control<QComboBox>("regClassMinValue")->currentText(), digit);
     QCOMPARE(control<QComboBox>("regClassMaxValue")->currentText(), digit);
     // The record now says what the window shows.
-    QCOMPARE(Globals::thePrefs.pFormUpdatePosition,
-        control<QComboBox>("digitPopUp")->currentIndex() + 1);
-    QCOMPARE(QString::number(Globals::thePrefs.pRegClassMaxValue), digit);
+    QCOMPARE(stored().pFormUpdatePosition, control<QComboBox>("digitPopUp")->currentIndex() + 1);
+    QCOMPARE(QString::number(stored().pRegClassMaxValue), digit);
 }
 
 void TestPrefsWindow::controlsWriteAtOnce()
@@ -352,24 +357,21 @@ void TestPrefsWindow::controlsWriteAtOnce()
     openWindow();
     auto *left = control<QCheckBox>("freeLeftCB");
     QTest::mouseClick(left, Qt::LeftButton, {}, left->rect().center());
-    QVERIFY(Globals::thePrefs.freeWorkingAreaAtLeft);
-    QVERIFY(Printing::freeWorkingAreaAtLeft);
+    QVERIFY(stored().freeWorkingAreaAtLeft);
 
     auto *bottom = control<QCheckBox>("freeBottomCB");
     bottom->setFocus();
     QTest::keyClick(bottom, Qt::Key_Space);
-    QVERIFY(Globals::thePrefs.freeWorkingAreaAtBottom);
-    QVERIFY(Printing::freeWorkingAreaAtBottom);
+    QVERIFY(stored().freeWorkingAreaAtBottom);
     QTest::keyClick(bottom, Qt::Key_Space);
-    QVERIFY(!Globals::thePrefs.freeWorkingAreaAtBottom);
-    QVERIFY(!Printing::freeWorkingAreaAtBottom);
+    QVERIFY(!stored().freeWorkingAreaAtBottom);
 
     control<QTabWidget>("TabPanel1")->setCurrentIndex(1);
     auto *digit = control<QComboBox>("digitPopUp");
     digit->setFocus();
     QTest::keyClick(digit, Qt::Key_Down);
     QTest::keyClick(digit, Qt::Key_Down);
-    QCOMPARE(Globals::thePrefs.pFormUpdatePosition, 3);
+    QCOMPARE(stored().pFormUpdatePosition, 3);
     QVERIFY(!QFile::exists(PrefsStore::path()));
 }
 
@@ -385,18 +387,18 @@ void TestPrefsWindow::minimumAboveMaximumIsKept()
     max->setFocus();
     for (int i = 0; i < 3; ++i)
         QTest::keyClick(max, Qt::Key_Up);
-    QCOMPARE(Globals::thePrefs.pRegClassMinValue, 7);
-    QCOMPARE(Globals::thePrefs.pRegClassMaxValue, 3);
+    QCOMPARE(stored().pRegClassMinValue, 7);
+    QCOMPARE(stored().pRegClassMaxValue, 3);
     QTest::mouseClick(control<QPushButton>("PushButton1"), Qt::LeftButton);
     QVERIFY(QFile::exists(PrefsStore::path()));
-    QCOMPARE(Globals::thePrefs.pRegClassMinValue, 7);
-    QCOMPARE(Globals::thePrefs.pRegClassMaxValue, 3);
+    QCOMPARE(stored().pRegClassMinValue, 7);
+    QCOMPARE(stored().pRegClassMaxValue, 3);
 }
 
 void TestPrefsWindow::openingWithTipsWantedSwitchesTheClassWindowsTipsOn()
 {
     installToolTipSwitch(ToolTipSwitch::OnCaption()); // switched off from the menu
-    Globals::thePrefs.toolTipsWanted = true;
+    m_preferences->setToolTipsWanted(true);
     openWindow();
     QVERIFY(control<QCheckBox>("ShowToolTips")->isChecked());
     QCOMPARE(m_toggles, 1);
@@ -406,7 +408,7 @@ void TestPrefsWindow::openingWithTipsWantedSwitchesTheClassWindowsTipsOn()
 
 void TestPrefsWindow::openingWithTipsUnwantedLeavesTheMenuAlone()
 {
-    Globals::thePrefs.toolTipsWanted = false;
+    m_preferences->setToolTipsWanted(false);
     openWindow();
     QCOMPARE(m_toggles, 0);
     QCOMPARE(m_tipsItem->text(), ToolTipSwitch::OffCaption());
@@ -421,11 +423,11 @@ void TestPrefsWindow::showToolTipsBoxSwitchesTipsAndCaption()
     auto *box = control<QCheckBox>("ShowToolTips");
     box->setFocus();
     QTest::keyClick(box, Qt::Key_Space);
-    QVERIFY(!Globals::thePrefs.toolTipsWanted);
+    QVERIFY(!stored().toolTipsWanted);
     QVERIFY(!m_classWindowTips);
     QCOMPARE(m_tipsItem->text(), ToolTipSwitch::OnCaption());
     QTest::keyClick(box, Qt::Key_Space);
-    QVERIFY(Globals::thePrefs.toolTipsWanted);
+    QVERIFY(stored().toolTipsWanted);
     QVERIFY(m_classWindowTips);
     QCOMPARE(m_tipsItem->text(), ToolTipSwitch::OffCaption());
 }
@@ -448,11 +450,10 @@ void TestPrefsWindow::okKeepsChangesAcrossARestart()
     QCOMPARE(m_window->result(), int(QDialog::Accepted));
 
     restart();
-    QVERIFY(Globals::thePrefs.freeWorkingAreaAtBottom);
-    QVERIFY(Printing::freeWorkingAreaAtBottom);
-    QVERIFY(!Globals::thePrefs.toolTipsWanted);
+    QVERIFY(stored().freeWorkingAreaAtBottom);
+    QVERIFY(!stored().toolTipsWanted);
     // The form-year position is not kept from run to run.
-    QCOMPARE(Globals::thePrefs.pFormUpdatePosition, 1);
+    QCOMPARE(stored().pFormUpdatePosition, 1);
 }
 
 void TestPrefsWindow::fileCloseKeepsChangesForThisRunOnly()
@@ -462,13 +463,11 @@ void TestPrefsWindow::fileCloseKeepsChangesForThisRunOnly()
     QTest::mouseClick(left, Qt::LeftButton, {}, left->rect().center());
     QTest::keyClick(m_window, Qt::Key_W, Qt::ControlModifier);
     QVERIFY(!m_window->isVisible());
-    QVERIFY(Globals::thePrefs.freeWorkingAreaAtLeft);
-    QVERIFY(Printing::freeWorkingAreaAtLeft);
+    QVERIFY(stored().freeWorkingAreaAtLeft);
     QVERIFY(!QFile::exists(PrefsStore::path()));
 
     restart();
-    QVERIFY(!Globals::thePrefs.freeWorkingAreaAtLeft);
-    QVERIFY(!Printing::freeWorkingAreaAtLeft);
+    QVERIFY(!stored().freeWorkingAreaAtLeft);
 }
 
 void TestPrefsWindow::confirmedPageSetupBecomesTheNextRunsPrint()
@@ -483,25 +482,24 @@ void TestPrefsWindow::confirmedPageSetupBecomesTheNextRunsPrint()
     QCOMPARE(PrintDialogs::shown(), QStringList { QStringLiteral("Page Setup") });
     QCOMPARE(control<QLabel>("printSettingsLabel")->text(),
         QStringLiteral("Orientation is set to Landscape"));
-    QVERIFY(Globals::thePrefs.pDefaultOrientationSet);
-    QCOMPARE(Globals::thePrefs.pPrintSettings, Globals::gPrintSettings);
-    QCOMPARE(
-        PageSetupText::fromText(Globals::gPrintSettings)->orientation(), QPageLayout::Landscape);
+    QVERIFY(stored().pDefaultOrientationSet);
+    QCOMPARE(stored().pPrintSettings, m_setup->chosenText());
+    QCOMPARE(PageSetupText::fromText(m_setup->chosenText())->orientation(), QPageLayout::Landscape);
     QTest::mouseClick(control<QPushButton>("PushButton1"), Qt::LeftButton);
 
     restart();
-    QVERIFY(Globals::thePrefs.pDefaultOrientationSet);
-    QVERIFY(!Globals::gPrintSettings.isEmpty());
+    QVERIFY(stored().pDefaultOrientationSet);
+    QVERIFY(!m_setup->chosenText().isEmpty());
     // Print straight away, with no Page Setup in this run.
     ClassDocument document;
     document.open(printableClass(), QString());
     QTemporaryDir dir;
-    QPrinter *printer = PrintSetup::printer();
+    QPrinter *printer = m_setup->printer();
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(dir.filePath(QStringLiteral("sheet.pdf")));
     PrintDialogs::clearScript();
     PrintDialogs::queuePrint({});
-    PrintCommands(document, m_classWindow.get()).FilePrint_Action();
+    PrintCommands(document, *m_preferences, *m_setup, m_classWindow.get()).FilePrint_Action();
     QCOMPARE(PrintDialogs::shown(), QStringList { QStringLiteral("Print") });
     QCOMPARE(pdfPageSize(printer->outputFileName()), QSize(842, 595));
 }
@@ -509,13 +507,13 @@ void TestPrefsWindow::confirmedPageSetupBecomesTheNextRunsPrint()
 void TestPrefsWindow::cancelledPageSetupChangesNoPreferenceButRefreshesTheText()
 {
     openWindow();
-    const prefs before = Globals::thePrefs;
-    PrintSetup::printer()->setPageOrientation(QPageLayout::Landscape);
+    const prefs before = stored();
+    m_setup->printer()->setPageOrientation(QPageLayout::Landscape);
     PrintDialogs::queuePageSetup({ false, std::nullopt, std::nullopt });
     QTest::mouseClick(control<QPushButton>("BevelButton1"), Qt::LeftButton);
     QCOMPARE(PrintDialogs::shown().size(), 1);
-    QVERIFY(Globals::thePrefs == before);
-    QVERIFY(Globals::gPrintSettings.isEmpty());
+    QVERIFY(stored() == before);
+    QVERIFY(m_setup->chosenText().isEmpty());
     QCOMPARE(control<QLabel>("printSettingsLabel")->text(),
         QStringLiteral("Orientation is set to Landscape"));
 }
@@ -538,8 +536,7 @@ void TestPrefsWindow::failedWriteShowsTheReasonAndKeepsTheValues()
     const DialogService::Message m = DialogService::shownMessages().first();
     QVERIFY2(m.explanation.contains(PrefsStore::folder()), qPrintable(m.explanation));
     QVERIFY(!m_window->isVisible());
-    QVERIFY(Globals::thePrefs.freeWorkingAreaAtLeft);
-    QVERIFY(Printing::freeWorkingAreaAtLeft);
+    QVERIFY(stored().freeWorkingAreaAtLeft);
 }
 
 void TestPrefsWindow::helpKeyAsksForThePreferencesPage_data()
@@ -560,6 +557,30 @@ void TestPrefsWindow::helpKeyAsksForThePreferencesPage()
     QTest::keyClick(digit, Qt::Key(key));
     QCOMPARE(help.pages, QStringList { QStringLiteral("preferences.htm") });
     QVERIFY(m_window->isVisible());
+}
+
+// The switch is kept in the settings from the moment it is clicked, as
+// every preference takes effect at once, and shows so when the window
+// opens again.
+void TestPrefsWindow::recoverySwitchHoldsAtOnceAndAfter()
+{
+    QVERIFY(RecoverySwitch::isOn());
+    openWindow();
+    control<QTabWidget>("TabPanel1")->setCurrentIndex(3);
+    auto *keep = control<QCheckBox>("keepRecoveryCopies");
+    QVERIFY(keep->isChecked());
+    if (const QByteArray dir = qgetenv("QUILLORY_SCREENSHOTS"); !dir.isEmpty())
+        m_window->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/prefs-recovery.png"));
+    keep->setFocus();
+    QTest::keyClick(keep, Qt::Key_Space);
+    QVERIFY(!RecoverySwitch::isOn());
+
+    delete m_window;
+    openWindow();
+    keep = control<QCheckBox>("keepRecoveryCopies");
+    QVERIFY(!keep->isChecked());
+    QTest::mouseClick(keep, Qt::LeftButton, {}, QPoint(8, keep->height() / 2));
+    QVERIFY(RecoverySwitch::isOn());
 }
 
 void TestPrefsWindow::languageIsChosenForTheNextStart_data()
@@ -588,7 +609,7 @@ void TestPrefsWindow::languageIsChosenForTheNextStart()
     UiLanguage::storeChoice(QStringLiteral("fr"));
     openWindow();
     auto *tabs = control<QTabWidget>("TabPanel1");
-    tabs->setCurrentIndex(3);
+    tabs->setCurrentIndex(4);
     auto *popUp = control<QComboBox>("languagePopUp");
     QCOMPARE(popUp->currentText(), QStringLiteral("Français"));
     QVERIFY(control<QLabel>("languageNote")->text().contains(QStringLiteral("next time")));

@@ -1,4 +1,5 @@
 #include "core/documents/classdocument.h"
+#include "core/documents/preferences.h"
 #include "core/documents/prefsstore.h"
 #include "core/documents/registerdocument.h"
 #include "core/model/aclass.h"
@@ -145,10 +146,13 @@ private Q_SLOTS:
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
     QString printToPdf(const PrintDialogs::PrintAnswer &answer, const QString &name);
+    void startAfresh();
     void restartWithPrefs(const QByteArray &setup, bool isDefault);
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<QWidget> m_window;
+    std::unique_ptr<Preferences> m_preferences;
+    std::unique_ptr<PrintSetup> m_setup;
     std::unique_ptr<ClassDocument> m_document;
     std::unique_ptr<PrintCommands> m_commands;
 };
@@ -167,14 +171,17 @@ void TestPrintCommands::init()
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
     QFile::remove(PrefsStore::path());
     Globals::reset();
-    PrintSetup::applyStoredDefault();
+    m_commands.reset();
+    m_preferences = std::make_unique<Preferences>();
+    m_setup = std::make_unique<PrintSetup>();
     DialogService::clearScript();
     PrintDialogs::clearScript();
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     m_window = std::make_unique<QWidget>();
     m_document = std::make_unique<ClassDocument>();
-    m_commands = std::make_unique<PrintCommands>(*m_document, m_window.get());
+    m_commands
+        = std::make_unique<PrintCommands>(*m_document, *m_preferences, *m_setup, m_window.get());
 }
 
 void TestPrintCommands::cleanup()
@@ -184,7 +191,7 @@ void TestPrintCommands::cleanup()
 
 QString TestPrintCommands::printToPdf(const PrintDialogs::PrintAnswer &answer, const QString &name)
 {
-    QPrinter *printer = PrintSetup::printer();
+    QPrinter *printer = m_setup->printer();
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(path(name));
     PrintDialogs::queuePrint(answer);
@@ -192,18 +199,27 @@ QString TestPrintCommands::printToPdf(const PrintDialogs::PrintAnswer &answer, c
     return path(name);
 }
 
-// What a fresh start does with a preferences file: read it, then apply
-// its default page setup.
+// What a fresh start does: read the preferences file, then apply its
+// default page setup.
+void TestPrintCommands::startAfresh()
+{
+    m_commands.reset();
+    m_preferences = std::make_unique<Preferences>();
+    m_preferences->load();
+    m_setup = std::make_unique<PrintSetup>();
+    m_setup->applyDefault(m_preferences->record());
+    m_commands
+        = std::make_unique<PrintCommands>(*m_document, *m_preferences, *m_setup, m_window.get());
+}
+
 void TestPrintCommands::restartWithPrefs(const QByteArray &setup, bool isDefault)
 {
-    Globals::thePrefs.pPrintSettings = setup;
-    Globals::thePrefs.pDefaultOrientationSet = isDefault;
+    prefs written;
+    written.pPrintSettings = setup;
+    written.pDefaultOrientationSet = isDefault;
     QString error;
-    QVERIFY2(PrefsStore::saveThePrefs(&error), qPrintable(error));
-    Globals::reset();
-    PrintSetup::release();
-    QCOMPARE(PrefsStore::loadThePrefs().outcome, PrefsStore::LoadOutcome::Loaded);
-    PrintSetup::applyStoredDefault();
+    QVERIFY2(PrefsStore::saveThePrefs(written, &error), qPrintable(error));
+    startAfresh();
 }
 
 void TestPrintCommands::refusalsComeBeforeAnyDialog_data()
@@ -262,7 +278,7 @@ void TestPrintCommands::refusalsComeBeforeAnyDialog()
 void TestPrintCommands::printDrawsTheSheetsOnThePrinter()
 {
     m_document->open(termClass(3), QString());
-    PrintSetup::applyText(setupText(QPageSize::A4, QPageLayout::Landscape));
+    m_setup->applyText(setupText(QPageSize::A4, QPageLayout::Landscape));
     const QString pdf = printToPdf({}, QStringLiteral("printed.pdf"));
 
     QCOMPARE(PrintDialogs::shown(), QStringList { QStringLiteral("Print") });
@@ -297,7 +313,7 @@ void TestPrintCommands::printRangeCountsDatePages()
     QFETCH(int, to);
     QFETCH(QList<int>, pagesOfTheWholeRun);
     m_document->open(termClass(40), QString());
-    PrintSetup::applyText(setupText(QPageSize::A4, QPageLayout::Landscape));
+    m_setup->applyText(setupText(QPageSize::A4, QPageLayout::Landscape));
     const QStringList whole = allPageTexts(printToPdf({}, QStringLiteral("whole.pdf")));
     QCOMPARE(whole.size(), 12);
 
@@ -311,11 +327,11 @@ void TestPrintCommands::printRangeCountsDatePages()
 void TestPrintCommands::copiesAreMadeOnceWhateverDoesThem()
 {
     m_document->open(termClass(3), QString());
-    PrintSetup::applyText(setupText(QPageSize::A4, QPageLayout::Landscape));
+    m_setup->applyText(setupText(QPageSize::A4, QPageLayout::Landscape));
     const QString pdf = printToPdf({ true, 0, 0, 3 }, QStringLiteral("copies.pdf"));
     // A print system that makes copies itself gets one; otherwise the
     // program repeats the run.
-    const int runs = PrintSetup::printer()->supportsMultipleCopies() ? 1 : 3;
+    const int runs = m_setup->printer()->supportsMultipleCopies() ? 1 : 3;
     const QStringList texts = allPageTexts(pdf);
     QCOMPARE(texts.size(), 6 * runs);
     for (int i = 6; i < texts.size(); ++i)
@@ -372,11 +388,11 @@ void TestPrintCommands::pageSetupConfirmedKeepsTheLastSetup()
     PrintDialogs::queuePageSetup({ true, QPageSize(QPageSize::Letter), QPageLayout::Portrait });
     QVERIFY(!m_commands->FilePageSetup_Action());
 
-    const auto kept = PageSetupText::fromText(Globals::gPrintSettings);
+    const auto kept = PageSetupText::fromText(m_setup->chosenText());
     QVERIFY(kept);
     QCOMPARE(kept->pageSize().id(), QPageSize::Letter);
     QCOMPARE(kept->orientation(), QPageLayout::Portrait);
-    QCOMPARE(PrintSetup::printer()->pageLayout().pageSize().id(), QPageSize::Letter);
+    QCOMPARE(m_setup->printer()->pageLayout().pageSize().id(), QPageSize::Letter);
     QVERIFY(!m_document->isModified());
     QVERIFY(m_document->theClass() == before);
 }
@@ -385,24 +401,24 @@ void TestPrintCommands::pageSetupCancelledKeepsTheConfirmedOne()
 {
     PrintDialogs::queuePageSetup({ true, QPageSize(QPageSize::A5), QPageLayout::Landscape });
     m_commands->FilePageSetup_Action();
-    const QByteArray confirmed = Globals::gPrintSettings;
+    const QByteArray confirmed = m_setup->chosenText();
 
     // Something else (a print dialog, say) turned the paper meanwhile; Page
     // Setup starts again from what the user last confirmed there.
-    PrintSetup::printer()->setPageOrientation(QPageLayout::Portrait);
+    m_setup->printer()->setPageOrientation(QPageLayout::Portrait);
     PrintDialogs::queuePageSetup({ false, QPageSize(QPageSize::A3), QPageLayout::Portrait });
     m_commands->FilePageSetup_Action();
 
-    QCOMPARE(Globals::gPrintSettings, confirmed);
-    QCOMPARE(PrintSetup::printer()->pageLayout().pageSize().id(), QPageSize::A5);
-    QCOMPARE(PrintSetup::printer()->pageLayout().orientation(), QPageLayout::Landscape);
+    QCOMPARE(m_setup->chosenText(), confirmed);
+    QCOMPARE(m_setup->printer()->pageLayout().pageSize().id(), QPageSize::A5);
+    QCOMPARE(m_setup->printer()->pageLayout().orientation(), QPageLayout::Landscape);
     QCOMPARE(PrintDialogs::shown().size(), 2);
 }
 
 void TestPrintCommands::previewShowsThePagesOfThePrint()
 {
     m_document->open(termClass(40), QString());
-    PrintSetup::applyText(setupText(QPageSize::A4, QPageLayout::Landscape));
+    m_setup->applyText(setupText(QPageSize::A4, QPageLayout::Landscape));
     // A range and copies left from an earlier print do not cut the preview.
     printToPdf({ true, 2, 2, 3 }, QStringLiteral("earlier.pdf"));
     PrintDialogs::clearScript();
@@ -444,9 +460,7 @@ void TestPrintCommands::menuPdfMatchesThePrintPdfCommand()
     QCOMPARE(PdfPrintCommand(options, errorStream).run(), int(PdfPrintCommand::Printed));
 
     // The command reset the session; start the window's run afresh.
-    Globals::reset();
-    PrefsStore::loadThePrefs();
-    PrintSetup::applyStoredDefault();
+    startAfresh();
     aClass read;
     QVERIFY(RegisterDocument::readFile(document, read).ok);
     m_document->open(read, QString());
@@ -566,8 +580,8 @@ void TestPrintCommands::storedDefaultOrientationIsUsedByTheNextRunsPrint()
     QFETCH(bool, isDefault);
     QFETCH(bool, applied);
     restartWithPrefs(stored, isDefault);
-    QCOMPARE(Globals::thePrefs.pPrintSettings, stored);
-    QCOMPARE(Globals::gPrintSettings, applied ? stored : QByteArray());
+    QCOMPARE(m_preferences->record().pPrintSettings, stored);
+    QCOMPARE(m_setup->chosenText(), applied ? stored : QByteArray());
 
     m_document->open(termClass(3), QString());
     const QString pdf = printToPdf({}, QStringLiteral("next run.pdf"));

@@ -1,5 +1,6 @@
 #include "core/dates/calendarentry.h"
 #include "core/documents/classdocument.h"
+#include "core/documents/preferences.h"
 #include "core/model/globals.h"
 #include "core/names/classlistfile.h"
 #include "core/names/orcusworkbookreader.h"
@@ -13,6 +14,7 @@
 #include "gui/platform/clock.h"
 #include "gui/platform/dialogservice.h"
 #include "gui/platform/printdialogs.h"
+#include "gui/platform/printsetup.h"
 #include "gui/shell/aboutwindow.h"
 #include "gui/shell/app.h"
 #include "gui/shell/prefswindow.h"
@@ -66,6 +68,8 @@ private:
     QTemporaryDir m_dir;
     QTranslator m_translator;
     std::unique_ptr<ClassDocument> m_document;
+    Preferences m_preferences;
+    PrintSetup m_printSetup;
     std::unique_ptr<QWidget> m_parent;
     std::unique_ptr<QWidget> m_window;
     AppFixture m_fixture;
@@ -270,9 +274,9 @@ QWidget *TestPseudoTranslation::open(const QString &window, int tab)
         m_fixture.start();
         shown = m_fixture.window;
     } else if (window == QLatin1String("dates window")) {
-        m_window = std::make_unique<DatesWindow>(*m_document, m_parent.get());
+        m_window = std::make_unique<DatesWindow>(*m_document, m_preferences, m_parent.get());
     } else if (window == QLatin1String("preferences window")) {
-        m_window = std::make_unique<prefsWindow>(m_parent.get());
+        m_window = std::make_unique<prefsWindow>(m_preferences, m_printSetup, m_parent.get());
     } else if (window == QLatin1String("about window")) {
         m_window = std::make_unique<aboutWindow>(m_parent.get());
     } else if (window == QLatin1String("export window")) {
@@ -376,7 +380,8 @@ void TestPseudoTranslation::everyWindowIsTranslatedAndFits_data()
     QTest::newRow("preferences, printing") << "preferences window" << 0;
     QTest::newRow("preferences, form class") << "preferences window" << 1;
     QTest::newRow("preferences, tool tips") << "preferences window" << 2;
-    QTest::newRow("preferences, language") << "preferences window" << 3;
+    QTest::newRow("preferences, recovery") << "preferences window" << 3;
+    QTest::newRow("preferences, language") << "preferences window" << 4;
     QTest::newRow("about window") << "about window" << 0;
     QTest::newRow("export window") << "export window" << 0;
     QTest::newRow("calendar pop-up") << "calendar pop-up" << 0;

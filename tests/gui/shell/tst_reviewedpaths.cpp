@@ -135,8 +135,6 @@ void TestReviewedPaths::cleanup()
 {
     f.stop();
     PrintDialogs::clearScript();
-    QPrinter *printer = PrintSetup::printer();
-    printer->setOutputFileName(QString());
 }
 
 void TestReviewedPaths::printCommandsTakeFreshlyTypedNames_data()
@@ -163,7 +161,7 @@ void TestReviewedPaths::printCommandsTakeFreshlyTypedNames()
 
     switch (command) {
     case PrintCommand::Print: {
-        QPrinter *printer = PrintSetup::printer();
+        QPrinter *printer = f.app->printSetup().printer();
         printer->setOutputFormat(QPrinter::PdfFormat);
         printer->setOutputFileName(pdf);
         PrintDialogs::queuePrint({});
@@ -194,7 +192,7 @@ void TestReviewedPaths::printRefusedFromInsidePreviewIsTold()
     startWithSessionDefaults();
     f.addPupil(QStringLiteral("adam baker"));
     QTest::mouseClick(f.window->daySeen[2], Qt::LeftButton);
-    QPrinter *printer = PrintSetup::printer();
+    QPrinter *printer = f.app->printSetup().printer();
     printer->setOutputFormat(QPrinter::PdfFormat);
     const QString nowhere = m_dir.filePath(QStringLiteral("no such folder/sheets.pdf"));
     printer->setOutputFileName(nowhere);

@@ -175,7 +175,7 @@ private:
 void TestUndoableEditField::init()
 {
     host = std::make_unique<EditFieldHost>();
-    UndoGlobals::draggingAction.reset();
+    UndoGlobals::forgetPendingMove();
 }
 
 void TestUndoableEditField::cleanup()
@@ -741,7 +741,7 @@ void TestUndoableEditField::drops()
         QCOMPARE(change->pos, selectionAfter.x());
         QCOMPARE(change->newContents.toText(), QStringLiteral("two "));
     }
-    QVERIFY(!UndoGlobals::draggingAction);
+    QVERIFY(!UndoGlobals::pendingMove());
 
     host->stack.Undo();
     QCOMPARE(target->text(), before);

@@ -237,7 +237,7 @@ void TestUndoableListbox::init()
 void TestUndoableListbox::cleanup()
 {
     UndoableEditField::setDragRunner({});
-    UndoGlobals::draggingAction.reset();
+    UndoGlobals::forgetPendingMove();
     window.reset();
     host.reset();
 }
@@ -611,7 +611,7 @@ void TestUndoableListbox::pressWhileEditing()
     UndoableEditField *editor = list->activeCellEditor();
     QVERIFY(editor);
     editor->setSelection(0, 3);
-    UndoGlobals::draggingAction = std::make_shared<MoveAction>(nullptr);
+    UndoGlobals::moveOf(nullptr, 9, 9);
 
     QWidget *pressed = editor;
     QPoint at = pointAtPosition(*editor, where == "selection" ? 2 : 4);
@@ -623,10 +623,10 @@ void TestUndoableListbox::pressWhileEditing()
     QTest::mousePress(pressed, Qt::LeftButton, {}, at);
 
     QCOMPARE(presses, QList<QPoint> { pressed->mapTo(list->viewport(), at) });
-    QCOMPARE(bool(UndoGlobals::draggingAction), pendingMove);
+    QCOMPARE(bool(UndoGlobals::pendingMove()), pendingMove);
     if (pendingMove) {
-        QCOMPARE(UndoGlobals::draggingAction->oldPos, 0);
-        QCOMPARE(UndoGlobals::draggingAction->length, 3);
+        QCOMPARE(UndoGlobals::pendingMove()->oldPos, 0);
+        QCOMPARE(UndoGlobals::pendingMove()->length, 3);
     }
     QTest::mouseRelease(pressed, Qt::LeftButton, {}, at);
 }
@@ -696,7 +696,7 @@ void TestUndoableListbox::textDraggedOutOfCell()
     QCOMPARE(host->stack.actionCount(), 1);
     QCOMPARE(host->undoCaption, "Undo Drag");
     QVERIFY(host->stack.actionAt(0)->sender.get() == field);
-    QVERIFY(!UndoGlobals::draggingAction);
+    QVERIFY(!UndoGlobals::pendingMove());
     host->stack.Undo();
     QCOMPARE(field->text(), "xy");
 }

@@ -1,0 +1,71 @@
+#include "core/documents/preferences.h"
+
+PrefsStore::LoadResult Preferences::load()
+{
+    return PrefsStore::loadThePrefs(m_record);
+}
+
+bool Preferences::save(QString *error) const
+{
+    return PrefsStore::saveThePrefs(m_record, error);
+}
+
+void Preferences::setFreeWorkingAreaAtLeft(bool free)
+{
+    m_record.freeWorkingAreaAtLeft = free;
+}
+
+void Preferences::setFreeWorkingAreaAtBottom(bool free)
+{
+    m_record.freeWorkingAreaAtBottom = free;
+}
+
+void Preferences::setFormUpdatePosition(int position)
+{
+    m_record.pFormUpdatePosition = position;
+}
+
+void Preferences::setRegClassMinValue(int value)
+{
+    m_record.pRegClassMinValue = value;
+}
+
+void Preferences::setRegClassMaxValue(int value)
+{
+    m_record.pRegClassMaxValue = value;
+}
+
+void Preferences::setToolTipsWanted(bool wanted)
+{
+    m_record.toolTipsWanted = wanted;
+}
+
+void Preferences::setDefaultPageSetup(const QByteArray &text)
+{
+    m_record.pPrintSettings = text;
+    m_record.pDefaultOrientationSet = true;
+}
+
+void Preferences::setDefaultSession(QDate start, QDate stop)
+{
+    m_record.pClass.setSessionStartDate(start);
+    m_record.pClass.setSessionStopDate(stop);
+}
+
+void Preferences::setDefaultHoliday(
+    int i, QDate start, QDate stop, bool enabled, const QString &name)
+{
+    aClass &d = m_record.pClass;
+    d.setHolidayStartDate(i, start);
+    d.setHolidayStopDate(i, stop);
+    d.setHolidayDateEnabled(i, enabled);
+    d.setHolidayName(i, name);
+}
+
+void Preferences::setDefaultEvent(int i, QDate date, bool enabled, const QString &name)
+{
+    aClass &d = m_record.pClass;
+    d.setEventDate(i, date);
+    d.setEventDateEnabled(i, enabled);
+    d.setEventName(i, name);
+}

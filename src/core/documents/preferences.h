@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/documents/prefsstore.h"
+#include "core/model/prefs.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+
+// The user's preferences for the run: read from the preferences file at
+// start-up, changed by the preferences window and by Set as default, and
+// written back when the user asks. The application owns the one instance
+// and hands it to whoever reads or changes a preference.
+class Preferences {
+public:
+    Preferences() = default;
+
+    const prefs &record() const { return m_record; }
+    const aClass &defaultClass() const { return m_record.pClass; }
+
+    // Fills the record from the file; a damaged file leaves the defaults.
+    PrefsStore::LoadResult load();
+    // Writes the record, replacing the file safely.
+    bool save(QString *error) const;
+
+    void setFreeWorkingAreaAtLeft(bool free);
+    void setFreeWorkingAreaAtBottom(bool free);
+    void setFormUpdatePosition(int position);
+    void setRegClassMinValue(int value);
+    void setRegClassMaxValue(int value);
+    void setToolTipsWanted(bool wanted);
+    // The page setup new runs start with, in its flattened text form.
+    void setDefaultPageSetup(const QByteArray &text);
+
+    // Set as default: the dates new documents take.
+    void setDefaultSession(QDate start, QDate stop);
+    void setDefaultHoliday(int i, QDate start, QDate stop, bool enabled, const QString &name);
+    void setDefaultEvent(int i, QDate date, bool enabled, const QString &name);
+
+private:
+    prefs m_record;
+};
