@@ -44,6 +44,14 @@
         <comment>title of the file dialog that imports pupils</comment>
         <translation>Importieren</translation>
     </message>
+    <message>
+        <source>No Recent Documents</source>
+        <translation>Keine zuletzt geöffneten Dokumente</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Menu</source>
+        <translation>Menü &amp;leeren</translation>
+    </message>
 </context>
 <context>
     <name>CalendarPreviewModel</name>
@@ -282,6 +290,26 @@
     <message>
         <source>Import</source>
         <translation>Importieren</translation>
+    </message>
+</context>
+<context>
+    <name>ClassesPrintRun</name>
+    <message>
+        <source>“%1”: %2</source>
+        <extracomment>A document&apos;s file name in quotation marks, then why it was left out.</extracomment>
+        <translation>„%1“: %2</translation>
+    </message>
+    <message>
+        <source>The paper of the page setup is too small for a register sheet.</source>
+        <translation>Das Papier der Seiteneinrichtung ist zu klein für eine Anwesenheitsliste.</translation>
+    </message>
+    <message>
+        <source>The session ends before it starts.</source>
+        <translation>Der Zeitraum endet, bevor er beginnt.</translation>
+    </message>
+    <message>
+        <source>Register sheets</source>
+        <translation>Anwesenheitslisten</translation>
     </message>
 </context>
 <context>
@@ -709,6 +737,14 @@ Standardzeitraum aller neuen Anwesenheitslisten zu machen</translation>
         <source>Open</source>
         <comment>title of the file dialog</comment>
         <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Not recovered</source>
+        <translation>Nicht wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>The recovery copy could not be opened.</source>
+        <translation>Die Sicherungskopie konnte nicht geöffnet werden.</translation>
     </message>
 </context>
 <context>
@@ -1298,6 +1334,14 @@ Liste ein Gitter.</translation>
         <source>About Quillory</source>
         <translation>Über Quillory</translation>
     </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>&amp;Zuletzt geöffnet</translation>
+    </message>
+    <message>
+        <source>Print Se&amp;veral Classes...</source>
+        <translation>&amp;Mehrere Klassen drucken…</translation>
+    </message>
 </context>
 <context>
     <name>OrcusCollector</name>
@@ -1644,6 +1688,205 @@ Liste ein Gitter.</translation>
         <source>Print</source>
         <comment>title of a message</comment>
         <translation>Drucken</translation>
+    </message>
+</context>
+<context>
+    <name>PrintSeveralWindow</name>
+    <message>
+        <source>PDF document</source>
+        <translation>PDF-Dokument</translation>
+    </message>
+    <message>
+        <source>Print Several Classes</source>
+        <translation>Mehrere Klassen drucken</translation>
+    </message>
+    <message>
+        <source>Classes to print</source>
+        <translation>Zu druckende Klassen</translation>
+    </message>
+    <message>
+        <source>&amp;Classes to print, in this order (each starts on a new sheet; drop register documents here to add them):</source>
+        <translation>Zu druckende &amp;Klassen, in dieser Reihenfolge (jede beginnt auf einem neuen Blatt; legen Sie Klassendateien hier ab, um sie hinzuzufügen):</translation>
+    </message>
+    <message>
+        <source>&amp;Add...</source>
+        <translation>&amp;Hinzufügen…</translation>
+    </message>
+    <message>
+        <source>Add documents</source>
+        <translation>Klassendateien hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>Nach &amp;oben</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Move Do&amp;wn</source>
+        <translation>Nach &amp;unten</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Hi&amp;lfe</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Pre&amp;view...</source>
+        <translation>&amp;Vorschau…</translation>
+    </message>
+    <message>
+        <source>Print preview</source>
+        <translation>Druckvorschau</translation>
+    </message>
+    <message>
+        <source>Export as P&amp;DF...</source>
+        <translation>Als &amp;PDF exportieren…</translation>
+    </message>
+    <message>
+        <source>Export as one PDF</source>
+        <translation>In eine einzige PDF-Datei exportieren</translation>
+    </message>
+    <message>
+        <source>One PDF &amp;Each...</source>
+        <translation>Eine PDF &amp;je Klasse…</translation>
+    </message>
+    <message>
+        <source>Export one PDF for each class into a folder</source>
+        <translation>Für jede Klasse eine PDF-Datei in einen Ordner exportieren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drucken…</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Add Register Documents</source>
+        <translation>Klassendateien hinzufügen</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <extracomment>A file&apos;s name in quotation marks.</extracomment>
+        <translation>„%1“</translation>
+    </message>
+    <message>
+        <source>Not added</source>
+        <translation>Nicht hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Only register documents can be printed.</source>
+        <translation>Nur Klassendateien können gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>Left out: %1.</source>
+        <translation>Ausgelassen: %1.</translation>
+    </message>
+    <message>
+        <source>No class could be %1.</source>
+        <translation>Keine Klasse konnte %1 werden.</translation>
+    </message>
+    <message>
+        <source>Some classes were left out.</source>
+        <translation>Einige Klassen wurden ausgelassen.</translation>
+    </message>
+    <message>
+        <source>Nothing was printed for these; the other classes were printed.</source>
+        <translation>Für diese wurde nichts gedruckt; die übrigen Klassen wurden gedruckt.</translation>
+    </message>
+    <message>
+        <source>printed</source>
+        <translation>gedruckt</translation>
+    </message>
+    <message>
+        <source>The register sheets were not printed</source>
+        <translation>Die Anwesenheitslisten wurden nicht gedruckt</translation>
+    </message>
+    <message>
+        <source>The print system did not accept the job for the printer “%1”.</source>
+        <translation>Das Drucksystem hat den Auftrag für den Drucker „%1“ nicht angenommen.</translation>
+    </message>
+    <message>
+        <source>exported</source>
+        <translation>exportiert</translation>
+    </message>
+    <message>
+        <source>Register sheets</source>
+        <translation>Anwesenheitslisten</translation>
+    </message>
+    <message>
+        <source>Export as PDF</source>
+        <translation>Als PDF exportieren</translation>
+    </message>
+    <message>
+        <source>the register sheets</source>
+        <translation>die Anwesenheitslisten</translation>
+    </message>
+    <message>
+        <source>“%1” could not be written</source>
+        <translation>„%1“ konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>%1: %2. Nothing was written.</source>
+        <translation>%1: %2. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>Replace Files</source>
+        <translation>Dateien ersetzen</translation>
+    </message>
+    <message>
+        <source>%1 already exists</source>
+        <translation>%1 existiert bereits</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the PDFs already exist</source>
+        <translation>
+            <numerusform>%n der PDF-Dateien existiert bereits</numerusform>
+            <numerusform>%n der PDF-Dateien existieren bereits</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Do you want to replace %1 in “%2” with the register sheets?</source>
+        <translation>Möchten Sie %1 in „%2“ durch die Anwesenheitslisten ersetzen?</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Ersetzen</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Choose a Folder for the PDFs</source>
+        <translation>Ordner für die PDF-Dateien wählen</translation>
+    </message>
+    <message>
+        <source>“%1” could not be written: %2.</source>
+        <translation>„%1“ konnte nicht geschrieben werden: %2.</translation>
     </message>
 </context>
 <context>
@@ -2023,6 +2266,37 @@ Liste ein Gitter.</translation>
     </message>
 </context>
 <context>
+    <name>WindowFileDrop</name>
+    <message>
+        <source>Drop one file at a time.</source>
+        <translation>Legen Sie immer nur eine Datei ab.</translation>
+    </message>
+    <message>
+        <source>To print several classes, use File &gt; Print Several Classes and drop their documents on its list.</source>
+        <translation>Um mehrere Klassen zu drucken, wählen Sie Datei &gt; Mehrere Klassen drucken und legen Sie ihre Dokumente auf der Liste dieses Fensters ab.</translation>
+    </message>
+    <message>
+        <source>“%1” was not imported.</source>
+        <translation>„%1“ wurde nicht importiert.</translation>
+    </message>
+    <message>
+        <source>To import the pupils of a class list, drop it on the list of pupils.</source>
+        <translation>Um die Schülerinnen und Schüler einer Klassenliste zu importieren, legen Sie sie auf der Schülerliste ab.</translation>
+    </message>
+    <message>
+        <source>Quillory cannot use “%1”.</source>
+        <translation>Quillory kann „%1“ nicht verwenden.</translation>
+    </message>
+    <message>
+        <source>Drop a register document (.qld) to open it, a calendar (.ics) to import its dates, or a class list (.csv, .txt, .xlsx, .ods) on the list of pupils.</source>
+        <translation>Legen Sie eine Klassendatei (.qld) ab, um sie zu öffnen, einen Kalender (.ics), um seine Ferien und Termine zu importieren, oder eine Klassenliste (.csv, .txt, .xlsx, .ods) auf der Schülerliste.</translation>
+    </message>
+    <message>
+        <source>File not used</source>
+        <translation>Datei nicht verwendet</translation>
+    </message>
+</context>
+<context>
     <name>ZipDirectory</name>
     <message>
         <source>The file is not a workbook that can be read: its table of contents is damaged.</source>
@@ -2351,6 +2625,18 @@ Seite einen freien Bereich für eigene Notizen zu lassen.</translation>
     <message>
         <source>Quillory speaks the chosen language from the next time it starts. System follows the language of the desktop.</source>
         <translation>Quillory verwendet die gewählte Sprache ab dem nächsten Start. „System“ folgt der Sprache der Arbeitsumgebung.</translation>
+    </message>
+    <message>
+        <source>Recovery</source>
+        <translation>Wiederherstellung</translation>
+    </message>
+    <message>
+        <source>Keep a recovery copy of unsaved changes</source>
+        <translation>Sicherungskopie ungespeicherter Änderungen anlegen</translation>
+    </message>
+    <message>
+        <source>While a document has changes that are not saved, Quillory keeps a copy of it in your own folder a few seconds after you stop typing. If Quillory or the computer stops before you save, the next start offers the changes back. Saving the document, or leaving Quillory without saving, removes the copy.</source>
+        <translation>Solange ein Dokument ungespeicherte Änderungen hat, legt Quillory wenige Sekunden nach Ihrer letzten Eingabe eine Kopie davon in Ihrem eigenen Ordner an. Halten Quillory oder der Computer an, bevor Sie speichern, bietet der nächste Start die Änderungen wieder an. Wenn Sie das Dokument speichern oder Quillory ohne Speichern beenden, wird die Kopie entfernt.</translation>
     </message>
 </context>
 </TS>

@@ -44,6 +44,14 @@
         <comment>title of the file dialog that imports pupils</comment>
         <translation>Importar</translation>
     </message>
+    <message>
+        <source>No Recent Documents</source>
+        <translation>No hay documentos recientes</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Menu</source>
+        <translation>&amp;Borrar menú</translation>
+    </message>
 </context>
 <context>
     <name>CalendarPreviewModel</name>
@@ -282,6 +290,26 @@
     <message>
         <source>Import</source>
         <translation>Importar</translation>
+    </message>
+</context>
+<context>
+    <name>ClassesPrintRun</name>
+    <message>
+        <source>“%1”: %2</source>
+        <extracomment>A document&apos;s file name in quotation marks, then why it was left out.</extracomment>
+        <translation>«%1»: %2</translation>
+    </message>
+    <message>
+        <source>The paper of the page setup is too small for a register sheet.</source>
+        <translation>El papel de la configuración de página es demasiado pequeño para una hoja de asistencia.</translation>
+    </message>
+    <message>
+        <source>The session ends before it starts.</source>
+        <translation>El periodo termina antes de empezar.</translation>
+    </message>
+    <message>
+        <source>Register sheets</source>
+        <translation>Hojas de asistencia</translation>
     </message>
 </context>
 <context>
@@ -709,6 +737,14 @@ predeterminadas de todas las hojas de asistencia nuevas</translation>
         <source>Open</source>
         <comment>title of the file dialog</comment>
         <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Not recovered</source>
+        <translation>No recuperado</translation>
+    </message>
+    <message>
+        <source>The recovery copy could not be opened.</source>
+        <translation>No se ha podido abrir la copia de recuperación.</translation>
     </message>
 </context>
 <context>
@@ -1298,6 +1334,14 @@ se muestra con cuadrícula.</translation>
         <source>About Quillory</source>
         <translation>Acerca de Quillory</translation>
     </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>Abrir &amp;reciente</translation>
+    </message>
+    <message>
+        <source>Print Se&amp;veral Classes...</source>
+        <translation>Imprimir &amp;varias clases...</translation>
+    </message>
 </context>
 <context>
     <name>OrcusCollector</name>
@@ -1644,6 +1688,205 @@ se muestra con cuadrícula.</translation>
         <source>Print</source>
         <comment>title of a message</comment>
         <translation>Imprimir</translation>
+    </message>
+</context>
+<context>
+    <name>PrintSeveralWindow</name>
+    <message>
+        <source>PDF document</source>
+        <translation>Documento PDF</translation>
+    </message>
+    <message>
+        <source>Print Several Classes</source>
+        <translation>Imprimir varias clases</translation>
+    </message>
+    <message>
+        <source>Classes to print</source>
+        <translation>Clases que imprimir</translation>
+    </message>
+    <message>
+        <source>&amp;Classes to print, in this order (each starts on a new sheet; drop register documents here to add them):</source>
+        <translation>&amp;Clases que imprimir, en este orden (cada una empieza en una hoja nueva; suelta aquí documentos de asistencia para añadirlos):</translation>
+    </message>
+    <message>
+        <source>&amp;Add...</source>
+        <translation>&amp;Añadir...</translation>
+    </message>
+    <message>
+        <source>Add documents</source>
+        <translation>Añadir documentos</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Quitar</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>&amp;Subir</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Subir</translation>
+    </message>
+    <message>
+        <source>Move Do&amp;wn</source>
+        <translation>&amp;Bajar</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Bajar</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Pre&amp;view...</source>
+        <translation>&amp;Vista previa...</translation>
+    </message>
+    <message>
+        <source>Print preview</source>
+        <translation>Vista previa de impresión</translation>
+    </message>
+    <message>
+        <source>Export as P&amp;DF...</source>
+        <translation>Exportar como P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>Export as one PDF</source>
+        <translation>Exportar como un solo PDF</translation>
+    </message>
+    <message>
+        <source>One PDF &amp;Each...</source>
+        <translation>&amp;Un PDF por clase...</translation>
+    </message>
+    <message>
+        <source>Export one PDF for each class into a folder</source>
+        <translation>Exportar un PDF por cada clase a una carpeta</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimir...</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Add Register Documents</source>
+        <translation>Añadir documentos de asistencia</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <extracomment>A file&apos;s name in quotation marks.</extracomment>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>Not added</source>
+        <translation>No añadido</translation>
+    </message>
+    <message>
+        <source>Only register documents can be printed.</source>
+        <translation>Solo se pueden imprimir documentos de asistencia.</translation>
+    </message>
+    <message>
+        <source>Left out: %1.</source>
+        <translation>Omitidos: %1.</translation>
+    </message>
+    <message>
+        <source>No class could be %1.</source>
+        <translation>No se ha podido %1 ninguna clase.</translation>
+    </message>
+    <message>
+        <source>Some classes were left out.</source>
+        <translation>Se han omitido algunas clases.</translation>
+    </message>
+    <message>
+        <source>Nothing was printed for these; the other classes were printed.</source>
+        <translation>Para estas no se ha impreso nada; las demás clases se han impreso.</translation>
+    </message>
+    <message>
+        <source>printed</source>
+        <translation>imprimir</translation>
+    </message>
+    <message>
+        <source>The register sheets were not printed</source>
+        <translation>No se han impreso las hojas de asistencia</translation>
+    </message>
+    <message>
+        <source>The print system did not accept the job for the printer “%1”.</source>
+        <translation>El sistema de impresión no ha aceptado el trabajo para la impresora «%1».</translation>
+    </message>
+    <message>
+        <source>exported</source>
+        <translation>exportar</translation>
+    </message>
+    <message>
+        <source>Register sheets</source>
+        <translation>Hojas de asistencia</translation>
+    </message>
+    <message>
+        <source>Export as PDF</source>
+        <translation>Exportar como PDF</translation>
+    </message>
+    <message>
+        <source>the register sheets</source>
+        <translation>las hojas de asistencia</translation>
+    </message>
+    <message>
+        <source>“%1” could not be written</source>
+        <translation>No se ha podido escribir «%1»</translation>
+    </message>
+    <message>
+        <source>%1: %2. Nothing was written.</source>
+        <translation>%1: %2. No se ha escrito nada.</translation>
+    </message>
+    <message>
+        <source>Replace Files</source>
+        <translation>Sustituir archivos</translation>
+    </message>
+    <message>
+        <source>%1 already exists</source>
+        <translation>%1 ya existe</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the PDFs already exist</source>
+        <translation>
+            <numerusform>%n de los PDF ya existe</numerusform>
+            <numerusform>%n de los PDF ya existen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Do you want to replace %1 in “%2” with the register sheets?</source>
+        <translation>¿Quieres sustituir %1 en «%2» por las hojas de asistencia?</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Sustituir</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Choose a Folder for the PDFs</source>
+        <translation>Elegir una carpeta para los PDF</translation>
+    </message>
+    <message>
+        <source>“%1” could not be written: %2.</source>
+        <translation>No se ha podido escribir «%1»: %2.</translation>
     </message>
 </context>
 <context>
@@ -2024,6 +2267,37 @@ se muestra con cuadrícula.</translation>
     </message>
 </context>
 <context>
+    <name>WindowFileDrop</name>
+    <message>
+        <source>Drop one file at a time.</source>
+        <translation>Suelta los archivos de uno en uno.</translation>
+    </message>
+    <message>
+        <source>To print several classes, use File &gt; Print Several Classes and drop their documents on its list.</source>
+        <translation>Para imprimir varias clases, elige Archivo &gt; Imprimir varias clases y suelta sus documentos en su lista.</translation>
+    </message>
+    <message>
+        <source>“%1” was not imported.</source>
+        <translation>No se ha importado «%1».</translation>
+    </message>
+    <message>
+        <source>To import the pupils of a class list, drop it on the list of pupils.</source>
+        <translation>Para importar los alumnos de una lista de clase, suéltala en la lista de alumnos.</translation>
+    </message>
+    <message>
+        <source>Quillory cannot use “%1”.</source>
+        <translation>Quillory no puede usar «%1».</translation>
+    </message>
+    <message>
+        <source>Drop a register document (.qld) to open it, a calendar (.ics) to import its dates, or a class list (.csv, .txt, .xlsx, .ods) on the list of pupils.</source>
+        <translation>Suelta un documento de asistencia (.qld) para abrirlo, un calendario (.ics) para importar sus fechas, o una lista de clase (.csv, .txt, .xlsx, .ods) en la lista de alumnos.</translation>
+    </message>
+    <message>
+        <source>File not used</source>
+        <translation>Archivo no usado</translation>
+    </message>
+</context>
+<context>
     <name>ZipDirectory</name>
     <message>
         <source>The file is not a workbook that can be read: its table of contents is damaged.</source>
@@ -2352,6 +2626,18 @@ para el profesor, al pie de la hoja impresa.</translation>
     <message>
         <source>Quillory speaks the chosen language from the next time it starts. System follows the language of the desktop.</source>
         <translation>Quillory usará el idioma elegido a partir de la próxima vez que se inicie. Sistema sigue el idioma del escritorio.</translation>
+    </message>
+    <message>
+        <source>Recovery</source>
+        <translation>Recuperación</translation>
+    </message>
+    <message>
+        <source>Keep a recovery copy of unsaved changes</source>
+        <translation>Guardar una copia de recuperación de los cambios sin guardar</translation>
+    </message>
+    <message>
+        <source>While a document has changes that are not saved, Quillory keeps a copy of it in your own folder a few seconds after you stop typing. If Quillory or the computer stops before you save, the next start offers the changes back. Saving the document, or leaving Quillory without saving, removes the copy.</source>
+        <translation>Mientras un documento tiene cambios sin guardar, Quillory guarda una copia en tu propia carpeta unos segundos después de que dejes de escribir. Si Quillory o el ordenador se detienen antes de que guardes, el siguiente inicio te ofrece recuperar los cambios. Al guardar el documento, o al salir de Quillory sin guardar, se borra la copia.</translation>
     </message>
 </context>
 </TS>

@@ -44,6 +44,14 @@
         <comment>title of the file dialog that imports pupils</comment>
         <translation>Importer</translation>
     </message>
+    <message>
+        <source>No Recent Documents</source>
+        <translation>Aucun registre récent</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Menu</source>
+        <translation>&amp;Effacer le menu</translation>
+    </message>
 </context>
 <context>
     <name>CalendarPreviewModel</name>
@@ -282,6 +290,26 @@
     <message>
         <source>Import</source>
         <translation>Importer</translation>
+    </message>
+</context>
+<context>
+    <name>ClassesPrintRun</name>
+    <message>
+        <source>“%1”: %2</source>
+        <extracomment>A document&apos;s file name in quotation marks, then why it was left out.</extracomment>
+        <translation>« %1 » : %2</translation>
+    </message>
+    <message>
+        <source>The paper of the page setup is too small for a register sheet.</source>
+        <translation>Le papier de la mise en page est trop petit pour une feuille d&apos;appel.</translation>
+    </message>
+    <message>
+        <source>The session ends before it starts.</source>
+        <translation>La période se termine avant de commencer.</translation>
+    </message>
+    <message>
+        <source>Register sheets</source>
+        <translation>Feuilles d&apos;appel</translation>
     </message>
 </context>
 <context>
@@ -709,6 +737,14 @@ dates par défaut de toutes les nouvelles feuilles d&apos;appel</translation>
         <source>Open</source>
         <comment>title of the file dialog</comment>
         <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Not recovered</source>
+        <translation>Non récupéré</translation>
+    </message>
+    <message>
+        <source>The recovery copy could not be opened.</source>
+        <translation>La copie de secours n&apos;a pas pu être ouverte.</translation>
     </message>
 </context>
 <context>
@@ -1298,6 +1334,14 @@ est affichée dans la liste.</translation>
         <source>About Quillory</source>
         <translation>À propos de Quillory</translation>
     </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>Ouvrir un fichier &amp;récent</translation>
+    </message>
+    <message>
+        <source>Print Se&amp;veral Classes...</source>
+        <translation>Imprimer plusieurs &amp;classes...</translation>
+    </message>
 </context>
 <context>
     <name>OrcusCollector</name>
@@ -1644,6 +1688,205 @@ est affichée dans la liste.</translation>
         <source>Print</source>
         <comment>title of a message</comment>
         <translation>Imprimer</translation>
+    </message>
+</context>
+<context>
+    <name>PrintSeveralWindow</name>
+    <message>
+        <source>PDF document</source>
+        <translation>Document PDF</translation>
+    </message>
+    <message>
+        <source>Print Several Classes</source>
+        <translation>Imprimer plusieurs classes</translation>
+    </message>
+    <message>
+        <source>Classes to print</source>
+        <translation>Classes à imprimer</translation>
+    </message>
+    <message>
+        <source>&amp;Classes to print, in this order (each starts on a new sheet; drop register documents here to add them):</source>
+        <translation>&amp;Classes à imprimer, dans cet ordre (chacune commence sur une nouvelle feuille ; déposez des registres ici pour les ajouter) :</translation>
+    </message>
+    <message>
+        <source>&amp;Add...</source>
+        <translation>&amp;Ajouter...</translation>
+    </message>
+    <message>
+        <source>Add documents</source>
+        <translation>Ajouter des registres</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Retirer</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>&amp;Monter</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Monter</translation>
+    </message>
+    <message>
+        <source>Move Do&amp;wn</source>
+        <translation>&amp;Descendre</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Descendre</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Aid&amp;e</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Pre&amp;view...</source>
+        <translation>A&amp;perçu...</translation>
+    </message>
+    <message>
+        <source>Print preview</source>
+        <translation>Aperçu avant impression</translation>
+    </message>
+    <message>
+        <source>Export as P&amp;DF...</source>
+        <translation>E&amp;xporter en PDF...</translation>
+    </message>
+    <message>
+        <source>Export as one PDF</source>
+        <translation>Exporter en un seul PDF</translation>
+    </message>
+    <message>
+        <source>One PDF &amp;Each...</source>
+        <translation>&amp;Un PDF par classe...</translation>
+    </message>
+    <message>
+        <source>Export one PDF for each class into a folder</source>
+        <translation>Exporter un PDF pour chaque classe dans un dossier</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimer...</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Add Register Documents</source>
+        <translation>Ajouter des registres</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <extracomment>A file&apos;s name in quotation marks.</extracomment>
+        <translation>« %1 »</translation>
+    </message>
+    <message>
+        <source>Not added</source>
+        <translation>Non ajouté</translation>
+    </message>
+    <message>
+        <source>Only register documents can be printed.</source>
+        <translation>Seuls les registres peuvent être imprimés.</translation>
+    </message>
+    <message>
+        <source>Left out: %1.</source>
+        <translation>Laissés de côté : %1.</translation>
+    </message>
+    <message>
+        <source>No class could be %1.</source>
+        <translation>Aucune classe n&apos;a pu être %1.</translation>
+    </message>
+    <message>
+        <source>Some classes were left out.</source>
+        <translation>Des classes ont été laissées de côté.</translation>
+    </message>
+    <message>
+        <source>Nothing was printed for these; the other classes were printed.</source>
+        <translation>Rien n&apos;a été imprimé pour celles-ci ; les autres classes ont été imprimées.</translation>
+    </message>
+    <message>
+        <source>printed</source>
+        <translation>imprimée</translation>
+    </message>
+    <message>
+        <source>The register sheets were not printed</source>
+        <translation>Les feuilles d&apos;appel n&apos;ont pas été imprimées</translation>
+    </message>
+    <message>
+        <source>The print system did not accept the job for the printer “%1”.</source>
+        <translation>Le système d&apos;impression n&apos;a pas accepté la tâche pour l&apos;imprimante « %1 ».</translation>
+    </message>
+    <message>
+        <source>exported</source>
+        <translation>exportée</translation>
+    </message>
+    <message>
+        <source>Register sheets</source>
+        <translation>Feuilles d&apos;appel</translation>
+    </message>
+    <message>
+        <source>Export as PDF</source>
+        <translation>Exporter en PDF</translation>
+    </message>
+    <message>
+        <source>the register sheets</source>
+        <translation>les feuilles d&apos;appel</translation>
+    </message>
+    <message>
+        <source>“%1” could not be written</source>
+        <translation>« %1 » n&apos;a pas pu être écrit</translation>
+    </message>
+    <message>
+        <source>%1: %2. Nothing was written.</source>
+        <translation>%1 : %2. Rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>Replace Files</source>
+        <translation>Remplacer des fichiers</translation>
+    </message>
+    <message>
+        <source>%1 already exists</source>
+        <translation>%1 existe déjà</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the PDFs already exist</source>
+        <translation>
+            <numerusform>%n des PDF existe déjà</numerusform>
+            <numerusform>%n des PDF existent déjà</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Do you want to replace %1 in “%2” with the register sheets?</source>
+        <translation>Voulez-vous remplacer %1 dans « %2 » par les feuilles d&apos;appel ?</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Remplacer</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Choose a Folder for the PDFs</source>
+        <translation>Choisir un dossier pour les PDF</translation>
+    </message>
+    <message>
+        <source>“%1” could not be written: %2.</source>
+        <translation>« %1 » n&apos;a pas pu être écrit : %2.</translation>
     </message>
 </context>
 <context>
@@ -2023,6 +2266,37 @@ est affichée dans la liste.</translation>
     </message>
 </context>
 <context>
+    <name>WindowFileDrop</name>
+    <message>
+        <source>Drop one file at a time.</source>
+        <translation>Déposez un seul fichier à la fois.</translation>
+    </message>
+    <message>
+        <source>To print several classes, use File &gt; Print Several Classes and drop their documents on its list.</source>
+        <translation>Pour imprimer plusieurs classes, choisissez Fichier &gt; Imprimer plusieurs classes et déposez leurs registres sur sa liste.</translation>
+    </message>
+    <message>
+        <source>“%1” was not imported.</source>
+        <translation>« %1 » n&apos;a pas été importé.</translation>
+    </message>
+    <message>
+        <source>To import the pupils of a class list, drop it on the list of pupils.</source>
+        <translation>Pour importer les élèves d&apos;une liste d&apos;élèves, déposez-la sur la liste des élèves.</translation>
+    </message>
+    <message>
+        <source>Quillory cannot use “%1”.</source>
+        <translation>Quillory ne peut pas utiliser « %1 ».</translation>
+    </message>
+    <message>
+        <source>Drop a register document (.qld) to open it, a calendar (.ics) to import its dates, or a class list (.csv, .txt, .xlsx, .ods) on the list of pupils.</source>
+        <translation>Déposez un registre (.qld) pour l&apos;ouvrir, un calendrier (.ics) pour importer ses dates, ou une liste d&apos;élèves (.csv, .txt, .xlsx, .ods) sur la liste des élèves.</translation>
+    </message>
+    <message>
+        <source>File not used</source>
+        <translation>Fichier non utilisé</translation>
+    </message>
+</context>
+<context>
     <name>ZipDirectory</name>
     <message>
         <source>The file is not a workbook that can be read: its table of contents is damaged.</source>
@@ -2351,6 +2625,18 @@ l&apos;enseignant, en bas de la page imprimée.</translation>
     <message>
         <source>Quillory speaks the chosen language from the next time it starts. System follows the language of the desktop.</source>
         <translation>Quillory utilise la langue choisie à partir de son prochain démarrage. Système suit la langue du bureau.</translation>
+    </message>
+    <message>
+        <source>Recovery</source>
+        <translation>Récupération</translation>
+    </message>
+    <message>
+        <source>Keep a recovery copy of unsaved changes</source>
+        <translation>Garder une copie de secours des modifications non enregistrées</translation>
+    </message>
+    <message>
+        <source>While a document has changes that are not saved, Quillory keeps a copy of it in your own folder a few seconds after you stop typing. If Quillory or the computer stops before you save, the next start offers the changes back. Saving the document, or leaving Quillory without saving, removes the copy.</source>
+        <translation>Tant qu&apos;un registre a des modifications non enregistrées, Quillory en garde une copie dans votre propre dossier quelques secondes après que vous avez cessé de taper. Si Quillory ou l&apos;ordinateur s&apos;arrête avant que vous n&apos;enregistriez, le démarrage suivant vous propose de récupérer les modifications. Enregistrer le registre, ou quitter Quillory sans enregistrer, supprime la copie.</translation>
     </message>
 </context>
 </TS>

@@ -340,12 +340,12 @@ void App::fillRecentMenu()
             [this, file] { contain("App.OpenRecent", [&] { openRecent(file); }); });
     }
     if (files.isEmpty()) {
-        QAction *none = menu->addAction(QStringLiteral("No Recent Documents"));
+        QAction *none = menu->addAction(tr("No Recent Documents"));
         none->setObjectName(QStringLiteral("FileOpenRecentNone"));
         none->setEnabled(false);
     }
     menu->addSeparator();
-    QAction *clear = menu->addAction(QStringLiteral("&Clear Menu"));
+    QAction *clear = menu->addAction(tr("&Clear Menu"));
     clear->setObjectName(QStringLiteral("FileOpenRecentClear"));
     clear->setEnabled(!files.isEmpty());
     connect(clear, &QAction::triggered, this, [this] { m_recent->clear(); });

@@ -7,6 +7,7 @@
 #include "gui/platform/sheetrun.h"
 #include "gui/shell/pdfprintcommand.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPagedPaintDevice>
@@ -31,7 +32,9 @@ QString ClassesPrintRun::refusalOf(const QString &document, const aClass &theCla
 
 QString ClassesPrintRun::named(const QString &document, const QString &reason)
 {
-    return QStringLiteral("“%1”: %2").arg(QFileInfo(document).fileName(), reason);
+    //: A document's file name in quotation marks, then why it was left out.
+    return QCoreApplication::translate("ClassesPrintRun", "“%1”: %2")
+        .arg(QFileInfo(document).fileName(), reason);
 }
 
 void ClassesPrintRun::layOut(const QPageLayout &layout, int copies)
@@ -62,8 +65,9 @@ QString ClassesPrintRun::emptySheetReason(const SheetInputs &inputs)
 {
     const SheetGeometry geometry = Printing::calcSizes(inputs);
     if (geometry.numberOfPagesPerList <= 0 || geometry.actualColumns <= 0)
-        return QStringLiteral("The paper of the page setup is too small for a register sheet.");
-    return QStringLiteral("The session ends before it starts.");
+        return QCoreApplication::translate(
+            "ClassesPrintRun", "The paper of the page setup is too small for a register sheet.");
+    return QCoreApplication::translate("ClassesPrintRun", "The session ends before it starts.");
 }
 
 QList<ClassesPrintRun::Problem> ClassesPrintRun::problems() const
@@ -85,8 +89,8 @@ bool ClassesPrintRun::drawOn(QPagedPaintDevice *device)
 
 bool ClassesPrintRun::writePdf(const QString &path, QString *error)
 {
-    return SheetOutput::writePdf(
-        path, m_layout, m_sheets, QStringLiteral("Register sheets"), error);
+    return SheetOutput::writePdf(path, m_layout, m_sheets,
+        QCoreApplication::translate("ClassesPrintRun", "Register sheets"), error);
 }
 
 QString ClassesPrintRun::problemList(const QList<Problem> &problems)
@@ -106,7 +110,7 @@ QStringList ClassesPrintRun::pdfFileNames(const QStringList &documents)
     for (const QString &document : documents) {
         QString base = QFileInfo(document).completeBaseName();
         if (base.isEmpty())
-            base = QStringLiteral("Register sheets");
+            base = QCoreApplication::translate("ClassesPrintRun", "Register sheets");
         QString name = base + QStringLiteral(".pdf");
         for (int n = 2; names.contains(name, Qt::CaseInsensitive); ++n)
             name = QStringLiteral("%1 (%2).pdf").arg(base).arg(n);

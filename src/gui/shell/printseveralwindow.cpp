@@ -12,6 +12,7 @@
 #include "gui/windowkit/helpkey.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -74,8 +75,8 @@ QStringList localFiles(const QMimeData *data)
 
 const FileType &pdfType()
 {
-    static const FileType type { QStringLiteral("PDF document"), QStringLiteral(".pdf"),
-        QStringLiteral("PDF "), QString() };
+    static const FileType type { QCoreApplication::translate("PrintSeveralWindow", "PDF document"),
+        QStringLiteral(".pdf"), QStringLiteral("PDF "), QString() };
     return type;
 }
 
@@ -339,7 +340,8 @@ bool PrintSeveralWindow::dropDocuments(QEvent *event)
             QTimer::singleShot(0, this, [this, others] {
                 QStringList names;
                 for (const QString &other : others)
-                    names << QStringLiteral("“%1”").arg(QFileInfo(other).fileName());
+                    //: A file's name in quotation marks.
+                    names << tr("“%1”").arg(QFileInfo(other).fileName());
                 DialogService::tell(this, DialogService::Icon::Note, tr("Not added"),
                     tr("Only register documents can be printed."),
                     tr("Left out: %1.").arg(names.join(QStringLiteral(", "))));
@@ -464,7 +466,8 @@ bool PrintSeveralWindow::mayReplaceAll(const QString &folder, const QStringList 
     QStringList existing;
     for (const QString &name : names) {
         if (QFileInfo::exists(QDir(folder).filePath(name)))
-            existing << QStringLiteral("“%1”").arg(name);
+            //: A file's name in quotation marks.
+            existing << tr("“%1”").arg(name);
     }
     if (existing.isEmpty())
         return true;
