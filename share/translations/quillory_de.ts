@@ -746,6 +746,14 @@ Standardzeitraum aller neuen Anwesenheitslisten zu machen</translation>
         <source>The recovery copy could not be opened.</source>
         <translation>Die Sicherungskopie konnte nicht geöffnet werden.</translation>
     </message>
+    <message>
+        <source>“%1” is no longer there.</source>
+        <translation>„%1“ ist nicht mehr da.</translation>
+    </message>
+    <message>
+        <source>It was moved, renamed or deleted since it was last opened (%1). It has been taken off File &gt; Open Recent.</source>
+        <translation>Die Datei wurde verschoben, umbenannt oder gelöscht, seit sie zuletzt geöffnet wurde (%1). Sie wurde aus Datei &gt; Zuletzt geöffnet entfernt.</translation>
+    </message>
 </context>
 <context>
     <name>ExceptionReporter</name>

@@ -746,6 +746,14 @@ predeterminadas de todas las hojas de asistencia nuevas</translation>
         <source>The recovery copy could not be opened.</source>
         <translation>No se ha podido abrir la copia de recuperación.</translation>
     </message>
+    <message>
+        <source>“%1” is no longer there.</source>
+        <translation>«%1» ya no está.</translation>
+    </message>
+    <message>
+        <source>It was moved, renamed or deleted since it was last opened (%1). It has been taken off File &gt; Open Recent.</source>
+        <translation>Se ha movido, cambiado de nombre o borrado desde la última vez que se abrió (%1). Se ha quitado de Archivo &gt; Abrir reciente.</translation>
+    </message>
 </context>
 <context>
     <name>ExceptionReporter</name>

@@ -746,6 +746,14 @@ dates par défaut de toutes les nouvelles feuilles d&apos;appel</translation>
         <source>The recovery copy could not be opened.</source>
         <translation>La copie de secours n&apos;a pas pu être ouverte.</translation>
     </message>
+    <message>
+        <source>“%1” is no longer there.</source>
+        <translation>« %1 » n'existe plus.</translation>
+    </message>
+    <message>
+        <source>It was moved, renamed or deleted since it was last opened (%1). It has been taken off File &gt; Open Recent.</source>
+        <translation>Il a été déplacé, renommé ou supprimé depuis sa dernière ouverture (%1). Il a été retiré de Fichier &gt; Ouvrir un fichier récent.</translation>
+    </message>
 </context>
 <context>
     <name>ExceptionReporter</name>

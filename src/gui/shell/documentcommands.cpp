@@ -168,14 +168,17 @@ void DocumentCommands::openRecent(const QString &path)
 {
     if (!QFileInfo(path).isFile()) {
         m_recent.remove(path);
-        DialogService::tell(m_window, DialogService::Icon::Note, QStringLiteral("Not opened"),
-            QStringLiteral("“%1” is no longer there.").arg(QFileInfo(path).fileName()),
-            QStringLiteral("It was moved, renamed or deleted since it was last opened (%1). "
-                           "It has been taken off File > Open Recent.")
+        DialogService::tell(m_window, DialogService::Icon::Note,
+            QCoreApplication::translate("DocumentCommands", "Not opened"),
+            QCoreApplication::translate("DocumentCommands", "“%1” is no longer there.")
+                .arg(QFileInfo(path).fileName()),
+            QCoreApplication::translate("DocumentCommands",
+                "It was moved, renamed or deleted since it was last opened (%1). "
+                "It has been taken off File > Open Recent.")
                 .arg(QDir::toNativeSeparators(path)));
         return;
     }
-    if (answerSaveQuestion(OpenQuestion))
+    if (answerSaveQuestion(OpenQuestion()))
         readDocument(path);
 }
 
