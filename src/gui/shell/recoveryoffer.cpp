@@ -178,26 +178,34 @@ void RecoveryOffer::tellDamaged(const QList<DamagedRecoveryCopy> &damaged)
     QStringList paragraphs;
     for (const DamagedRecoveryCopy &copy : damaged) {
         const QStringList moved = m_store.moveAside(copy.id);
-        paragraphs.append(copy.reason
-            + QLatin1Char(' ')
-            //: Follows the reason a recovery copy could not be read; %1 is
-            //: the file it was moved to.
-            + QCoreApplication::translate("RecoveryOffer", "It is kept as “%1”.")
-                  .arg(QDir::toNativeSeparators(moved.value(0, copy.id))));
+        //: Follows the reason a recovery copy could not be read; %1 is
+        //: the file it was moved to.
+        const QString kept = QCoreApplication::translate("RecoveryOffer", "It is kept as “%1”.")
+                                 .arg(QDir::toNativeSeparators(moved.value(0, copy.id)));
+        paragraphs.append(copy.reason + QLatin1Char(' ') + kept);
     }
     // Whole sentences for one copy and for several: "it" and "them" take
     // other forms, and other words around them, in other languages.
-    paragraphs.append(damaged.size() == 1
-            //: "it" is the one recovery copy that could not be read.
-            ? QCoreApplication::translate("RecoveryOffer", "Quillory will not offer it again.")
-            //: "them" are the recovery copies that could not be read.
-            : QCoreApplication::translate("RecoveryOffer", "Quillory will not offer them again."));
+    if (damaged.size() == 1) {
+        //: "it" is the one recovery copy that could not be read.
+        paragraphs.append(
+            QCoreApplication::translate("RecoveryOffer", "Quillory will not offer it again."));
+    } else {
+        //: "them" are the recovery copies that could not be read.
+        paragraphs.append(
+            QCoreApplication::translate("RecoveryOffer", "Quillory will not offer them again."));
+    }
+    QString message;
+    if (damaged.size() == 1) {
+        message
+            = QCoreApplication::translate("RecoveryOffer", "A recovery copy could not be read.");
+    } else {
+        //: %1 is a number of recovery copies, always more than one.
+        message
+            = QCoreApplication::translate("RecoveryOffer", "%1 recovery copies could not be read.")
+                  .arg(damaged.size());
+    }
     DialogService::tell(m_window, DialogService::Icon::Caution,
-        QCoreApplication::translate("RecoveryOffer", "Recovery copy not read"),
-        damaged.size() == 1
-            ? QCoreApplication::translate("RecoveryOffer", "A recovery copy could not be read.")
-            //: %1 is a number of recovery copies, always more than one.
-            : QCoreApplication::translate("RecoveryOffer", "%1 recovery copies could not be read.")
-                  .arg(damaged.size()),
+        QCoreApplication::translate("RecoveryOffer", "Recovery copy not read"), message,
         paragraphs.join(Globals::CR2()));
 }
