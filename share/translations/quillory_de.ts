@@ -754,6 +754,11 @@ Standardzeitraum aller neuen Anwesenheitslisten zu machen</translation>
         <source>It was moved, renamed or deleted since it was last opened (%1). It has been taken off File &gt; Open Recent.</source>
         <translation>Die Datei wurde verschoben, umbenannt oder gelöscht, seit sie zuletzt geöffnet wurde (%1). Sie wurde aus Datei &gt; Zuletzt geöffnet entfernt.</translation>
     </message>
+    <message>
+        <source>the recovery copy</source>
+        <extracomment>Stands for the file name in &quot;“%1” is not a register document that Quillory can read: %2.&quot;</extracomment>
+        <translation>die Sicherungskopie</translation>
+    </message>
 </context>
 <context>
     <name>ExceptionReporter</name>
@@ -1961,6 +1966,135 @@ Liste ein Gitter.</translation>
         <source>Same name as %1 %2</source>
         <extracomment>%1 is the word &quot;line&quot; or &quot;row&quot; (translated), %2 its number in the file.</extracomment>
         <translation>Gleicher Name wie %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryOffer</name>
+    <message>
+        <source>an untitled document</source>
+        <extracomment>Stands for %1 in &quot;Quillory has a recovery copy of %1, made %2.&quot; and &quot;Really discard the recovery copy of %1?&quot;.</extracomment>
+        <translation>einem unbenannten Dokument</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <extracomment>A document&apos;s file name (%1) in quotation marks, as it stands in the recovery messages.</extracomment>
+        <translation>„%1“</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <extracomment>When a recovery copy was made: %1 is the date, %2 the time of day.</extracomment>
+        <translation>%1 um %2</translation>
+    </message>
+    <message>
+        <source>The file “%1” is no longer there. Recovering the copy and saving it puts the file back.</source>
+        <translation>Die Datei „%1“ ist nicht mehr vorhanden. Wenn Sie die Kopie wiederherstellen und speichern, wird die Datei neu angelegt.</translation>
+    </message>
+    <message>
+        <source>The file “%1” has changed on disk since this document was last saved. Saving the recovered copy to it would replace those changes; use Save As to keep both.</source>
+        <translation>Die Datei „%1“ wurde auf dem Datenträger geändert, seit dieses Dokument zuletzt gespeichert wurde. Wird die wiederhergestellte Kopie darin gespeichert, gehen diese Änderungen verloren; mit „Speichern unter“ behalten Sie beides.</translation>
+    </message>
+    <message>
+        <source>Recover Unsaved Changes</source>
+        <translation>Ungespeicherte Änderungen wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Quillory has a recovery copy of %1, made %2.</source>
+        <extracomment>%1 is the document (&quot;an untitled document&quot; or its quoted file name), %2 when the copy was made (&quot;&lt;date&gt; at &lt;time&gt;&quot;).</extracomment>
+        <translation>Quillory hat eine Sicherungskopie von %1, angelegt am %2.</translation>
+    </message>
+    <message>
+        <source>Quillory ended before these changes were saved. Recover opens the copy with your changes, ready to save. Not Now keeps it for the next time Quillory starts.</source>
+        <extracomment>&quot;Recover&quot; and &quot;Not Now&quot; name this message&apos;s buttons.</extracomment>
+        <translation>Quillory wurde beendet, bevor diese Änderungen gespeichert waren. „Wiederherstellen“ öffnet die Kopie mit Ihren Änderungen, bereit zum Speichern. „Nicht jetzt“ behält sie für den nächsten Start von Quillory.</translation>
+    </message>
+    <message>
+        <source>&amp;Recover</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Discard…</source>
+        <translation>&amp;Verwerfen…</translation>
+    </message>
+    <message>
+        <source>&amp;Not Now</source>
+        <translation>&amp;Nicht jetzt</translation>
+    </message>
+    <message>
+        <source>Discard Recovery Copy</source>
+        <translation>Sicherungskopie verwerfen</translation>
+    </message>
+    <message>
+        <source>Really discard the recovery copy of %1?</source>
+        <extracomment>%1 is the document (&quot;an untitled document&quot; or its quoted file name).</extracomment>
+        <translation>Die Sicherungskopie von %1 wirklich verwerfen?</translation>
+    </message>
+    <message>
+        <source>The changes it holds will be lost.</source>
+        <translation>Die darin enthaltenen Änderungen gehen verloren.</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Verwerfen</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>It is kept as “%1”.</source>
+        <extracomment>Follows the reason a recovery copy could not be read; %1 is the file it was moved to.</extracomment>
+        <translation>Sie wird als „%1“ aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>Quillory will not offer it again.</source>
+        <extracomment>&quot;it&quot; is the one recovery copy that could not be read.</extracomment>
+        <translation>Quillory wird sie nicht wieder anbieten.</translation>
+    </message>
+    <message>
+        <source>Quillory will not offer them again.</source>
+        <extracomment>&quot;them&quot; are the recovery copies that could not be read.</extracomment>
+        <translation>Quillory wird sie nicht wieder anbieten.</translation>
+    </message>
+    <message>
+        <source>A recovery copy could not be read.</source>
+        <translation>Eine Sicherungskopie konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>%1 recovery copies could not be read.</source>
+        <extracomment>%1 is a number of recovery copies, always more than one.</extracomment>
+        <translation>%1 Sicherungskopien konnten nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Recovery copy not read</source>
+        <translation>Sicherungskopie nicht gelesen</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryStore</name>
+    <message>
+        <source>Its record cannot be read: %1.</source>
+        <extracomment>%1 is the system&apos;s own reason, such as &quot;Permission denied&quot;.</extracomment>
+        <translation>Die zugehörige Beschreibung kann nicht gelesen werden: %1.</translation>
+    </message>
+    <message>
+        <source>Its record is not one that Quillory writes.</source>
+        <translation>Die zugehörige Beschreibung stammt nicht von Quillory.</translation>
+    </message>
+    <message>
+        <source>It was made by another version of Quillory.</source>
+        <translation>Sie wurde von einer anderen Version von Quillory angelegt.</translation>
+    </message>
+    <message>
+        <source>Its record names no document of its own.</source>
+        <translation>Die zugehörige Beschreibung nennt kein eigenes Dokument.</translation>
+    </message>
+    <message>
+        <source>Its document is missing.</source>
+        <translation>Das zugehörige Dokument fehlt.</translation>
+    </message>
+    <message>
+        <source>Its document is not the one its record describes.</source>
+        <translation>Das zugehörige Dokument ist nicht das, das die Beschreibung angibt.</translation>
     </message>
 </context>
 <context>

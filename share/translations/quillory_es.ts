@@ -739,6 +739,11 @@ predeterminadas de todas las hojas de asistencia nuevas</translation>
         <translation>Abrir</translation>
     </message>
     <message>
+        <source>the recovery copy</source>
+        <extracomment>Stands for the file name in &quot;“%1” is not a register document that Quillory can read: %2.&quot;</extracomment>
+        <translation>la copia de recuperación</translation>
+    </message>
+    <message>
         <source>Not recovered</source>
         <translation>No recuperado</translation>
     </message>
@@ -1961,6 +1966,135 @@ se muestra con cuadrícula.</translation>
         <source>Same name as %1 %2</source>
         <extracomment>%1 is the word &quot;line&quot; or &quot;row&quot; (translated), %2 its number in the file.</extracomment>
         <translation>Mismo nombre que la %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryOffer</name>
+    <message>
+        <source>an untitled document</source>
+        <extracomment>Stands for %1 in &quot;Quillory has a recovery copy of %1, made %2.&quot; and &quot;Really discard the recovery copy of %1?&quot;.</extracomment>
+        <translation>un documento sin título</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <extracomment>A document&apos;s file name (%1) in quotation marks, as it stands in the recovery messages.</extracomment>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <extracomment>When a recovery copy was made: %1 is the date, %2 the time of day.</extracomment>
+        <translation>%1 a las %2</translation>
+    </message>
+    <message>
+        <source>The file “%1” is no longer there. Recovering the copy and saving it puts the file back.</source>
+        <translation>El archivo «%1» ya no está. Si recuperas la copia y la guardas, el archivo vuelve a existir.</translation>
+    </message>
+    <message>
+        <source>The file “%1” has changed on disk since this document was last saved. Saving the recovered copy to it would replace those changes; use Save As to keep both.</source>
+        <translation>El archivo «%1» ha cambiado en el disco desde la última vez que se guardó este documento. Guardar en él la copia recuperada sustituiría esos cambios; usa Guardar como para conservar ambos.</translation>
+    </message>
+    <message>
+        <source>Recover Unsaved Changes</source>
+        <translation>Recuperar los cambios sin guardar</translation>
+    </message>
+    <message>
+        <source>Quillory has a recovery copy of %1, made %2.</source>
+        <extracomment>%1 is the document (&quot;an untitled document&quot; or its quoted file name), %2 when the copy was made (&quot;&lt;date&gt; at &lt;time&gt;&quot;).</extracomment>
+        <translation>Quillory tiene una copia de recuperación de %1, hecha el %2.</translation>
+    </message>
+    <message>
+        <source>Quillory ended before these changes were saved. Recover opens the copy with your changes, ready to save. Not Now keeps it for the next time Quillory starts.</source>
+        <extracomment>&quot;Recover&quot; and &quot;Not Now&quot; name this message&apos;s buttons.</extracomment>
+        <translation>Quillory se cerró antes de guardar estos cambios. Recuperar abre la copia con tus cambios, lista para guardar. Ahora no la conserva hasta la próxima vez que se inicie Quillory.</translation>
+    </message>
+    <message>
+        <source>&amp;Recover</source>
+        <translation>&amp;Recuperar</translation>
+    </message>
+    <message>
+        <source>&amp;Discard…</source>
+        <translation>&amp;Descartar…</translation>
+    </message>
+    <message>
+        <source>&amp;Not Now</source>
+        <translation>&amp;Ahora no</translation>
+    </message>
+    <message>
+        <source>Discard Recovery Copy</source>
+        <translation>Descartar la copia de recuperación</translation>
+    </message>
+    <message>
+        <source>Really discard the recovery copy of %1?</source>
+        <extracomment>%1 is the document (&quot;an untitled document&quot; or its quoted file name).</extracomment>
+        <translation>¿Seguro que quieres descartar la copia de recuperación de %1?</translation>
+    </message>
+    <message>
+        <source>The changes it holds will be lost.</source>
+        <translation>Se perderán los cambios que contiene.</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Descartar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>It is kept as “%1”.</source>
+        <extracomment>Follows the reason a recovery copy could not be read; %1 is the file it was moved to.</extracomment>
+        <translation>Se conserva como «%1».</translation>
+    </message>
+    <message>
+        <source>Quillory will not offer it again.</source>
+        <extracomment>&quot;it&quot; is the one recovery copy that could not be read.</extracomment>
+        <translation>Quillory no volverá a ofrecerla.</translation>
+    </message>
+    <message>
+        <source>Quillory will not offer them again.</source>
+        <extracomment>&quot;them&quot; are the recovery copies that could not be read.</extracomment>
+        <translation>Quillory no volverá a ofrecerlas.</translation>
+    </message>
+    <message>
+        <source>A recovery copy could not be read.</source>
+        <translation>No se ha podido leer una copia de recuperación.</translation>
+    </message>
+    <message>
+        <source>%1 recovery copies could not be read.</source>
+        <extracomment>%1 is a number of recovery copies, always more than one.</extracomment>
+        <translation>No se han podido leer %1 copias de recuperación.</translation>
+    </message>
+    <message>
+        <source>Recovery copy not read</source>
+        <translation>Copia de recuperación no leída</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryStore</name>
+    <message>
+        <source>Its record cannot be read: %1.</source>
+        <extracomment>%1 is the system&apos;s own reason, such as &quot;Permission denied&quot;.</extracomment>
+        <translation>No se puede leer su ficha: %1.</translation>
+    </message>
+    <message>
+        <source>Its record is not one that Quillory writes.</source>
+        <translation>Su ficha no es de las que escribe Quillory.</translation>
+    </message>
+    <message>
+        <source>It was made by another version of Quillory.</source>
+        <translation>La hizo otra versión de Quillory.</translation>
+    </message>
+    <message>
+        <source>Its record names no document of its own.</source>
+        <translation>Su ficha no indica ningún documento propio.</translation>
+    </message>
+    <message>
+        <source>Its document is missing.</source>
+        <translation>Falta su documento.</translation>
+    </message>
+    <message>
+        <source>Its document is not the one its record describes.</source>
+        <translation>Su documento no es el que describe su ficha.</translation>
     </message>
 </context>
 <context>

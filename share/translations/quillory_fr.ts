@@ -739,6 +739,11 @@ dates par défaut de toutes les nouvelles feuilles d&apos;appel</translation>
         <translation>Ouvrir</translation>
     </message>
     <message>
+        <source>the recovery copy</source>
+        <extracomment>Stands for the file name in &quot;“%1” is not a register document that Quillory can read: %2.&quot;</extracomment>
+        <translation>la copie de secours</translation>
+    </message>
+    <message>
         <source>Not recovered</source>
         <translation>Non récupéré</translation>
     </message>
@@ -748,7 +753,7 @@ dates par défaut de toutes les nouvelles feuilles d&apos;appel</translation>
     </message>
     <message>
         <source>“%1” is no longer there.</source>
-        <translation>« %1 » n'existe plus.</translation>
+        <translation>« %1 » n&apos;existe plus.</translation>
     </message>
     <message>
         <source>It was moved, renamed or deleted since it was last opened (%1). It has been taken off File &gt; Open Recent.</source>
@@ -1961,6 +1966,135 @@ est affichée dans la liste.</translation>
         <source>Same name as %1 %2</source>
         <extracomment>%1 is the word &quot;line&quot; or &quot;row&quot; (translated), %2 its number in the file.</extracomment>
         <translation>Même nom qu&apos;à la %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryOffer</name>
+    <message>
+        <source>an untitled document</source>
+        <extracomment>Stands for %1 in &quot;Quillory has a recovery copy of %1, made %2.&quot; and &quot;Really discard the recovery copy of %1?&quot;.</extracomment>
+        <translation>d&apos;un registre sans titre</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <extracomment>A document&apos;s file name (%1) in quotation marks, as it stands in the recovery messages.</extracomment>
+        <translation>de « %1 »</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <extracomment>When a recovery copy was made: %1 is the date, %2 the time of day.</extracomment>
+        <translation>%1 à %2</translation>
+    </message>
+    <message>
+        <source>The file “%1” is no longer there. Recovering the copy and saving it puts the file back.</source>
+        <translation>Le fichier « %1 » n&apos;existe plus. Récupérer la copie puis l&apos;enregistrer recrée le fichier.</translation>
+    </message>
+    <message>
+        <source>The file “%1” has changed on disk since this document was last saved. Saving the recovered copy to it would replace those changes; use Save As to keep both.</source>
+        <translation>Le fichier « %1 » a été modifié sur le disque depuis le dernier enregistrement de ce registre. Y enregistrer la copie récupérée remplacerait ces modifications ; utilisez Enregistrer sous pour garder les deux.</translation>
+    </message>
+    <message>
+        <source>Recover Unsaved Changes</source>
+        <translation>Récupérer les modifications non enregistrées</translation>
+    </message>
+    <message>
+        <source>Quillory has a recovery copy of %1, made %2.</source>
+        <extracomment>%1 is the document (&quot;an untitled document&quot; or its quoted file name), %2 when the copy was made (&quot;&lt;date&gt; at &lt;time&gt;&quot;).</extracomment>
+        <translation>Quillory a une copie de secours %1, faite le %2.</translation>
+    </message>
+    <message>
+        <source>Quillory ended before these changes were saved. Recover opens the copy with your changes, ready to save. Not Now keeps it for the next time Quillory starts.</source>
+        <extracomment>&quot;Recover&quot; and &quot;Not Now&quot; name this message&apos;s buttons.</extracomment>
+        <translation>Quillory s&apos;est arrêté avant l&apos;enregistrement de ces modifications. Récupérer ouvre la copie avec vos modifications, prête à être enregistrée. Plus tard la garde pour le prochain démarrage de Quillory.</translation>
+    </message>
+    <message>
+        <source>&amp;Recover</source>
+        <translation>&amp;Récupérer</translation>
+    </message>
+    <message>
+        <source>&amp;Discard…</source>
+        <translation>&amp;Supprimer…</translation>
+    </message>
+    <message>
+        <source>&amp;Not Now</source>
+        <translation>&amp;Plus tard</translation>
+    </message>
+    <message>
+        <source>Discard Recovery Copy</source>
+        <translation>Supprimer la copie de secours</translation>
+    </message>
+    <message>
+        <source>Really discard the recovery copy of %1?</source>
+        <extracomment>%1 is the document (&quot;an untitled document&quot; or its quoted file name).</extracomment>
+        <translation>Supprimer vraiment la copie de secours %1 ?</translation>
+    </message>
+    <message>
+        <source>The changes it holds will be lost.</source>
+        <translation>Les modifications qu&apos;elle contient seront perdues.</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>It is kept as “%1”.</source>
+        <extracomment>Follows the reason a recovery copy could not be read; %1 is the file it was moved to.</extracomment>
+        <translation>Elle est conservée sous le nom « %1 ».</translation>
+    </message>
+    <message>
+        <source>Quillory will not offer it again.</source>
+        <extracomment>&quot;it&quot; is the one recovery copy that could not be read.</extracomment>
+        <translation>Quillory ne la proposera plus.</translation>
+    </message>
+    <message>
+        <source>Quillory will not offer them again.</source>
+        <extracomment>&quot;them&quot; are the recovery copies that could not be read.</extracomment>
+        <translation>Quillory ne les proposera plus.</translation>
+    </message>
+    <message>
+        <source>A recovery copy could not be read.</source>
+        <translation>Une copie de secours n&apos;a pas pu être lue.</translation>
+    </message>
+    <message>
+        <source>%1 recovery copies could not be read.</source>
+        <extracomment>%1 is a number of recovery copies, always more than one.</extracomment>
+        <translation>%1 copies de secours n&apos;ont pas pu être lues.</translation>
+    </message>
+    <message>
+        <source>Recovery copy not read</source>
+        <translation>Copie de secours non lue</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryStore</name>
+    <message>
+        <source>Its record cannot be read: %1.</source>
+        <extracomment>%1 is the system&apos;s own reason, such as &quot;Permission denied&quot;.</extracomment>
+        <translation>Sa fiche ne peut pas être lue : %1.</translation>
+    </message>
+    <message>
+        <source>Its record is not one that Quillory writes.</source>
+        <translation>Sa fiche n&apos;est pas une fiche écrite par Quillory.</translation>
+    </message>
+    <message>
+        <source>It was made by another version of Quillory.</source>
+        <translation>Elle a été faite par une autre version de Quillory.</translation>
+    </message>
+    <message>
+        <source>Its record names no document of its own.</source>
+        <translation>Sa fiche ne désigne aucun registre qui lui soit propre.</translation>
+    </message>
+    <message>
+        <source>Its document is missing.</source>
+        <translation>Son registre est introuvable.</translation>
+    </message>
+    <message>
+        <source>Its document is not the one its record describes.</source>
+        <translation>Son registre n&apos;est pas celui que décrit sa fiche.</translation>
     </message>
 </context>
 <context>

@@ -179,7 +179,9 @@ bool RecoveryStore::read(const QString &id, RecoveryCopy *copy, QString *reason)
 {
     QFile file(recordPath(id));
     if (!file.open(QIODevice::ReadOnly)) {
-        *reason = QStringLiteral("Its record cannot be read: %1.").arg(file.errorString());
+        //: %1 is the system's own reason, such as "Permission denied".
+        *reason = QCoreApplication::translate("RecoveryStore", "Its record cannot be read: %1.")
+                      .arg(file.errorString());
         return false;
     }
     QJsonParseError parsed;
@@ -187,27 +189,31 @@ bool RecoveryStore::read(const QString &id, RecoveryCopy *copy, QString *reason)
     const QJsonObject record = json.object();
     if (parsed.error != QJsonParseError::NoError || !json.isObject()
         || record.value(QStringLiteral("format")).toString() != Format) {
-        *reason = QStringLiteral("Its record is not one that Quillory writes.");
+        *reason = QCoreApplication::translate(
+            "RecoveryStore", "Its record is not one that Quillory writes.");
         return false;
     }
     if (record.value(QStringLiteral("version")).toInt() != Version) {
-        *reason = QStringLiteral("It was made by another version of Quillory.");
+        *reason = QCoreApplication::translate(
+            "RecoveryStore", "It was made by another version of Quillory.");
         return false;
     }
     const QString documentName = record.value(QStringLiteral("document")).toString();
     if (idOfDocument(documentName) != id) {
-        *reason = QStringLiteral("Its record names no document of its own.");
+        *reason = QCoreApplication::translate(
+            "RecoveryStore", "Its record names no document of its own.");
         return false;
     }
     QFile document(QDir(m_folder).filePath(documentName));
     if (!document.open(QIODevice::ReadOnly)) {
-        *reason = QStringLiteral("Its document is missing.");
+        *reason = QCoreApplication::translate("RecoveryStore", "Its document is missing.");
         return false;
     }
     const QByteArray bytes = document.readAll();
     if (bytes.size() != record.value(QStringLiteral("documentSize")).toInteger(-1)
         || checksum(bytes) != record.value(QStringLiteral("documentSha256")).toString()) {
-        *reason = QStringLiteral("Its document is not the one its record describes.");
+        *reason = QCoreApplication::translate(
+            "RecoveryStore", "Its document is not the one its record describes.");
         return false;
     }
     QBuffer buffer;

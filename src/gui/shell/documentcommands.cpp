@@ -148,8 +148,10 @@ bool DocumentCommands::openRecoveryCopy(const RecoveryCopy &copy)
     buffer.setData(copy.document);
     buffer.open(QIODevice::ReadOnly);
     aClass read;
-    const ReadResult result
-        = RegisterDocument::read(&buffer, QStringLiteral("the recovery copy"), read);
+    //: Stands for the file name in "“%1” is not a register document that
+    //: Quillory can read: %2."
+    const QString name = QCoreApplication::translate("DocumentCommands", "the recovery copy");
+    const ReadResult result = RegisterDocument::read(&buffer, name, read);
     if (!result.ok) {
         reportFailure(QCoreApplication::translate("DocumentCommands", "Not recovered"),
             QCoreApplication::translate(

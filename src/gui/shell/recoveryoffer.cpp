@@ -5,6 +5,7 @@
 #include "gui/platform/dialogservice.h"
 #include "gui/shell/documentcommands.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
@@ -13,15 +14,23 @@ namespace {
 
 QString documentName(const RecoveryCopy &copy)
 {
-    return copy.file.isEmpty() ? QStringLiteral("an untitled document")
-                               : QStringLiteral("“%1”").arg(QFileInfo(copy.file).fileName());
+    if (copy.file.isEmpty()) {
+        //: Stands for %1 in "Quillory has a recovery copy of %1, made %2." and
+        //: "Really discard the recovery copy of %1?".
+        return QCoreApplication::translate("RecoveryOffer", "an untitled document");
+    }
+    //: A document's file name (%1) in quotation marks, as it stands in the
+    //: recovery messages.
+    return QCoreApplication::translate("RecoveryOffer", "“%1”")
+        .arg(QFileInfo(copy.file).fileName());
 }
 
 QString whenMade(const QDateTime &madeAt)
 {
     const QLocale locale;
     const QDateTime local = madeAt.toLocalTime();
-    return QStringLiteral("%1 at %2")
+    //: When a recovery copy was made: %1 is the date, %2 the time of day.
+    return QCoreApplication::translate("RecoveryOffer", "%1 at %2")
         .arg(locale.toString(local.date(), QLocale::LongFormat),
             locale.toString(local.time(), QLocale::ShortFormat));
 }
@@ -30,12 +39,14 @@ QString fileWarning(const RecoveryCopy &copy)
 {
     const QString name = QDir::toNativeSeparators(copy.file);
     if (!QFileInfo::exists(copy.file))
-        return QStringLiteral("The file “%1” is no longer there. Recovering the copy and saving "
-                              "it puts the file back.")
+        return QCoreApplication::translate("RecoveryOffer",
+            "The file “%1” is no longer there. Recovering the copy and saving "
+            "it puts the file back.")
             .arg(name);
-    return QStringLiteral("The file “%1” has changed on disk since this document was last "
-                          "saved. Saving the recovered copy to it would replace those changes; "
-                          "use Save As to keep both.")
+    return QCoreApplication::translate("RecoveryOffer",
+        "The file “%1” has changed on disk since this document was last "
+        "saved. Saving the recovered copy to it would replace those changes; "
+        "use Save As to keep both.")
         .arg(name);
 }
 
@@ -112,17 +123,23 @@ bool RecoveryOffer::offer(const RecoveryCopy &copy, bool askFirst)
 RecoveryOffer::Answer RecoveryOffer::ask(const RecoveryCopy &copy) const
 {
     DialogService::Message m;
-    m.title = QStringLiteral("Recover Unsaved Changes");
-    m.message = QStringLiteral("Quillory has a recovery copy of %1, made %2.")
+    m.title = QCoreApplication::translate("RecoveryOffer", "Recover Unsaved Changes");
+    //: %1 is the document ("an untitled document" or its quoted file name),
+    //: %2 when the copy was made ("<date> at <time>").
+    m.message = QCoreApplication::translate(
+        "RecoveryOffer", "Quillory has a recovery copy of %1, made %2.")
                     .arg(documentName(copy), whenMade(copy.madeAt));
-    m.explanation = QStringLiteral("Quillory ended before these changes were saved. Recover "
-                                   "opens the copy with your changes, ready to save. Not Now "
-                                   "keeps it for the next time Quillory starts.");
+    //: "Recover" and "Not Now" name this message's buttons.
+    m.explanation = QCoreApplication::translate("RecoveryOffer",
+        "Quillory ended before these changes were saved. Recover "
+        "opens the copy with your changes, ready to save. Not Now "
+        "keeps it for the next time Quillory starts.");
     if (copy.fileChangedOnDisk())
         m.explanation += Globals::CR2() + fileWarning(copy);
     m.icon = DialogService::Icon::Caution;
-    m.buttons
-        = { QStringLiteral("&Recover"), QStringLiteral("&Discard…"), QStringLiteral("&Not Now") };
+    m.buttons = { QCoreApplication::translate("RecoveryOffer", "&Recover"),
+        QCoreApplication::translate("RecoveryOffer", "&Discard…"),
+        QCoreApplication::translate("RecoveryOffer", "&Not Now") };
     m.defaultButton = 0;
     m.cancelButton = 2;
     m.beep = false;
@@ -139,11 +156,16 @@ RecoveryOffer::Answer RecoveryOffer::ask(const RecoveryCopy &copy) const
 bool RecoveryOffer::confirmDiscard(const RecoveryCopy &copy) const
 {
     DialogService::Message m;
-    m.title = QStringLiteral("Discard Recovery Copy");
-    m.message = QStringLiteral("Really discard the recovery copy of %1?").arg(documentName(copy));
-    m.explanation = QStringLiteral("The changes it holds will be lost.");
+    m.title = QCoreApplication::translate("RecoveryOffer", "Discard Recovery Copy");
+    //: %1 is the document ("an untitled document" or its quoted file name).
+    m.message
+        = QCoreApplication::translate("RecoveryOffer", "Really discard the recovery copy of %1?")
+              .arg(documentName(copy));
+    m.explanation
+        = QCoreApplication::translate("RecoveryOffer", "The changes it holds will be lost.");
     m.icon = DialogService::Icon::Caution;
-    m.buttons = { QStringLiteral("&Discard"), QStringLiteral("&Cancel") };
+    m.buttons = { QCoreApplication::translate("RecoveryOffer", "&Discard"),
+        QCoreApplication::translate("RecoveryOffer", "&Cancel") };
     m.defaultButton = 1;
     m.cancelButton = 1;
     return DialogService::showMessage(m_window, m) == 0;
@@ -156,17 +178,34 @@ void RecoveryOffer::tellDamaged(const QList<DamagedRecoveryCopy> &damaged)
     QStringList paragraphs;
     for (const DamagedRecoveryCopy &copy : damaged) {
         const QStringList moved = m_store.moveAside(copy.id);
-        paragraphs.append(copy.reason + QLatin1Char(' ')
-            + QStringLiteral("It is kept as “%1”.")
-                  .arg(QDir::toNativeSeparators(moved.value(0, copy.id))));
+        //: Follows the reason a recovery copy could not be read; %1 is
+        //: the file it was moved to.
+        const QString kept = QCoreApplication::translate("RecoveryOffer", "It is kept as “%1”.")
+                                 .arg(QDir::toNativeSeparators(moved.value(0, copy.id)));
+        paragraphs.append(copy.reason + QLatin1Char(' ') + kept);
     }
-    paragraphs.append(
-        QStringLiteral("Quillory will not offer %1 again.")
-            .arg(damaged.size() == 1 ? QStringLiteral("it") : QStringLiteral("them")));
+    // Whole sentences for one copy and for several: "it" and "them" take
+    // other forms, and other words around them, in other languages.
+    if (damaged.size() == 1) {
+        //: "it" is the one recovery copy that could not be read.
+        paragraphs.append(
+            QCoreApplication::translate("RecoveryOffer", "Quillory will not offer it again."));
+    } else {
+        //: "them" are the recovery copies that could not be read.
+        paragraphs.append(
+            QCoreApplication::translate("RecoveryOffer", "Quillory will not offer them again."));
+    }
+    QString message;
+    if (damaged.size() == 1) {
+        message
+            = QCoreApplication::translate("RecoveryOffer", "A recovery copy could not be read.");
+    } else {
+        //: %1 is a number of recovery copies, always more than one.
+        message
+            = QCoreApplication::translate("RecoveryOffer", "%1 recovery copies could not be read.")
+                  .arg(damaged.size());
+    }
     DialogService::tell(m_window, DialogService::Icon::Caution,
-        QStringLiteral("Recovery copy not read"),
-        damaged.size() == 1
-            ? QStringLiteral("A recovery copy could not be read.")
-            : QStringLiteral("%1 recovery copies could not be read.").arg(damaged.size()),
+        QCoreApplication::translate("RecoveryOffer", "Recovery copy not read"), message,
         paragraphs.join(Globals::CR2()));
 }
