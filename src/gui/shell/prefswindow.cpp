@@ -153,6 +153,15 @@ void prefsWindow::fitTabsToText()
     int tallest = 0;
     for (int i = 0; i < TabPanel1->count(); ++i) {
         const QLayout *layout = TabPanel1->widget(i)->layout();
+        // A page in a tab panel does not pass on height for width, so a
+        // wrapped text is told how tall it grows at the page's width.
+        const QMargins margins = layout->contentsMargins();
+        for (QLabel *label : TabPanel1->widget(i)->findChildren<QLabel *>()) {
+            if (label->wordWrap()) {
+                label->setMinimumHeight(
+                    label->heightForWidth(width - margins.left() - margins.right()));
+            }
+        }
         tallest = qMax(tallest,
             layout->hasHeightForWidth() ? layout->totalHeightForWidth(width)
                                         : layout->totalSizeHint().height());

@@ -397,10 +397,6 @@ void TestPseudoTranslation::everyWindowIsTranslatedAndFits()
     QWidget *shown = open(window, tab);
     QVERIFY2(shown, qPrintable(window));
     const QStringList found = problems(shown);
-    // A known fault: the form class tab gives its explanation the height it
-    // needs in English only; a text a third longer is cut at the bottom.
-    QEXPECT_FAIL("preferences, form class",
-        "the form class explanation does not grow with a longer translation", Continue);
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
 }
 
