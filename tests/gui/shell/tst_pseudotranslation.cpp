@@ -1,6 +1,7 @@
 #include "core/dates/calendarentry.h"
 #include "core/documents/classdocument.h"
 #include "core/documents/preferences.h"
+#include "core/documents/recoverystore.h"
 #include "core/model/globals.h"
 #include "core/names/classlistfile.h"
 #include "core/names/orcusworkbookreader.h"
@@ -21,11 +22,13 @@
 #include "gui/windowkit/inputbox.h"
 #include "support/appfixture.h"
 #include "support/modaldriver.h"
+#include "support/testfiles.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -411,6 +414,8 @@ void TestPseudoTranslation::everyMessageIsTranslated_data()
     QTest::newRow("print with no pupils") << "print";
     QTest::newRow("new with changes") << "new";
     QTest::newRow("export with nothing chosen") << "export";
+    QTest::newRow("recovery copy offered, discarded") << "recovery offer";
+    QTest::newRow("recovery copy not read") << "damaged recovery copy";
 }
 
 void TestPseudoTranslation::everyMessageIsTranslated()
@@ -447,6 +452,47 @@ void TestPseudoTranslation::everyMessageIsTranslated()
         });
         m_fixture.app->menuItem(QStringLiteral("FileExportNames"))->trigger();
         QVERIFY(answered);
+    } else if (action == QLatin1String("recovery offer")) {
+        // A copy of a file that is gone, so that the offer says so too;
+        // Discard… and then Discard reach the question before discarding.
+        RecoveryCopy copy;
+        copy.id = QStringLiteral("earlier");
+        copy.file = m_dir.filePath(QStringLiteral("gone.qld"));
+        copy.madeAt = QDateTime::currentDateTimeUtc().addSecs(-600);
+        copy.fileSize = 10;
+        copy.fileModified = copy.madeAt;
+        copy.document = documentBytes(aClass());
+        QString error;
+        const RecoveryStore store(RecoveryStore::defaultFolder());
+        QVERIFY2(store.write(copy, &error), qPrintable(error));
+        DialogService::queueButton(1);
+        DialogService::queueButton(0);
+        m_fixture.app->offerRecoveryCopies();
+        QDir(RecoveryStore::defaultFolder()).removeRecursively();
+        QCOMPARE(DialogService::shownMessages().size(), 2);
+        QVERIFY(DialogService::shownMessages().first().explanation.contains(
+            pseudo(QStringLiteral("The file “%1” is no longer there. Recovering the copy and "
+                                  "saving it puts the file back."))
+                .arg(QDir::toNativeSeparators(copy.file))));
+    } else if (action == QLatin1String("damaged recovery copy")) {
+        const QString bad
+            = QDir(RecoveryStore::defaultFolder()).filePath(QStringLiteral("bad.record"));
+        QVERIFY(QDir().mkpath(RecoveryStore::defaultFolder()));
+        QFile file(bad);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("not a record") > 0);
+        file.close();
+        DialogService::queueButton(0);
+        m_fixture.app->offerRecoveryCopies();
+        QDir(RecoveryStore::defaultFolder()).removeRecursively();
+        QCOMPARE(DialogService::shownMessages().size(), 1);
+        // The reason comes from the store, the rest from the offer: each
+        // part translated on its own.
+        const QString told = DialogService::shownMessages().first().explanation;
+        QVERIFY2(
+            told.startsWith(pseudo(QStringLiteral("Its record is not one that Quillory writes."))),
+            qPrintable(told));
+        QVERIFY2(told.contains(pseudo(QStringLiteral("Quillory will not offer it again."))),
+            qPrintable(told));
     }
     Q_UNUSED(window);
     const QList<DialogService::Message> shown = DialogService::shownMessages();
