@@ -1,12 +1,13 @@
 #include "core/documents/registerdocument.h"
 #include "core/model/aclass.h"
 #include "core/model/globals.h"
+#include "support/childprocess.h"
+#include "support/pdftools.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -28,12 +29,7 @@ private Q_SLOTS:
     void germanRegister();
 
 private:
-    struct Run {
-        int exitCode = -1;
-        QString out;
-        QString err;
-    };
-    Run quillory(const QStringList &arguments, const QString &desktopLanguage,
+    ChildRun quillory(const QStringList &arguments, const QString &desktopLanguage,
         const QString &locale = QStringLiteral("en_GB.UTF-8"));
     QString path(const QString &name) const { return QDir(m_dir->path()).filePath(name); }
 
@@ -55,15 +51,6 @@ QString qtSays(const QString &language, const char *context, const char *text)
     return translator.translate(context, text);
 }
 
-QString pdfText(const QString &pdf)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), pdf, QStringLiteral("-") });
-    if (!p.waitForFinished(30000) || p.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 } // namespace
 
 void TestPrintLanguage::init()
@@ -78,32 +65,16 @@ void TestPrintLanguage::init()
 }
 
 // No display: the language is installed before the command line is read.
-TestPrintLanguage::Run TestPrintLanguage::quillory(
+ChildRun TestPrintLanguage::quillory(
     const QStringList &arguments, const QString &desktopLanguage, const QString &locale)
 {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("DISPLAY"));
-    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    QProcessEnvironment env = environmentWithoutDisplay();
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), path(QStringLiteral("config")));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), path(QStringLiteral("runtime")));
     env.insert(QStringLiteral("LANGUAGE"), desktopLanguage);
     env.insert(QStringLiteral("LC_ALL"), locale);
     env.insert(QStringLiteral("LANG"), locale);
-    QProcess p;
-    p.setProcessEnvironment(env);
-    p.setWorkingDirectory(m_dir->path());
-    p.start(QStringLiteral(QUILLORY_EXECUTABLE), arguments);
-    Run run;
-    if (!p.waitForFinished(60000)) {
-        p.kill();
-        p.waitForFinished();
-        return run;
-    }
-    run.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    run.out = QString::fromUtf8(p.readAllStandardOutput());
-    run.err = QString::fromUtf8(p.readAllStandardError());
-    return run;
+    return runChild(QStringLiteral(QUILLORY_EXECUTABLE), arguments, env, m_dir->path());
 }
 
 void TestPrintLanguage::startsInTheChosenLanguage_data()
@@ -141,7 +112,7 @@ void TestPrintLanguage::startsInTheChosenLanguage()
     if (expected != QLatin1String("en"))
         QVERIFY(wanted != QString::fromUtf8(help));
 
-    const Run run = quillory({ QStringLiteral("--help") }, desktop);
+    const ChildRun run = quillory({ QStringLiteral("--help") }, desktop);
     QCOMPARE(run.exitCode, 0);
     QVERIFY2(run.out.contains(wanted), qPrintable(run.out));
 }
@@ -174,7 +145,7 @@ void TestPrintLanguage::germanRegister()
     QLocale::setDefault(QLocale::c());
 
     const QString pdf = path(QStringLiteral("Mathe.pdf"));
-    const Run run = quillory({ QStringLiteral("--print-pdf"), pdf, document.fileName() },
+    const ChildRun run = quillory({ QStringLiteral("--print-pdf"), pdf, document.fileName() },
         QStringLiteral("de_DE"), QStringLiteral("de_DE.UTF-8"));
     QVERIFY2(run.exitCode == 0, qPrintable(run.err));
     const QString text = pdfText(pdf);

@@ -4,11 +4,12 @@
 #include "core/model/globals.h"
 #include "core/model/prefs.h"
 #include "gui/platform/pagesetuptext.h"
+#include "support/childprocess.h"
+#include "support/pdftools.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -17,13 +18,6 @@
 #include <memory>
 
 namespace {
-
-struct Run
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
 
 struct Preferences
 {
@@ -71,35 +65,11 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
-QString pdfTool(const QString &tool, const QStringList &arguments)
-{
-    QProcess p;
-    p.start(tool, arguments);
-    if (!p.waitForFinished(30000) || p.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-int pdfPageCount(const QString &pdf)
-{
-    static const QRegularExpression pages(QStringLiteral("^Pages:\\s+(\\d+)"),
-                                          QRegularExpression::MultilineOption);
-    return pages.match(pdfTool(QStringLiteral("pdfinfo"), {pdf})).captured(1).toInt();
-}
-
+// The paper as pdfinfo gives it, in points: "595 x 842".
 QString pdfPaper(const QString &pdf)
 {
-    static const QRegularExpression size(QStringLiteral("^Page size:\\s+([\\d.]+ x [\\d.]+) pts"),
-                                         QRegularExpression::MultilineOption);
-    return size.match(pdfTool(QStringLiteral("pdfinfo"), {pdf})).captured(1);
-}
-
-QString pageText(const QString &pdf, int page)
-{
-    const QString n = QString::number(page);
-    return pdfTool(QStringLiteral("pdftotext"),
-        { QStringLiteral("-layout"), QStringLiteral("-f"), n, QStringLiteral("-l"), n, pdf,
-            QStringLiteral("-") });
+    static const QRegularExpression size(QStringLiteral("^([\\d.]+ x [\\d.]+) pts"));
+    return size.match(pdfInfo(pdf, QStringLiteral("Page size"))).captured(1);
 }
 
 // Day numbers in a row, however many spaces the layout puts between them.
@@ -145,7 +115,7 @@ private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
     QString writeDocument(const aClass &c, const QString &name = QStringLiteral("class.qld"));
     void writePreferences(const Preferences &p);
-    Run quillory(const QStringList &arguments, const QString &measurement = QString());
+    ChildRun quillory(const QStringList &arguments, const QString &measurement = QString());
 
     std::unique_ptr<QTemporaryDir> m_dir;
 };
@@ -192,12 +162,9 @@ void TestPrintPdf::writePreferences(const Preferences &p)
 
 // Runs the application with no display at all, as in a cron job, with its
 // preferences in the test's folder.
-Run TestPrintPdf::quillory(const QStringList &arguments, const QString &measurement)
+ChildRun TestPrintPdf::quillory(const QStringList &arguments, const QString &measurement)
 {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("DISPLAY"));
-    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    QProcessEnvironment env = environmentWithoutDisplay();
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), path(QStringLiteral("config")));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), path(QStringLiteral("runtime")));
     env.insert(QStringLiteral("LANG"), QStringLiteral("en_GB.UTF-8"));
@@ -207,21 +174,7 @@ Run TestPrintPdf::quillory(const QStringList &arguments, const QString &measurem
         env.remove(QStringLiteral("LC_ALL"));
         env.insert(QStringLiteral("LC_MEASUREMENT"), measurement);
     }
-
-    QProcess p;
-    p.setProcessEnvironment(env);
-    p.setWorkingDirectory(m_dir->path());
-    p.start(QStringLiteral(QUILLORY_EXECUTABLE), arguments);
-    Run run;
-    if (!p.waitForFinished(60000)) {
-        p.kill();
-        p.waitForFinished();
-        return run;
-    }
-    run.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    run.out = QString::fromUtf8(p.readAllStandardOutput());
-    run.err = QString::fromUtf8(p.readAllStandardError());
-    return run;
+    return runChild(QStringLiteral(QUILLORY_EXECUTABLE), arguments, env, m_dir->path());
 }
 
 void TestPrintPdf::printsTheRegisterSheets_data()
@@ -312,23 +265,23 @@ void TestPrintPdf::printsTheRegisterSheets()
     const QString document = writeDocument(exampleClass(pupils));
     const QString pdf = path(QStringLiteral("sheets.pdf"));
 
-    const Run run = quillory(QStringList{QStringLiteral("--print-pdf"), pdf} + options
-                                 + QStringList{document},
-                             measurement);
+    const ChildRun run = quillory(
+        QStringList { QStringLiteral("--print-pdf"), pdf } + options + QStringList { document },
+        measurement);
     QVERIFY2(run.exitCode == 0, qPrintable(run.err));
     QCOMPARE(pdfPageCount(pdf), int(pageDays.size()));
     QCOMPARE(pdfPaper(pdf), paper);
 
     const QString total = QStringLiteral("Number of pupils = %1").arg(pupils);
     for (int page = 1; page <= pageDays.size(); ++page) {
-        const QString text = pageText(pdf, page);
+        const QString text = pdfPageText(pdf, page);
         QVERIFY2(text.contains(dayRow(pageDays.at(page - 1))), qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("Maths 3X")), qPrintable(text));
         QVERIFY2(text.contains(total), qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("Form")) && text.contains(QStringLiteral("Class")),
                  qPrintable(text));
     }
-    const QString first = pageText(pdf, 1);
+    const QString first = pdfPageText(pdf, 1);
     QVERIFY2(first.contains(QStringLiteral("Anna Smith")), qPrintable(first));
     QVERIFY2(first.contains(QStringLiteral("Seán Ó Briain")), qPrintable(first));
 }
@@ -362,12 +315,12 @@ void TestPrintPdf::midweekStartPrintsItsWholeFirstWeek()
     aClass c = exampleClass(3);
     c.setSessionStartDate(start);
     const QString pdf = path(QStringLiteral("sheets.pdf"));
-    const Run run = quillory(QStringList { QStringLiteral("--print-pdf"), pdf } + options
+    const ChildRun run = quillory(QStringList { QStringLiteral("--print-pdf"), pdf } + options
         + QStringList { writeDocument(c) });
     QVERIFY2(run.exitCode == 0, qPrintable(run.err));
     QCOMPARE(pdfPageCount(pdf), int(pageDays.size()));
     for (int page = 1; page <= pageDays.size(); ++page) {
-        const QString text = pageText(pdf, page);
+        const QString text = pdfPageText(pdf, page);
         QVERIFY2(text.contains(dayRow(pageDays.at(page - 1))), qPrintable(text));
     }
 }
@@ -377,10 +330,11 @@ void TestPrintPdf::midweekStartPrintsItsWholeFirstWeek()
 void TestPrintPdf::keysFollowTheShading()
 {
     const QString pdf = path(QStringLiteral("sheets.pdf"));
-    const Run run = quillory({QStringLiteral("--print-pdf"), pdf, writeDocument(exampleClass(3))});
+    const ChildRun run
+        = quillory({ QStringLiteral("--print-pdf"), pdf, writeDocument(exampleClass(3)) });
     QVERIFY2(run.exitCode == 0, qPrintable(run.err));
-    const QString first = pageText(pdf, 1);
-    const QString second = pageText(pdf, 2);
+    const QString first = pdfPageText(pdf, 1);
+    const QString second = pdfPageText(pdf, 2);
     QVERIFY2(first.contains(QStringLiteral("= an Event")), qPrintable(first));
     QVERIFY2(!first.contains(QStringLiteral("= Holiday")), qPrintable(first));
     QVERIFY2(second.contains(QStringLiteral("= Holiday")), qPrintable(second));
@@ -409,10 +363,11 @@ void TestPrintPdf::sheetStandsAtItsPlaceOnThePaper()
                                                         QPageLayout::Portrait, edges)),
                       true, false});
     const QString pdf = path(QStringLiteral("sheets.pdf"));
-    const Run run = quillory({QStringLiteral("--print-pdf"), pdf, writeDocument(exampleClass(3))});
+    const ChildRun run
+        = quillory({ QStringLiteral("--print-pdf"), pdf, writeDocument(exampleClass(3)) });
     QVERIFY2(run.exitCode == 0, qPrintable(run.err));
 
-    const QString boxes = pdfTool(QStringLiteral("pdftotext"),
+    const QString boxes = runTool(QStringLiteral("pdftotext"),
         { QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
             QStringLiteral("1"), pdf, QStringLiteral("-") });
     static const QRegularExpression word(
@@ -425,9 +380,10 @@ void TestPrintPdf::sheetStandsAtItsPlaceOnThePaper()
 void TestPrintPdf::fontsAreEmbedded()
 {
     const QString pdf = path(QStringLiteral("sheets.pdf"));
-    const Run run = quillory({QStringLiteral("--print-pdf"), pdf, writeDocument(exampleClass(3))});
+    const ChildRun run
+        = quillory({ QStringLiteral("--print-pdf"), pdf, writeDocument(exampleClass(3)) });
     QVERIFY2(run.exitCode == 0, qPrintable(run.err));
-    const QString fonts = pdfTool(QStringLiteral("pdffonts"), {pdf});
+    const QString fonts = runTool(QStringLiteral("pdffonts"), { pdf });
     const QStringList lines = fonts.split(QLatin1Char('\n')).mid(2);
     QVERIFY2(fonts.contains(QStringLiteral("LiberationSerif")), qPrintable(fonts));
     for (const QString &line : lines) {
@@ -459,7 +415,8 @@ void TestPrintPdf::unusablePreferencesFallBackToTheLocale()
         QVERIFY(writeFile(path(QStringLiteral("config/Quillory/qulPrefs.qlp")), prefsFile));
 
     const QString pdf = path(QStringLiteral("sheets.pdf"));
-    const Run run = quillory({QStringLiteral("--print-pdf"), pdf, writeDocument(exampleClass(3))});
+    const ChildRun run
+        = quillory({ QStringLiteral("--print-pdf"), pdf, writeDocument(exampleClass(3)) });
     QVERIFY2(run.exitCode == 0, qPrintable(run.err));
     QVERIFY2(run.err.contains(QStringLiteral("warning")) && run.err.contains(said),
              qPrintable(run.err));
@@ -502,8 +459,8 @@ void TestPrintPdf::refusals()
     const QString pdf = path(QStringLiteral("sheets.pdf"));
     if (pdfThereBefore)
         QVERIFY(writeFile(pdf, "an older print"));
-    const Run run = quillory({QStringLiteral("--print-pdf"), pdf,
-                              writeDocument(exampleClass(pupils, days))});
+    const ChildRun run = quillory(
+        { QStringLiteral("--print-pdf"), pdf, writeDocument(exampleClass(pupils, days)) });
 
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts), said);
@@ -549,7 +506,7 @@ void TestPrintPdf::unreadableDocuments()
     QVERIFY(!expected.error.isEmpty());
 
     const QString pdf = path(QStringLiteral("sheets.pdf"));
-    const Run run = quillory({QStringLiteral("--print-pdf"), pdf, document});
+    const ChildRun run = quillory({ QStringLiteral("--print-pdf"), pdf, document });
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.err.contains(expected.error), qPrintable(run.err));
     QVERIFY(!QFile::exists(pdf));
@@ -579,7 +536,7 @@ void TestPrintPdf::nothingToPrint()
     aClass c = exampleClass(3);
     c.setSessionStopDate(stop);
     const QString pdf = path(QStringLiteral("sheets.pdf"));
-    const Run run = quillory(QStringList { QStringLiteral("--print-pdf"), pdf } + options
+    const ChildRun run = quillory(QStringList { QStringLiteral("--print-pdf"), pdf } + options
         + QStringList { writeDocument(c) });
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.err.contains(said), qPrintable(run.err));
@@ -594,7 +551,7 @@ void TestPrintPdf::neverWritesOverTheDocument()
     const QByteArray before = f.readAll();
     f.close();
 
-    const Run run = quillory({QStringLiteral("--print-pdf"), document, document});
+    const ChildRun run = quillory({ QStringLiteral("--print-pdf"), document, document });
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.err.contains(QStringLiteral("is the document itself")), qPrintable(run.err));
     QVERIFY(f.open(QIODevice::ReadOnly));
@@ -604,7 +561,8 @@ void TestPrintPdf::neverWritesOverTheDocument()
 void TestPrintPdf::unwritablePdfIsReported()
 {
     const QString pdf = path(QStringLiteral("no such folder/sheets.pdf"));
-    const Run run = quillory({QStringLiteral("--print-pdf"), pdf, writeDocument(exampleClass(3))});
+    const ChildRun run
+        = quillory({ QStringLiteral("--print-pdf"), pdf, writeDocument(exampleClass(3)) });
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.err.contains(QStringLiteral("Cannot write")), qPrintable(run.err));
     QVERIFY(!QFile::exists(pdf));
@@ -653,7 +611,7 @@ void TestPrintPdf::badCommandLines()
     QFETCH(QString, said);
 
     writeDocument(exampleClass(3));
-    const Run run = quillory(arguments);
+    const ChildRun run = quillory(arguments);
     QCOMPARE(run.exitCode, 2);
     QVERIFY2(run.err.contains(said), qPrintable(run.err));
     QVERIFY(!QFile::exists(path(QStringLiteral("out.pdf"))));
@@ -661,7 +619,7 @@ void TestPrintPdf::badCommandLines()
 
 void TestPrintPdf::helpNeedsNoDisplay()
 {
-    const Run run = quillory({QStringLiteral("--help")});
+    const ChildRun run = quillory({ QStringLiteral("--help") });
     QCOMPARE(run.exitCode, 0);
     for (const char *option : {"--print-pdf <file>", "--paper <size>", "--landscape", "--portrait",
                                "--pages <from-to>", "--copies <n>", "--right-working-area",

@@ -5,12 +5,13 @@
 #include "gui/dates/calendarpu.h"
 #include "gui/dates/dateswindow.h"
 #include "gui/platform/dialogservice.h"
+#include "support/childprocess.h"
 #include "support/modaldriver.h"
+#include "support/pdftools.h"
 
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -18,18 +19,6 @@
 #include <QTest>
 
 namespace {
-
-QString pageText(const QString &pdf, int page)
-{
-    QProcess p;
-    const QString n = QString::number(page);
-    p.start(QStringLiteral("pdftotext"),
-        { QStringLiteral("-layout"), QStringLiteral("-f"), n, QStringLiteral("-l"), n, pdf,
-            QStringLiteral("-") });
-    if (!p.waitForFinished(30000) || p.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 // Monday, Wednesday and Friday from 4 September to 8 December 2006, three
 // pupils, every holiday and event switched off.
@@ -128,23 +117,18 @@ void TestDatesPrint::holidaySetInTheWindowIsShadedOnTheSheet()
     QVERIFY(RegisterDocument::write(doc.theClass(), &f));
     f.close();
 
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    env.remove(QStringLiteral("DISPLAY"));
+    QProcessEnvironment env = environmentWithoutDisplay();
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
     env.insert(QStringLiteral("LC_ALL"), QStringLiteral("en_GB.UTF-8"));
     env.insert(QStringLiteral("LANG"), QStringLiteral("en_GB.UTF-8"));
     const QString pdf = dir.filePath(QStringLiteral("sheets.pdf"));
-    QProcess run;
-    run.setProcessEnvironment(env);
-    run.start(
-        QStringLiteral(QUILLORY_EXECUTABLE), { QStringLiteral("--print-pdf"), pdf, document });
-    QVERIFY(run.waitForFinished(60000));
-    QVERIFY2(run.exitCode() == 0, run.readAllStandardError().constData());
+    const ChildRun run = runChild(
+        QStringLiteral(QUILLORY_EXECUTABLE), { QStringLiteral("--print-pdf"), pdf, document }, env);
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
 
     // The holiday (23 to 27 October) falls on the second date page only.
-    const QString first = pageText(pdf, 1);
-    const QString second = pageText(pdf, 2);
+    const QString first = pdfPageText(pdf, 1);
+    const QString second = pdfPageText(pdf, 2);
     QVERIFY2(!first.contains(QStringLiteral("= Holiday")), qPrintable(first));
     QVERIFY2(second.contains(QStringLiteral("= Holiday")), qPrintable(second));
     QVERIFY2(first.contains(QStringLiteral("Anna Smith")), qPrintable(first));

@@ -12,6 +12,7 @@
 #include "gui/shell/printcommands.h"
 #include "gui/windowkit/tooltipswitch.h"
 #include "support/helprecorder.h"
+#include "support/pdftools.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -22,7 +23,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -46,16 +46,6 @@ aClass printableClass()
     p.setFullname(QStringLiteral("Anna Smith"));
     c.appendPupil(p);
     return c;
-}
-
-QSize pdfPageSize(const QString &pdf)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdfinfo"), { pdf });
-    p.waitForFinished(30000);
-    static const QRegularExpression size(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+) pts"));
-    const QRegularExpressionMatch m = size.match(QString::fromUtf8(p.readAllStandardOutput()));
-    return QSize(qRound(m.captured(1).toDouble()), qRound(m.captured(2).toDouble()));
 }
 
 } // namespace

@@ -10,11 +10,11 @@
 #include "gui/platform/printsetup.h"
 #include "gui/shell/pdfprintcommand.h"
 #include "gui/shell/printcommands.h"
+#include "support/pdftools.h"
 
 #include <QDir>
 #include <QFile>
 #include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -53,51 +53,6 @@ aClass termClass(int pupils, const QString &days = QStringLiteral("11111"))
         c.appendPupil(p);
     }
     return c;
-}
-
-QString tool(const QString &name, const QStringList &arguments)
-{
-    QProcess p;
-    p.start(name, arguments);
-    if (!p.waitForFinished(30000) || p.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-QString pdfInfo(const QString &pdf, const char *field)
-{
-    const QRegularExpression line(QStringLiteral("^%1:\\s+(.*)$").arg(QLatin1String(field)),
-        QRegularExpression::MultilineOption);
-    return line.match(tool(QStringLiteral("pdfinfo"), { pdf })).captured(1).trimmed();
-}
-
-int pageCount(const QString &pdf)
-{
-    return pdfInfo(pdf, "Pages").toInt();
-}
-
-// Width and height in whole points.
-QSize pageSize(const QString &pdf)
-{
-    static const QRegularExpression size(QStringLiteral("([\\d.]+) x ([\\d.]+) pts"));
-    const QRegularExpressionMatch m = size.match(pdfInfo(pdf, "Page size"));
-    return QSize(qRound(m.captured(1).toDouble()), qRound(m.captured(2).toDouble()));
-}
-
-QString pageText(const QString &pdf, int page)
-{
-    const QString n = QString::number(page);
-    return tool(QStringLiteral("pdftotext"),
-        { QStringLiteral("-layout"), QStringLiteral("-f"), n, QStringLiteral("-l"), n, pdf,
-            QStringLiteral("-") });
-}
-
-QStringList allPageTexts(const QString &pdf)
-{
-    QStringList texts;
-    for (int page = 1; page <= pageCount(pdf); ++page)
-        texts << pageText(pdf, page);
-    return texts;
 }
 
 QByteArray setupText(QPageSize::PageSizeId paper, QPageLayout::Orientation orientation)
@@ -283,14 +238,14 @@ void TestPrintCommands::printDrawsTheSheetsOnThePrinter()
 
     QCOMPARE(PrintDialogs::shown(), QStringList { QStringLiteral("Print") });
     QVERIFY(DialogService::shownMessages().isEmpty());
-    QCOMPARE(pageCount(pdf), 6);
-    QCOMPARE(pageSize(pdf), QSize(842, 595));
-    const QString first = pageText(pdf, 1);
+    QCOMPARE(pdfPageCount(pdf), 6);
+    QCOMPARE(pdfPageSize(pdf), QSize(842, 595));
+    const QString first = pdfPageText(pdf, 1);
     QVERIFY2(first.contains(QStringLiteral("Pupil2 Surname2")), qPrintable(first));
     QVERIFY(first.contains(QStringLiteral("Maths 3X")));
     QVERIFY(first.contains(QStringLiteral("September")));
     QVERIFY(!first.contains(QStringLiteral("July")));
-    QVERIFY(pageText(pdf, 6).contains(QStringLiteral("July")));
+    QVERIFY(pdfPageText(pdf, 6).contains(QStringLiteral("July")));
 }
 
 void TestPrintCommands::printRangeCountsDatePages_data()
@@ -314,11 +269,11 @@ void TestPrintCommands::printRangeCountsDatePages()
     QFETCH(QList<int>, pagesOfTheWholeRun);
     m_document->open(termClass(40), QString());
     m_setup->applyText(setupText(QPageSize::A4, QPageLayout::Landscape));
-    const QStringList whole = allPageTexts(printToPdf({}, QStringLiteral("whole.pdf")));
+    const QStringList whole = pdfPageTexts(printToPdf({}, QStringLiteral("whole.pdf")));
     QCOMPARE(whole.size(), 12);
 
     const QStringList part
-        = allPageTexts(printToPdf({ true, from, to, 1 }, QStringLiteral("part.pdf")));
+        = pdfPageTexts(printToPdf({ true, from, to, 1 }, QStringLiteral("part.pdf")));
     QCOMPARE(part.size(), pagesOfTheWholeRun.size());
     for (int i = 0; i < part.size(); ++i)
         QCOMPARE(part.at(i), whole.at(pagesOfTheWholeRun.at(i) - 1));
@@ -332,7 +287,7 @@ void TestPrintCommands::copiesAreMadeOnceWhateverDoesThem()
     // A print system that makes copies itself gets one; otherwise the
     // program repeats the run.
     const int runs = m_setup->printer()->supportsMultipleCopies() ? 1 : 3;
-    const QStringList texts = allPageTexts(pdf);
+    const QStringList texts = pdfPageTexts(pdf);
     QCOMPARE(texts.size(), 6 * runs);
     for (int i = 6; i < texts.size(); ++i)
         QCOMPARE(texts.at(i), texts.at(i % 6));
@@ -425,7 +380,7 @@ void TestPrintCommands::previewShowsThePagesOfThePrint()
     QVERIFY(m_commands->printPreview());
     QCOMPARE(PrintDialogs::shown(), QStringList { QStringLiteral("Print Preview") });
     const QString pdf = printToPdf({}, QStringLiteral("printed.pdf"));
-    QCOMPARE(PrintDialogs::previewPageCount(), pageCount(pdf));
+    QCOMPARE(PrintDialogs::previewPageCount(), pdfPageCount(pdf));
     QCOMPARE(PrintDialogs::previewPageCount(), 12);
 }
 
@@ -469,11 +424,11 @@ void TestPrintCommands::menuPdfMatchesThePrintPdfCommand()
     QVERIFY(DialogService::shownMessages().isEmpty());
 
     const QString menu = path(QStringLiteral("menu.pdf"));
-    QCOMPARE(pageSize(menu), paper);
-    QCOMPARE(pageSize(menu), pageSize(options.outputPath));
-    const QStringList fromMenu = allPageTexts(menu);
+    QCOMPARE(pdfPageSize(menu), paper);
+    QCOMPARE(pdfPageSize(menu), pdfPageSize(options.outputPath));
+    const QStringList fromMenu = pdfPageTexts(menu);
     QVERIFY(!fromMenu.isEmpty());
-    QCOMPARE(fromMenu, allPageTexts(options.outputPath));
+    QCOMPARE(fromMenu, pdfPageTexts(options.outputPath));
 }
 
 void TestPrintCommands::exportPdfAddsTheExtensionBeforeWriting()
@@ -483,11 +438,11 @@ void TestPrintCommands::exportPdfAddsTheExtensionBeforeWriting()
     m_commands->exportPdf();
     QCOMPARE(DialogService::shownFileDialogs(), QStringList { QStringLiteral("Export as PDF") });
     QVERIFY(!QFile::exists(path(QStringLiteral("sheets"))));
-    QVERIFY(pageCount(path(QStringLiteral("sheets.pdf"))) > 0);
+    QVERIFY(pdfPageCount(path(QStringLiteral("sheets.pdf"))) > 0);
 
     DialogService::queueFileName(path(QStringLiteral("upper.PDF")));
     m_commands->exportPdf();
-    QVERIFY(pageCount(path(QStringLiteral("upper.PDF"))) > 0);
+    QVERIFY(pdfPageCount(path(QStringLiteral("upper.PDF"))) > 0);
     QVERIFY(!QFile::exists(path(QStringLiteral("upper.PDF.pdf"))));
 }
 
@@ -512,7 +467,7 @@ void TestPrintCommands::exportPdfAsksBeforeReplacingTheNameWithExtension()
     DialogService::queueFileName(path(QStringLiteral("sheets")));
     DialogService::queueButton(0); // Replace
     m_commands->exportPdf();
-    QVERIFY(pageCount(existing) > 0);
+    QVERIFY(pdfPageCount(existing) > 0);
 }
 
 void TestPrintCommands::exportPdfFailureNamesTheFileAndTheReason()
@@ -586,7 +541,7 @@ void TestPrintCommands::storedDefaultOrientationIsUsedByTheNextRunsPrint()
     m_document->open(termClass(3), QString());
     const QString pdf = printToPdf({}, QStringLiteral("next run.pdf"));
     QVERIFY(PrintDialogs::shown() == QStringList { QStringLiteral("Print") });
-    const QSize printed = pageSize(pdf);
+    const QSize printed = pdfPageSize(pdf);
     if (applied)
         QCOMPARE(printed, QSize(842, 595));
     else

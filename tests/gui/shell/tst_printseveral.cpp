@@ -12,6 +12,7 @@
 #include "gui/windowkit/helppages.h"
 #include "support/appfixture.h"
 #include "support/modaldriver.h"
+#include "support/pdftools.h"
 #include "support/testfiles.h"
 
 #include <QDir>
@@ -19,7 +20,6 @@
 #include <QListWidget>
 #include <QMimeData>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
@@ -58,22 +58,6 @@ aClass makeClass(const QString &name, int pupils, const QString &days, QDate sta
     return c;
 }
 
-QString runTool(const QString &tool, const QStringList &arguments)
-{
-    QProcess p;
-    p.start(tool, arguments);
-    if (!p.waitForFinished(30000) || p.exitCode() != 0)
-        return QStringLiteral("<%1 failed: %2>")
-            .arg(tool, QString::fromLocal8Bit(p.readAllStandardError()));
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-int pageCount(const QString &pdf)
-{
-    static const QRegularExpression pages(QStringLiteral("Pages:\\s+(\\d+)"));
-    return pages.match(runTool(QStringLiteral("pdfinfo"), { pdf })).captured(1).toInt();
-}
-
 // Each page of a PDF: its text as laid out and its picture at a low
 // resolution, so that a page that differs in text, rules or shading shows.
 struct Page {
@@ -84,17 +68,14 @@ struct Page {
 QList<Page> pagesOf(const QString &pdf, const QString &scratch)
 {
     QList<Page> pages;
-    const int count = pageCount(pdf);
+    const int count = pdfPageCount(pdf);
     const QString prefix = QDir(scratch).filePath(QFileInfo(pdf).completeBaseName());
     runTool(QStringLiteral("pdftoppm"),
         { QStringLiteral("-r"), QStringLiteral("24"), QStringLiteral("-gray"), pdf, prefix });
     const int digits = int(QString::number(count).size());
     for (int n = 1; n <= count; ++n) {
         const QString number = QStringLiteral("%1").arg(n, digits, 10, QLatin1Char('0'));
-        pages << Page { runTool(QStringLiteral("pdftotext"),
-                            { QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(n),
-                                QStringLiteral("-l"), QString::number(n), pdf,
-                                QStringLiteral("-") }),
+        pages << Page { pdfPageText(pdf, n),
             QImage(prefix + QLatin1Char('-') + number + QStringLiteral(".pgm")) };
     }
     return pages;
@@ -346,7 +327,7 @@ void TestPrintSeveral::printJobAndPreviewHoldEveryClass()
     for (const QString &document : documents) {
         const QString alone = m_dir->filePath(QStringLiteral("alone.pdf"));
         QVERIFY(printAlone(document, alone));
-        expected += pageCount(alone);
+        expected += pdfPageCount(alone);
     }
     QVERIFY(expected > 3);
 
@@ -362,7 +343,7 @@ void TestPrintSeveral::printJobAndPreviewHoldEveryClass()
     QVERIFY(!QFile::exists(job));
     PrintDialogs::queuePrint({});
     QTest::mouseClick(buttonNamed(window.get(), "printButton"), Qt::LeftButton);
-    QCOMPARE(pageCount(job), expected);
+    QCOMPARE(pdfPageCount(job), expected);
     QCOMPARE(PrintDialogs::shown(), (QStringList { "Print Preview", "Print", "Print" }));
     QVERIFY(DialogService::shownMessages().isEmpty());
 }
@@ -381,7 +362,8 @@ void TestPrintSeveral::onePdfForEachClass()
     for (const QString &document : documents) {
         const QString alone = m_dir->filePath(QStringLiteral("alone.pdf"));
         QVERIFY(printAlone(document, alone));
-        QCOMPARE(pageCount(out(QFileInfo(document).completeBaseName() + ".pdf")), pageCount(alone));
+        QCOMPARE(pdfPageCount(out(QFileInfo(document).completeBaseName() + ".pdf")),
+            pdfPageCount(alone));
     }
     QVERIFY(DialogService::shownMessages().isEmpty());
 }
@@ -525,7 +507,7 @@ void TestPrintSeveral::menuOpensTheWindowAndLeavesTheDocument()
     f.app->menuItem(QStringLiteral("FilePrintSeveral"))->trigger();
     QVERIFY(shown);
     QCOMPARE(DialogService::shownFileDialogs(), QStringList { "Export as PDF" });
-    QVERIFY(pageCount(together) > 3);
+    QVERIFY(pdfPageCount(together) > 3);
     QVERIFY(f.document().isModified());
     QCOMPARE(f.surnames(), QStringList { "Adams" });
     QCOMPARE(f.document().file(), QString());

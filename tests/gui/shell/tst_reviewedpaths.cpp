@@ -10,6 +10,7 @@
 #include "gui/platform/printsetup.h"
 #include "support/appfixture.h"
 #include "support/modaldriver.h"
+#include "support/pdftools.h"
 #include "support/testfiles.h"
 
 #include <QAction>
@@ -18,7 +19,6 @@
 #include <QClipboard>
 #include <QMessageBox>
 #include <QPrinter>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -58,15 +58,6 @@ QByteArray spoilDate(QByteArray bytes, QDate date)
         qFatal("the date to spoil must occur once");
     bytes.replace(at, text.size(), QByteArray(text.size(), 'x'));
     return bytes;
-}
-
-QString pdfText(const QString &pdf)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), pdf, QStringLiteral("-") });
-    if (!p.waitForFinished(30000) || p.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 QStringList titles(const QList<DialogService::Message> &messages)

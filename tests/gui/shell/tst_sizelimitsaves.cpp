@@ -1,5 +1,6 @@
 #include "core/documents/registerdocument.h"
 #include "core/model/aclass.h"
+#include "support/childprocess.h"
 #include "support/fixture.h"
 #include "support/testfiles.h"
 
@@ -7,7 +8,6 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -17,11 +17,6 @@
 namespace {
 
 enum class Writer { Document, PdfFromMenu, Names, Preferences, PrintPdfCommand };
-
-struct Run {
-    int exitCode = -1;
-    QString output;
-};
 
 aClass sessionClass()
 {
@@ -104,32 +99,18 @@ struct Scene {
     // Runs the save with files limited to limit bytes (none when negative).
     // SIGXFSZ is ignored, so that a write past the limit fails with EFBIG
     // instead of ending the process.
-    Run run(qint64 limit) const
+    ChildRun run(qint64 limit) const
     {
-        QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), QDir(dir).filePath(QStringLiteral("config")));
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        p.setProcessEnvironment(env);
-        p.setProcessChannelMode(QProcess::MergedChannels);
-        p.setChildProcessModifier([limit] {
+        return runChild(program, arguments, env, QString(), 60000, [limit] {
             std::signal(SIGXFSZ, SIG_IGN);
             if (limit >= 0) {
                 const rlimit r { rlim_t(limit), rlim_t(limit) };
                 setrlimit(RLIMIT_FSIZE, &r);
             }
         });
-        p.start(program, arguments);
-        Run result;
-        if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit) {
-            p.kill();
-            p.waitForFinished();
-            result.output = QStringLiteral("<the save did not finish>");
-            return result;
-        }
-        result.exitCode = p.exitCode();
-        result.output = QString::fromUtf8(p.readAll());
-        return result;
     }
 };
 
@@ -167,8 +148,8 @@ void TestSizeLimitSaves::failedWriteKeepsOldFile()
 
     QTemporaryDir measureDir;
     const Scene measure(writer, measureDir.path());
-    const Run whole = measure.run(-1);
-    QVERIFY2(whole.exitCode == 0, qPrintable(whole.output));
+    const ChildRun whole = measure.run(-1);
+    QVERIFY2(whole.exitCode == 0, qPrintable(whole.out + whole.err));
     const qint64 newSize = QFileInfo(measure.target).size();
 
     QTemporaryDir dir;
@@ -177,14 +158,16 @@ void TestSizeLimitSaves::failedWriteKeepsOldFile()
     QVERIFY2(newSize > old.size(), "the new file must outgrow the old one for the limit to bite");
     const QStringList filesBefore = filesBelow(dir.path());
 
-    const Run cut = scene.run(newSize - 1);
+    const ChildRun cut = scene.run(newSize - 1);
+    const QString output = cut.out + cut.err;
 
-    QVERIFY2(cut.exitCode != 0, qPrintable(cut.output));
-    QVERIFY2(cut.output.contains(told), qPrintable(cut.output));
-    QVERIFY2(cut.output.contains(QFileInfo(scene.target).fileName()), qPrintable(cut.output));
-    QVERIFY2(cut.output.contains(QStringLiteral("File too large")), qPrintable(cut.output));
+    // A failure the save reports and exits on; a crash or a hang is none.
+    QVERIFY2(cut.exitCode > 0, qPrintable(output));
+    QVERIFY2(output.contains(told), qPrintable(output));
+    QVERIFY2(output.contains(QFileInfo(scene.target).fileName()), qPrintable(output));
+    QVERIFY2(output.contains(QStringLiteral("File too large")), qPrintable(output));
     if (writer == Writer::Document)
-        QVERIFY2(cut.output.contains(QStringLiteral("modified: 1")), qPrintable(cut.output));
+        QVERIFY2(output.contains(QStringLiteral("modified: 1")), qPrintable(output));
     QCOMPARE(contents(scene.target), old);
     QCOMPARE(filesBelow(dir.path()), filesBefore);
 }
