@@ -193,6 +193,9 @@ void ClassListPreview::makeTable()
     m_choiceArea->setFrameShape(QFrame::NoFrame);
     m_choiceArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_choiceArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The area only follows the table's scrolling: the choices in it take
+    // the focus, and a reader announces nothing for the area itself.
+    m_choiceArea->setFocusPolicy(Qt::NoFocus);
     // The choices scroll with the columns they stand above.
     connect(m_table->horizontalScrollBar(), &QScrollBar::valueChanged,
         m_choiceArea->horizontalScrollBar(), &QScrollBar::setValue);
