@@ -1,24 +1,12 @@
-#include "core/documents/classdocument.h"
-#include "core/documents/documentstate.h"
-#include "core/documents/preferences.h"
 #include "core/model/globals.h"
-#include "gui/classwindow/exportwindow.h"
 #include "gui/classwindow/inputwindow.h"
 #include "gui/classwindow/selectallfield.h"
-#include "gui/dates/calendarpu.h"
-#include "gui/dates/dateswindow.h"
 #include "gui/platform/clock.h"
 #include "gui/platform/dialogservice.h"
 #include "gui/platform/printdialogs.h"
-#include "gui/platform/printsetup.h"
-#include "gui/shell/aboutwindow.h"
-#include "gui/shell/app.h"
-#include "gui/shell/prefswindow.h"
-#include "gui/shell/printseveralwindow.h"
-#include "gui/undo/undoablelistbox.h"
-#include "gui/windowkit/inputbox.h"
 #include "support/appfixture.h"
 #include "support/modaldriver.h"
+#include "support/windowgallery.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -56,17 +44,11 @@ private Q_SLOTS:
     void classWindowTipsBreakTheirLines();
 
 private:
-    QWidget *open(const QString &window, int tab);
     static QStringList problems(QWidget *window);
     static void walk(QAccessibleInterface *node, const QString &path, QStringList &found);
     static void checkValue(QAccessibleInterface *node, const QString &path, QStringList &found);
 
-    ClassDocument m_document;
-    Preferences m_preferences;
-    PrintSetup m_printSetup;
-    std::unique_ptr<App> m_app;
-    std::unique_ptr<QWidget> m_parent;
-    std::unique_ptr<QWidget> m_window;
+    std::unique_ptr<WindowGallery> m_gallery;
 };
 
 namespace {
@@ -134,63 +116,13 @@ void TestAccessibility::init()
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
     Clock::useFake(QDate(2006, 9, 27), 5000);
     DialogService::clearScript();
-    m_parent = std::make_unique<QWidget>();
+    m_gallery = std::make_unique<WindowGallery>(QStringLiteral("accessibility"));
 }
 
 void TestAccessibility::cleanup()
 {
-    m_window.reset();
-    m_parent.reset();
-    m_app.reset();
+    m_gallery.reset();
     Clock::useReal();
-}
-
-QWidget *TestAccessibility::open(const QString &window, int tab)
-{
-    QWidget *shown = nullptr;
-    if (window == QLatin1String("class window")) {
-        m_app = std::make_unique<App>();
-        m_app->startUp();
-        shown = m_app->inputWindow();
-    } else if (window == QLatin1String("dates window")) {
-        m_window = std::make_unique<DatesWindow>(m_document, m_preferences, m_parent.get());
-    } else if (window == QLatin1String("preferences window")) {
-        m_window = std::make_unique<prefsWindow>(m_preferences, m_printSetup, m_parent.get());
-    } else if (window == QLatin1String("about window")) {
-        m_window = std::make_unique<aboutWindow>(m_parent.get());
-    } else if (window == QLatin1String("export window")) {
-        m_window = std::make_unique<exportWindow>(m_parent.get());
-    } else if (window == QLatin1String("calendar pop-up")) {
-        auto calendar = std::make_unique<calendarPU>(QDate(2006, 9, 27));
-        calendar->placeAt(QPoint(10, 10));
-        m_window = std::move(calendar);
-    } else if (window == QLatin1String("name dialog")) {
-        auto box = std::make_unique<inputBox>(m_parent.get());
-        box->setPrompt(QStringLiteral(
-            "Type in the new name for this holiday and then click on the 'OK' button."));
-        m_window = std::move(box);
-    } else if (window == QLatin1String("print several window")) {
-        auto several
-            = std::make_unique<PrintSeveralWindow>(m_preferences, m_printSetup, m_parent.get());
-        several->addDocuments({ QStringLiteral("/school/7A Maths.qld") });
-        m_window = std::move(several);
-    }
-    if (!shown)
-        shown = m_window.get();
-    if (!shown)
-        return nullptr;
-    if (auto *tabs = shown->findChild<QTabWidget *>())
-        tabs->setCurrentIndex(tab);
-    shown->show();
-    if (!QTest::qWaitForWindowExposed(shown))
-        return nullptr;
-    // QUILLORY_SCREENSHOTS=<folder> keeps a picture of every window and tab
-    // for a look, at whatever QT_SCALE_FACTOR the run has.
-    if (const QString dir = qEnvironmentVariable("QUILLORY_SCREENSHOTS"); !dir.isEmpty()) {
-        const QString name = QString(window).replace(QLatin1Char(' '), QLatin1Char('-'));
-        shown->grab().save(QDir(dir).filePath(QStringLiteral("%1-%2.png").arg(name).arg(tab)));
-    }
-    return shown;
 }
 
 void TestAccessibility::checkValue(
@@ -259,29 +191,14 @@ QStringList TestAccessibility::problems(QWidget *window)
 
 void TestAccessibility::everyWindowReadsRight_data()
 {
-    QTest::addColumn<QString>("window");
-    QTest::addColumn<int>("tab");
-    QTest::newRow("class window") << "class window" << 0;
-    QTest::newRow("dates window, session") << "dates window" << 0;
-    QTest::newRow("dates window, holidays") << "dates window" << 1;
-    QTest::newRow("dates window, events") << "dates window" << 2;
-    QTest::newRow("preferences, printing") << "preferences window" << 0;
-    QTest::newRow("preferences, form class") << "preferences window" << 1;
-    QTest::newRow("preferences, tool tips") << "preferences window" << 2;
-    QTest::newRow("preferences, recovery") << "preferences window" << 3;
-    QTest::newRow("preferences, language") << "preferences window" << 4;
-    QTest::newRow("about window") << "about window" << 0;
-    QTest::newRow("export window") << "export window" << 0;
-    QTest::newRow("calendar pop-up") << "calendar pop-up" << 0;
-    QTest::newRow("name dialog") << "name dialog" << 0;
-    QTest::newRow("print several classes") << "print several window" << 0;
+    WindowGallery::addWindowRows();
 }
 
 void TestAccessibility::everyWindowReadsRight()
 {
     QFETCH(QString, window);
     QFETCH(int, tab);
-    QWidget *shown = open(window, tab);
+    QWidget *shown = m_gallery->open(window, tab);
     QVERIFY2(shown, qPrintable(window));
     const QStringList found = problems(shown);
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
@@ -307,7 +224,8 @@ void TestAccessibility::messageDialogReadsRight()
     m.buttons = { QStringLiteral("&OK") };
     m.cancelButton = 0;
     m.beep = false;
-    DialogService::showMessage(m_parent.get(), m);
+    QWidget parent;
+    DialogService::showMessage(&parent, m);
     DialogService::setScripted(true);
     QVERIFY2(walked, "the message dialog never showed");
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
@@ -316,7 +234,8 @@ void TestAccessibility::messageDialogReadsRight()
 // The count is read with its number, and follows the list.
 void TestAccessibility::pupilCountIsReadWithItsNumber()
 {
-    InputWindow *window = qobject_cast<InputWindow *>(open(QStringLiteral("class window"), 0));
+    InputWindow *window
+        = qobject_cast<InputWindow *>(m_gallery->open(QStringLiteral("class window"), 0));
     QVERIFY(window);
     for (const QString &name : { QStringLiteral("ann smith"), QStringLiteral("bob jones") }) {
         window->nameEditField->setText(name);
@@ -348,7 +267,7 @@ void TestAccessibility::classWindowTipsBreakTheirLines()
 {
     QFETCH(QString, control);
     QFETCH(QString, tip);
-    QWidget *window = open(QStringLiteral("class window"), 0);
+    QWidget *window = m_gallery->open(QStringLiteral("class window"), 0);
     QVERIFY(window);
     auto *widget = window->findChild<QWidget *>(control);
     QVERIFY2(widget, qPrintable(control));

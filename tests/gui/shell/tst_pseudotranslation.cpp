@@ -1,28 +1,17 @@
-#include "core/dates/calendarentry.h"
-#include "core/documents/classdocument.h"
-#include "core/documents/preferences.h"
 #include "core/documents/recoverystore.h"
 #include "core/model/globals.h"
-#include "core/names/classlistfile.h"
-#include "core/names/orcusworkbookreader.h"
 #include "gui/classwindow/classlistpreview.h"
 #include "gui/classwindow/exportwindow.h"
-#include "gui/classwindow/inputwindow.h"
-#include "gui/classwindow/selectallfield.h"
 #include "gui/dates/calendarpu.h"
-#include "gui/dates/dateswindow.h"
-#include "gui/dates/icalendarpreview.h"
 #include "gui/platform/clock.h"
 #include "gui/platform/dialogservice.h"
 #include "gui/platform/printdialogs.h"
-#include "gui/platform/printsetup.h"
-#include "gui/shell/aboutwindow.h"
 #include "gui/shell/app.h"
-#include "gui/shell/prefswindow.h"
-#include "gui/windowkit/inputbox.h"
 #include "support/appfixture.h"
+#include "support/childprocess.h"
 #include "support/modaldriver.h"
 #include "support/testfiles.h"
+#include "support/windowgallery.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -34,7 +23,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QProcess>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTableView>
@@ -65,17 +53,11 @@ private Q_SLOTS:
     void everyMessageIsTranslated();
 
 private:
-    QWidget *open(const QString &window, int tab);
     static QStringList problems(QWidget *window);
 
     QTemporaryDir m_dir;
     QTranslator m_translator;
-    std::unique_ptr<ClassDocument> m_document;
-    Preferences m_preferences;
-    PrintSetup m_printSetup;
-    std::unique_ptr<QWidget> m_parent;
-    std::unique_ptr<QWidget> m_window;
-    AppFixture m_fixture;
+    std::unique_ptr<WindowGallery> m_gallery;
 };
 
 namespace {
@@ -236,11 +218,9 @@ void TestPseudoTranslation::initTestCase()
     const QString ts = m_dir.filePath(QStringLiteral("pseudo.ts"));
     const QString qm = m_dir.filePath(QStringLiteral("pseudo.qm"));
     QVERIFY(writePseudoSources(QStringLiteral(QUILLORY_TS_SOURCE), ts));
-    QProcess lrelease;
-    lrelease.start(QStringLiteral(QUILLORY_LRELEASE),
+    const ChildRun lrelease = runChild(QStringLiteral(QUILLORY_LRELEASE),
         { QStringLiteral("-silent"), ts, QStringLiteral("-qm"), qm });
-    QVERIFY(lrelease.waitForFinished(60000));
-    QVERIFY2(lrelease.exitCode() == 0, lrelease.readAllStandardError().constData());
+    QVERIFY2(lrelease.exitCode == 0, qPrintable(lrelease.err));
     QVERIFY(m_translator.load(qm));
     QVERIFY(QCoreApplication::installTranslator(&m_translator));
     // A text known to be in the sources comes back marked.
@@ -257,67 +237,13 @@ void TestPseudoTranslation::init()
     Globals::reset();
     Clock::useFake(QDate(2006, 9, 27), 5000);
     DialogService::clearScript();
-    m_document = std::make_unique<ClassDocument>();
-    m_parent = std::make_unique<QWidget>();
+    m_gallery = std::make_unique<WindowGallery>(QStringLiteral("pseudotranslation"));
 }
 
 void TestPseudoTranslation::cleanup()
 {
-    m_window.reset();
-    m_parent.reset();
-    m_fixture.stop();
-    m_document.reset();
+    m_gallery.reset();
     Clock::useReal();
-}
-
-QWidget *TestPseudoTranslation::open(const QString &window, int tab)
-{
-    QWidget *shown = nullptr;
-    if (window == QLatin1String("class window")) {
-        m_fixture.start();
-        shown = m_fixture.window;
-    } else if (window == QLatin1String("dates window")) {
-        m_window = std::make_unique<DatesWindow>(*m_document, m_preferences, m_parent.get());
-    } else if (window == QLatin1String("preferences window")) {
-        m_window = std::make_unique<prefsWindow>(m_preferences, m_printSetup, m_parent.get());
-    } else if (window == QLatin1String("about window")) {
-        m_window = std::make_unique<aboutWindow>(m_parent.get());
-    } else if (window == QLatin1String("export window")) {
-        m_window = std::make_unique<exportWindow>(m_parent.get());
-    } else if (window == QLatin1String("calendar pop-up")) {
-        auto calendar = std::make_unique<calendarPU>(QDate(2006, 9, 27));
-        calendar->placeAt(QPoint(10, 10));
-        m_window = std::move(calendar);
-    } else if (window == QLatin1String("name dialog")) {
-        auto box = std::make_unique<inputBox>(m_parent.get());
-        box->setPrompt(DatesWindow::tr(
-            "Type in the new name for this holiday and then click on the 'OK' button."));
-        m_window = std::move(box);
-    } else if (window == QLatin1String("class list preview")) {
-        ClassListFile file = ClassListFile::fromBytes("Forename,Surname,Form\nAnn,Smith,7A\nBob\n",
-            QStringLiteral("pupils.csv"), OrcusWorkbookReader());
-        m_window = std::make_unique<ClassListPreview>(
-            std::move(file), QStringList(), false, m_parent.get());
-    } else if (window == QLatin1String("calendar import preview")) {
-        const QList<CalendarEntry> entries = {
-            { CalendarEntry::Kind::Holiday, QDate(2006, 10, 23), QDate(2006, 10, 27),
-                QStringLiteral("Half term") },
-            { CalendarEntry::Kind::Event, QDate(2006, 11, 2), QDate(2006, 11, 2),
-                QStringLiteral("Parents' evening") },
-        };
-        m_window = std::make_unique<ICalendarPreview>(entries, QStringLiteral("term.ics"),
-            QDate(2006, 9, 1), QDate(2007, 7, 20), m_parent.get());
-    }
-    if (!shown)
-        shown = m_window.get();
-    if (!shown)
-        return nullptr;
-    if (auto *tabs = shown->findChild<QTabWidget *>())
-        tabs->setCurrentIndex(tab);
-    shown->show();
-    if (!QTest::qWaitForWindowExposed(shown))
-        return nullptr;
-    return shown;
 }
 
 QStringList TestPseudoTranslation::problems(QWidget *window)
@@ -374,30 +300,14 @@ QStringList TestPseudoTranslation::problems(QWidget *window)
 
 void TestPseudoTranslation::everyWindowIsTranslatedAndFits_data()
 {
-    QTest::addColumn<QString>("window");
-    QTest::addColumn<int>("tab");
-    QTest::newRow("class window") << "class window" << 0;
-    QTest::newRow("dates window, session") << "dates window" << 0;
-    QTest::newRow("dates window, holidays") << "dates window" << 1;
-    QTest::newRow("dates window, events") << "dates window" << 2;
-    QTest::newRow("preferences, printing") << "preferences window" << 0;
-    QTest::newRow("preferences, form class") << "preferences window" << 1;
-    QTest::newRow("preferences, tool tips") << "preferences window" << 2;
-    QTest::newRow("preferences, recovery") << "preferences window" << 3;
-    QTest::newRow("preferences, language") << "preferences window" << 4;
-    QTest::newRow("about window") << "about window" << 0;
-    QTest::newRow("export window") << "export window" << 0;
-    QTest::newRow("calendar pop-up") << "calendar pop-up" << 0;
-    QTest::newRow("name dialog") << "name dialog" << 0;
-    QTest::newRow("class list preview") << "class list preview" << 0;
-    QTest::newRow("calendar import preview") << "calendar import preview" << 0;
+    WindowGallery::addWindowRows();
 }
 
 void TestPseudoTranslation::everyWindowIsTranslatedAndFits()
 {
     QFETCH(QString, window);
     QFETCH(int, tab);
-    QWidget *shown = open(window, tab);
+    QWidget *shown = m_gallery->open(window, tab);
     QVERIFY2(shown, qPrintable(window));
     const QStringList found = problems(shown);
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
@@ -421,26 +331,26 @@ void TestPseudoTranslation::everyMessageIsTranslated_data()
 void TestPseudoTranslation::everyMessageIsTranslated()
 {
     QFETCH(QString, action);
-    QVERIFY(open(QStringLiteral("class window"), 0));
-    InputWindow *window = m_fixture.window;
+    QVERIFY(m_gallery->open(QStringLiteral("class window"), 0));
+    AppFixture &fixture = m_gallery->app();
     if (action == QLatin1String("empty name")) {
-        m_fixture.addPupil(QString());
+        fixture.addPupil(QString());
     } else if (action == QLatin1String("one name")) {
-        m_fixture.addPupil(QStringLiteral("ann"));
+        fixture.addPupil(QStringLiteral("ann"));
     } else if (action == QLatin1String("same name")) {
-        m_fixture.addPupil(QStringLiteral("ann smith"));
-        m_fixture.addPupil(QStringLiteral("ann smith"));
+        fixture.addPupil(QStringLiteral("ann smith"));
+        fixture.addPupil(QStringLiteral("ann smith"));
     } else if (action == QLatin1String("print")) {
-        m_fixture.app->menuItem(QStringLiteral("FilePrint"))->trigger();
+        fixture.app->menuItem(QStringLiteral("FilePrint"))->trigger();
     } else if (action == QLatin1String("new") || action == QLatin1String("revert")) {
-        m_fixture.addPupil(QStringLiteral("ann smith"));
+        fixture.addPupil(QStringLiteral("ann smith"));
         DialogService::queueButton(action == QLatin1String("new") ? 2 : 1);
-        m_fixture.app
+        fixture.app
             ->menuItem(action == QLatin1String("new") ? QStringLiteral("FileNew")
                                                       : QStringLiteral("FileRevert"))
             ->trigger();
     } else if (action == QLatin1String("export")) {
-        m_fixture.addPupil(QStringLiteral("ann smith"));
+        fixture.addPupil(QStringLiteral("ann smith"));
         bool answered = false;
         whenActive<exportWindow>([&](exportWindow *dialog) {
             answered = true;
@@ -450,7 +360,7 @@ void TestPseudoTranslation::everyMessageIsTranslated()
                 dialog->findChild<QPushButton *>(QStringLiteral("PushButton1")), Qt::LeftButton);
             dialog->reject();
         });
-        m_fixture.app->menuItem(QStringLiteral("FileExportNames"))->trigger();
+        fixture.app->menuItem(QStringLiteral("FileExportNames"))->trigger();
         QVERIFY(answered);
     } else if (action == QLatin1String("recovery offer")) {
         // A copy of a file that is gone, so that the offer says so too;
@@ -467,7 +377,7 @@ void TestPseudoTranslation::everyMessageIsTranslated()
         QVERIFY2(store.write(copy, &error), qPrintable(error));
         DialogService::queueButton(1);
         DialogService::queueButton(0);
-        m_fixture.app->offerRecoveryCopies();
+        fixture.app->offerRecoveryCopies();
         QDir(RecoveryStore::defaultFolder()).removeRecursively();
         QCOMPARE(DialogService::shownMessages().size(), 2);
         QVERIFY(DialogService::shownMessages().first().explanation.contains(
@@ -482,7 +392,7 @@ void TestPseudoTranslation::everyMessageIsTranslated()
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write("not a record") > 0);
         file.close();
         DialogService::queueButton(0);
-        m_fixture.app->offerRecoveryCopies();
+        fixture.app->offerRecoveryCopies();
         QDir(RecoveryStore::defaultFolder()).removeRecursively();
         QCOMPARE(DialogService::shownMessages().size(), 1);
         // The reason comes from the store, the rest from the offer: each
@@ -494,7 +404,6 @@ void TestPseudoTranslation::everyMessageIsTranslated()
         QVERIFY2(told.contains(pseudo(QStringLiteral("Quillory will not offer it again."))),
             qPrintable(told));
     }
-    Q_UNUSED(window);
     const QList<DialogService::Message> shown = DialogService::shownMessages();
     QVERIFY2(!shown.isEmpty(), qPrintable(action + QStringLiteral(": no message was shown")));
     QStringList found;
