@@ -2,23 +2,33 @@
 # of every file, and a clean build (CI starts with no compiler cache) pays it
 # once per file in each of its two trees. So the headers are compiled once
 # per kind of target and reused by every target of that kind:
-#   CORE - Qt Core and the standard library, for core and its tests; the
-#          core library compiles its own, since the sanitizer tree gives it
-#          libFuzzer's coverage flags that no other target has;
-#   GUI  - Qt Core, Gui and Widgets on top, for the widget libraries, the
-#          program and their tests.
-# A precompiled header only fits a compile with the same flags. Qt makes
-# every target that uses it -fPIC, libraries and executables alike, so one
-# small provider target per kind compiles the header for all of them. The
-# providers link the Qt modules and nothing else: a macro defined in a
-# provider that a user defines otherwise (such as Qt Test's per-directory
-# QT_TESTCASE_BUILDDIR) makes clang refuse the header, which is also why
-# Qt Test stays out of it.
+#   CORE      - Qt Core and the standard library, for core; the core library
+#               compiles its own, since the sanitizer tree gives it
+#               libFuzzer's coverage flags that no other target has;
+#   GUI       - Qt Core, Gui and Widgets on top, for the widget libraries and
+#               the program;
+#   CORE_TEST - CORE and Qt Test, for the tests of core;
+#   GUI_TEST  - GUI, Qt Test and printing, for the tests of the windows.
+# A precompiled header only fits a compile with the same flags and macros.
+# Qt makes every target that uses it -fPIC, libraries and executables
+# alike, so one small provider target per kind compiles the header for all
+# of them. The providers link the Qt modules and nothing else: a macro the
+# header reads that a user defines otherwise makes clang refuse the header
+# and gcc silently parse everything again. Hence the test kinds:
+#   - undefine the per-directory QT_TESTCASE_BUILDDIR and _SOURCEDIR that
+#     Qt Test gives each test (they only serve QFINDTESTDATA, which no test
+#     uses), in the provider and in every test alike;
+#   - link every test of the windows with Qt Network, whose macro Qt Test
+#     reads, so that all of them define the same modules;
+#   - compile the test code without optimisation: it runs for moments and
+#     only calls the code under test, which keeps its release flags, and
+#     optimising it was a third of its compile time.
 #
-# quillory_use_pch(<target> CORE|GUI) gives one target its kind's header;
-# quillory_use_pch_under(<dir> CORE|GUI) gives it to every library and
+# quillory_use_pch(<target> <kind>) gives one target its kind's header;
+# quillory_use_pch_under(<dir> <kind>) gives it to every library and
 # executable defined in a source directory and the ones below it, so that
-# a new library under src/gui needs no line of its own.
+# a new library under src/gui needs no line of its own. A test-kind target
+# that does not link Qt Test (a helper program) gets the plain kind.
 option(QUILLORY_PCH "Precompile the Qt headers (faster clean builds)" ON)
 
 set(QUILLORY_PCH_CORE_HEADERS
@@ -34,6 +44,15 @@ set(QUILLORY_PCH_GUI_HEADERS ${QUILLORY_PCH_CORE_HEADERS}
     <QGridLayout> <QHBoxLayout> <QHeaderView> <QLabel> <QLineEdit> <QMainWindow>
     <QMenu> <QMessageBox> <QPushButton> <QTabWidget> <QTableView> <QToolButton>
     <QVBoxLayout> <QWidget>)
+set(QUILLORY_PCH_TEST_HEADERS
+    <QBuffer> <QElapsedTimer> <QSettings> <QSignalSpy> <QTest>)
+set(QUILLORY_PCH_CORE_TEST_HEADERS ${QUILLORY_PCH_CORE_HEADERS} ${QUILLORY_PCH_TEST_HEADERS})
+set(QUILLORY_PCH_GUI_TEST_HEADERS ${QUILLORY_PCH_GUI_HEADERS} ${QUILLORY_PCH_TEST_HEADERS}
+    <QImage> <QPrinter>)
+set(QUILLORY_PCH_CORE_TEST_MODULES Qt6::Core Qt6::Test)
+set(QUILLORY_PCH_GUI_TEST_MODULES
+    Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSupport Qt6::Network Qt6::Test)
+set(QUILLORY_PCH_TEST_OPTIONS -O0 -UQT_TESTCASE_BUILDDIR -UQT_TESTCASE_SOURCEDIR)
 
 # CMake compiles a target's header only for a source that uses it, so the
 # providers' one source does, though it needs nothing from it.
@@ -44,7 +63,10 @@ set(QUILLORY_PCH_STUB ${CMAKE_CURRENT_LIST_DIR}/pchstub.cpp)
 function(_quillory_pch_provider kind)
     string(TOLOWER quillory_pch_${kind} provider)
     add_library(${provider} STATIC EXCLUDE_FROM_ALL ${QUILLORY_PCH_STUB})
-    if(kind STREQUAL "GUI")
+    if(kind MATCHES "_TEST$")
+        target_link_libraries(${provider} PRIVATE ${QUILLORY_PCH_${kind}_MODULES})
+        target_compile_options(${provider} PRIVATE ${QUILLORY_PCH_TEST_OPTIONS})
+    elseif(kind STREQUAL "GUI")
         target_link_libraries(${provider} PRIVATE Qt6::Core Qt6::Gui Qt6::Widgets)
     else()
         target_link_libraries(${provider} PRIVATE Qt6::Core)
@@ -67,6 +89,12 @@ if(QUILLORY_PCH)
     if(TARGET Qt6::Widgets)
         _quillory_pch_provider(GUI)
     endif()
+    if(TARGET Qt6::Test)
+        _quillory_pch_provider(CORE_TEST)
+        if(TARGET Qt6::Widgets)
+            _quillory_pch_provider(GUI_TEST)
+        endif()
+    endif()
 endif()
 
 function(quillory_use_pch target kind)
@@ -80,6 +108,15 @@ function(quillory_use_pch target kind)
         # Shared libraries and modules (hidden visibility, few files)
         # compile as they are.
         return()
+    endif()
+    if(kind MATCHES "_TEST$")
+        get_target_property(links ${target} LINK_LIBRARIES)
+        if(NOT "Qt6::Test" IN_LIST links)
+            string(REGEX REPLACE "_TEST$" "" kind ${kind})
+        else()
+            target_link_libraries(${target} PRIVATE ${QUILLORY_PCH_${kind}_MODULES})
+            target_compile_options(${target} PRIVATE ${QUILLORY_PCH_TEST_OPTIONS})
+        endif()
     endif()
     if(kind STREQUAL "CORE" AND NOT type STREQUAL "EXECUTABLE")
         target_precompile_headers(${target} PRIVATE ${QUILLORY_PCH_CORE_HEADERS})

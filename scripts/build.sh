@@ -8,7 +8,10 @@ export CCACHE_BASEDIR="$PWD"
 # the header's macros and time stamps may be trusted.
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 launcher=()
-command -v ccache > /dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+# CI builds from a fresh clone on a fresh machine, where every lookup misses
+# and ccache only adds its own work (a fifth more per compile) to each one.
+[ "${CI:-}" != true ] && command -v ccache > /dev/null \
+    && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 # CI's build is thrown away after the run and nobody debugs in it; its
 # package is stripped anyway. So there it is compiled as RelWithDebInfo
 # (the same -O2 code) without the debug information: a quarter less work
