@@ -852,6 +852,10 @@ Standardzeitraum aller neuen Anwesenheitslisten zu machen</translation>
         <extracomment>The type of the exported names file, as the save dialog names it.</extracomment>
         <translation>Textdatei</translation>
     </message>
+    <message>
+        <source>PDF document</source>
+        <translation>PDF-Dokument</translation>
+    </message>
 </context>
 <context>
     <name>HelpPages</name>
@@ -1642,10 +1646,6 @@ Liste ein Gitter.</translation>
 <context>
     <name>PrintCommands</name>
     <message>
-        <source>PDF document</source>
-        <translation>PDF-Dokument</translation>
-    </message>
-    <message>
         <source>the register sheets</source>
         <translation>die Anwesenheitslisten</translation>
     </message>
@@ -1705,10 +1705,6 @@ Liste ein Gitter.</translation>
 </context>
 <context>
     <name>PrintSeveralWindow</name>
-    <message>
-        <source>PDF document</source>
-        <translation>PDF-Dokument</translation>
-    </message>
     <message>
         <source>Print Several Classes</source>
         <translation>Mehrere Klassen drucken</translation>

@@ -852,6 +852,10 @@ predeterminadas de todas las hojas de asistencia nuevas</translation>
         <extracomment>The type of the exported names file, as the save dialog names it.</extracomment>
         <translation>Archivo de texto</translation>
     </message>
+    <message>
+        <source>PDF document</source>
+        <translation>Documento PDF</translation>
+    </message>
 </context>
 <context>
     <name>HelpPages</name>
@@ -1642,10 +1646,6 @@ se muestra con cuadrícula.</translation>
 <context>
     <name>PrintCommands</name>
     <message>
-        <source>PDF document</source>
-        <translation>Documento PDF</translation>
-    </message>
-    <message>
         <source>the register sheets</source>
         <translation>las hojas de asistencia</translation>
     </message>
@@ -1705,10 +1705,6 @@ se muestra con cuadrícula.</translation>
 </context>
 <context>
     <name>PrintSeveralWindow</name>
-    <message>
-        <source>PDF document</source>
-        <translation>Documento PDF</translation>
-    </message>
     <message>
         <source>Print Several Classes</source>
         <translation>Imprimir varias clases</translation>

@@ -852,6 +852,10 @@ dates par défaut de toutes les nouvelles feuilles d&apos;appel</translation>
         <extracomment>The type of the exported names file, as the save dialog names it.</extracomment>
         <translation>Fichier texte</translation>
     </message>
+    <message>
+        <source>PDF document</source>
+        <translation>Document PDF</translation>
+    </message>
 </context>
 <context>
     <name>HelpPages</name>
@@ -1642,10 +1646,6 @@ est affichée dans la liste.</translation>
 <context>
     <name>PrintCommands</name>
     <message>
-        <source>PDF document</source>
-        <translation>Document PDF</translation>
-    </message>
-    <message>
         <source>the register sheets</source>
         <translation>les feuilles d&apos;appel</translation>
     </message>
@@ -1705,10 +1705,6 @@ est affichée dans la liste.</translation>
 </context>
 <context>
     <name>PrintSeveralWindow</name>
-    <message>
-        <source>PDF document</source>
-        <translation>Document PDF</translation>
-    </message>
     <message>
         <source>Print Several Classes</source>
         <translation>Imprimer plusieurs classes</translation>

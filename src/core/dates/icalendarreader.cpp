@@ -388,7 +388,7 @@ QList<icalcomponent *> calendarsIn(icalcomponent *root)
     return calendars;
 }
 
-CalendarRead refused(const QString &error)
+CalendarRead refusedCalendar(const QString &error)
 {
     CalendarRead r;
     r.error = error;
@@ -424,7 +424,7 @@ CalendarRead ICalendarReader::read(
 {
     QByteArray text = bytes;
     if (!looksLikeCalendar(text))
-        return refused(
+        return refusedCalendar(
             QCoreApplication::translate("ICalendarReader", "“%1” is not an iCalendar file.")
                 .arg(fileName));
     icalerror_set_errors_are_fatal(0);
@@ -432,24 +432,26 @@ CalendarRead ICalendarReader::read(
     const QList<icalcomponent *> calendars = calendarsIn(root.get());
     // libical gives nothing at all for a calendar cut short.
     if (calendars.isEmpty())
-        return refused(QCoreApplication::translate(
+        return refusedCalendar(QCoreApplication::translate(
             "ICalendarReader", "“%1” is damaged: it ends before its calendar does.")
-                           .arg(fileName));
+                                   .arg(fileName));
     const QString error = firstError(root.get());
     if (!error.isNull())
-        return refused(QCoreApplication::translate("ICalendarReader", "“%1” is damaged: %2.")
-                           .arg(fileName, error));
+        return refusedCalendar(
+            QCoreApplication::translate("ICalendarReader", "“%1” is damaged: %2.")
+                .arg(fileName, error));
     CalendarRead result;
     try {
         result.entries = Reader(sessionStart, sessionStop).entries(calendars);
     } catch (const Refusal &r) {
-        return refused(QCoreApplication::translate("ICalendarReader", "“%1” is damaged: %2.")
-                           .arg(fileName, r.reason));
+        return refusedCalendar(
+            QCoreApplication::translate("ICalendarReader", "“%1” is damaged: %2.")
+                .arg(fileName, r.reason));
     }
     if (result.entries.isEmpty())
-        return refused(QCoreApplication::translate(
+        return refusedCalendar(QCoreApplication::translate(
             "ICalendarReader", "“%1” has no entry between %2 and %3, the session of this class.")
-                           .arg(fileName, longDate(sessionStart), longDate(sessionStop)));
+                                   .arg(fileName, longDate(sessionStart), longDate(sessionStop)));
     result.ok = true;
     return result;
 }
@@ -459,22 +461,23 @@ CalendarRead ICalendarReader::readFile(const QString &path, QDate sessionStart, 
     const QString fileName = QFileInfo(path).fileName();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return refused(
+        return refusedCalendar(
             QCoreApplication::translate("ICalendarReader", "“%1” could not be opened: %2.")
                 .arg(fileName, file.errorString()));
     if (file.size() > MaximumBytes)
-        return refused(QCoreApplication::translate(
+        return refusedCalendar(QCoreApplication::translate(
             "ICalendarReader", "“%1” is larger than %2 MB, too large for a calendar of term dates.")
-                           .arg(fileName)
-                           .arg(MaximumBytes / (1024 * 1024)));
+                                   .arg(fileName)
+                                   .arg(MaximumBytes / (1024 * 1024)));
     const QByteArray bytes = file.read(MaximumBytes + 1);
     if (bytes.size() > MaximumBytes)
-        return refused(QCoreApplication::translate(
+        return refusedCalendar(QCoreApplication::translate(
             "ICalendarReader", "“%1” is larger than %2 MB, too large for a calendar of term dates.")
-                           .arg(fileName)
-                           .arg(MaximumBytes / (1024 * 1024)));
+                                   .arg(fileName)
+                                   .arg(MaximumBytes / (1024 * 1024)));
     if (file.error() != QFileDevice::NoError)
-        return refused(QCoreApplication::translate("ICalendarReader", "“%1” could not be read: %2.")
-                           .arg(fileName, file.errorString()));
+        return refusedCalendar(
+            QCoreApplication::translate("ICalendarReader", "“%1” could not be read: %2.")
+                .arg(fileName, file.errorString()));
     return read(bytes, fileName, sessionStart, sessionStop);
 }

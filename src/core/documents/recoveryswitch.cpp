@@ -1,6 +1,6 @@
 #include "core/documents/recoveryswitch.h"
 
-#include <QSettings>
+#include "core/model/appsettings.h"
 
 namespace {
 
@@ -10,12 +10,10 @@ const QString Key = QStringLiteral("recovery/keepCopies");
 
 bool RecoverySwitch::isOn()
 {
-    return QSettings(QStringLiteral("Quillory"), QStringLiteral("Quillory"))
-        .value(Key, true)
-        .toBool();
+    return AppSettings::open().value(Key, true).toBool();
 }
 
 void RecoverySwitch::setOn(bool on)
 {
-    QSettings(QStringLiteral("Quillory"), QStringLiteral("Quillory")).setValue(Key, on);
+    AppSettings::open().setValue(Key, on);
 }

@@ -1,7 +1,8 @@
 #include "core/l10n/uilanguage.h"
 
+#include "core/model/appsettings.h"
+
 #include <QLocale>
-#include <QSettings>
 
 namespace UiLanguage {
 
@@ -46,15 +47,13 @@ QString resolve(const QString &choice, const QStringList &desktopLanguages)
 
 QString storedChoice()
 {
-    const QString choice = QSettings(QStringLiteral("Quillory"), QStringLiteral("Quillory"))
-                               .value(QLatin1String(settingsKey))
-                               .toString();
+    const QString choice = AppSettings::open().value(QLatin1String(settingsKey)).toString();
     return spoken().contains(choice) ? choice : QString();
 }
 
 void storeChoice(const QString &choice)
 {
-    QSettings settings(QStringLiteral("Quillory"), QStringLiteral("Quillory"));
+    QSettings settings = AppSettings::open();
     if (choice.isEmpty())
         settings.remove(QLatin1String(settingsKey));
     else

@@ -43,6 +43,13 @@ const FileType &pDocumentsAndCalendars()
     return t;
 }
 
+const FileType &pPdfDocument()
+{
+    static const FileType t { QCoreApplication::translate("FileTypes", "PDF document"),
+        QStringLiteral(".pdf"), QStringLiteral("PDF "), QString() };
+    return t;
+}
+
 QString withExtension(const QString &path, const FileType &type)
 {
     return path.endsWith(type.extension, Qt::CaseInsensitive) ? path : path + type.extension;

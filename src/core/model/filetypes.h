@@ -22,6 +22,8 @@ const FileType &pICalendar();
 // Either of the files File > Import dates reads; extensions are separated
 // by spaces.
 const FileType &pDocumentsAndCalendars();
+// The PDF files that printing exports.
+const FileType &pPdfDocument();
 
 // The path with the type's extension appended unless it already ends in it,
 // in any case: "pupils" and "pupils.csv" become "pupils.txt" and

@@ -14,7 +14,7 @@
 
 namespace {
 
-WorkbookRead refused(const QString &error)
+WorkbookRead refusedWorkbook(const QString &error)
 {
     WorkbookRead read;
     read.error = error;
@@ -99,12 +99,12 @@ WorkbookRead OrcusWorkbookReader::read(const QByteArray &bytes) const
 {
     const ZipDirectory zip = ZipDirectory::scan(bytes);
     if (const QString why = whyRefused(bytes, zip); !why.isEmpty())
-        return refused(why);
+        return refusedWorkbook(why);
 
     OrcusCollector collector;
     const auto filter = filterFor(zip, collector);
     if (!filter) {
-        return refused(QCoreApplication::translate("OrcusWorkbookReader",
+        return refusedWorkbook(QCoreApplication::translate("OrcusWorkbookReader",
             "The file is packed like a workbook but is neither an "
             "Excel (.xlsx) nor an OpenDocument (.ods) spreadsheet. "
             "Nothing was imported."));
@@ -115,13 +115,13 @@ WorkbookRead OrcusWorkbookReader::read(const QByteArray &bytes) const
         read.sheets = collector.takeSheets();
         return read;
     } catch (const WorkbookRefusal &refusal) {
-        return refused(refusal.message);
+        return refusedWorkbook(refusal.message);
     } catch (const std::bad_alloc &) {
-        return refused(QCoreApplication::translate("OrcusWorkbookReader",
+        return refusedWorkbook(QCoreApplication::translate("OrcusWorkbookReader",
             "The workbook is too large to be read. Nothing was "
             "imported."));
     } catch (const std::exception &) {
-        return refused(QCoreApplication::translate("OrcusWorkbookReader",
+        return refusedWorkbook(QCoreApplication::translate("OrcusWorkbookReader",
             "The workbook could not be read: it is damaged, or not "
             "a spreadsheet. Nothing was imported."));
     }

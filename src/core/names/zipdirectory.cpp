@@ -44,7 +44,7 @@ qsizetype findEnd(const QByteArray &bytes)
     return -1;
 }
 
-ZipDirectory refused(const QString &error)
+ZipDirectory refusedArchive(const QString &error)
 {
     ZipDirectory directory;
     directory.error = error;
@@ -72,31 +72,31 @@ ZipDirectory ZipDirectory::scan(const QByteArray &bytes)
         "The file is not a workbook that can be read: its "
         "table of contents is damaged.");
     if (bytes.size() < EndBytes)
-        return refused(broken);
+        return refusedArchive(broken);
     const qsizetype end = findEnd(bytes);
     if (end < 0)
-        return refused(broken);
+        return refusedArchive(broken);
     const quint32 count = u16(bytes, end + 10);
     const quint32 size = u32(bytes, end + 12);
     const quint32 offset = u32(bytes, end + 16);
     if (count == 0xFFFF || size == 0xFFFFFFFF || offset == 0xFFFFFFFF) {
-        return refused(QCoreApplication::translate("ZipDirectory",
+        return refusedArchive(QCoreApplication::translate("ZipDirectory",
             "The file is not a workbook that can be read: it is "
             "packed in a way meant for far larger files."));
     }
     if (!inside(bytes, offset, size))
-        return refused(broken);
+        return refusedArchive(broken);
 
     ZipDirectory directory;
     qint64 at = offset;
     for (quint32 i = 0; i < count; ++i) {
         if (!inside(bytes, at, EntryBytes) || u32(bytes, at) != EntrySignature)
-            return refused(broken);
+            return refusedArchive(broken);
         const quint32 nameBytes = u16(bytes, at + 28);
         const quint32 extraBytes = u16(bytes, at + 30);
         const quint32 commentBytes = u16(bytes, at + 32);
         if (!inside(bytes, at + EntryBytes, nameBytes))
-            return refused(broken);
+            return refusedArchive(broken);
         Entry entry;
         entry.name = QString::fromUtf8(bytes.constData() + at + EntryBytes, nameBytes);
         entry.compressedBytes = u32(bytes, at + 20);
@@ -104,7 +104,7 @@ ZipDirectory ZipDirectory::scan(const QByteArray &bytes)
         const qint64 localOffset = u32(bytes, at + 42);
         const auto local = localUnpackedBytes(bytes, localOffset);
         if (!local)
-            return refused(broken);
+            return refusedArchive(broken);
         entry.unpackedBytes = std::max(entry.unpackedBytes, *local);
         entry.method = u16(bytes, at + 10);
         entry.crc = u32(bytes, at + 16);

@@ -14,7 +14,7 @@
 
 namespace {
 
-struct Script {
+struct DialogScript {
     bool on = false;
     QQueue<int> buttons;
     QQueue<QString> fileNames;
@@ -25,9 +25,9 @@ struct Script {
     QStringList saveSuggestions;
 };
 
-Script &script()
+DialogScript &dialogScript()
 {
-    static Script s;
+    static DialogScript s;
     return s;
 }
 
@@ -89,7 +89,7 @@ int DialogService::showMessage(QWidget *parent, const Message &message)
 {
     if (message.beep)
         QApplication::beep();
-    Script &s = script();
+    DialogScript &s = dialogScript();
     if (s.on) {
         s.shown << message;
         return s.buttons.isEmpty() ? message.cancelButton : s.buttons.dequeue();
@@ -150,7 +150,7 @@ QString DialogService::getOpenFileName(
 QString DialogService::getOpenFileName(
     QWidget *parent, const QString &caption, const QList<FileType> &types)
 {
-    Script &s = script();
+    DialogScript &s = dialogScript();
     if (s.on) {
         s.fileDialogs << caption;
         s.fileFilters << fileFilter(types);
@@ -162,7 +162,7 @@ QString DialogService::getOpenFileName(
 QStringList DialogService::getOpenFileNames(
     QWidget *parent, const QString &caption, const FileType &type)
 {
-    Script &s = script();
+    DialogScript &s = dialogScript();
     if (s.on) {
         s.fileDialogs << caption;
         s.fileFilters << filterFor(type);
@@ -174,7 +174,7 @@ QStringList DialogService::getOpenFileNames(
 QString DialogService::getExistingDirectory(
     QWidget *parent, const QString &caption, const QString &startFolder)
 {
-    Script &s = script();
+    DialogScript &s = dialogScript();
     if (s.on) {
         s.fileDialogs << caption;
         return s.fileNames.isEmpty() ? QString() : s.fileNames.dequeue();
@@ -185,7 +185,7 @@ QString DialogService::getExistingDirectory(
 QString DialogService::getSaveFileName(
     QWidget *parent, const QString &caption, const QString &suggestedPath, const FileType &type)
 {
-    Script &s = script();
+    DialogScript &s = dialogScript();
     if (s.on) {
         s.fileDialogs << caption;
         s.fileFilters << filterFor(type);
@@ -197,52 +197,52 @@ QString DialogService::getSaveFileName(
 
 void DialogService::setScripted(bool on)
 {
-    script().on = on;
+    dialogScript().on = on;
 }
 
 bool DialogService::isScripted()
 {
-    return script().on;
+    return dialogScript().on;
 }
 
 void DialogService::queueButton(int index)
 {
-    script().buttons.enqueue(index);
+    dialogScript().buttons.enqueue(index);
 }
 
 void DialogService::queueFileName(const QString &path)
 {
-    script().fileNames.enqueue(path);
+    dialogScript().fileNames.enqueue(path);
 }
 
 void DialogService::queueFileNames(const QStringList &paths)
 {
-    script().fileNameLists.enqueue(paths);
+    dialogScript().fileNameLists.enqueue(paths);
 }
 
 QList<DialogService::Message> DialogService::shownMessages()
 {
-    return script().shown;
+    return dialogScript().shown;
 }
 
 QStringList DialogService::shownFileDialogs()
 {
-    return script().fileDialogs;
+    return dialogScript().fileDialogs;
 }
 
 QStringList DialogService::shownFileFilters()
 {
-    return script().fileFilters;
+    return dialogScript().fileFilters;
 }
 
 QStringList DialogService::shownSaveSuggestions()
 {
-    return script().saveSuggestions;
+    return dialogScript().saveSuggestions;
 }
 
 void DialogService::clearScript()
 {
-    Script &s = script();
+    DialogScript &s = dialogScript();
     s.buttons.clear();
     s.fileNames.clear();
     s.fileNameLists.clear();

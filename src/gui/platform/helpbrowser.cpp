@@ -4,15 +4,15 @@
 
 namespace {
 
-struct Script {
+struct HelpScript {
     bool on = false;
     bool answer = true;
     QList<QUrl> opened;
 };
 
-Script &script()
+HelpScript &helpScript()
 {
-    static Script s;
+    static HelpScript s;
     return s;
 }
 
@@ -20,7 +20,7 @@ Script &script()
 
 bool HelpBrowser::openUrl(const QUrl &url)
 {
-    Script &s = script();
+    HelpScript &s = helpScript();
     if (s.on) {
         s.opened << url;
         return s.answer;
@@ -30,26 +30,26 @@ bool HelpBrowser::openUrl(const QUrl &url)
 
 void HelpBrowser::setScripted(bool on)
 {
-    script().on = on;
+    helpScript().on = on;
 }
 
 bool HelpBrowser::isScripted()
 {
-    return script().on;
+    return helpScript().on;
 }
 
 void HelpBrowser::setScriptedAnswer(bool opened)
 {
-    script().answer = opened;
+    helpScript().answer = opened;
 }
 
 QList<QUrl> HelpBrowser::openedUrls()
 {
-    return script().opened;
+    return helpScript().opened;
 }
 
 void HelpBrowser::clear()
 {
-    script().opened.clear();
-    script().answer = true;
+    helpScript().opened.clear();
+    helpScript().answer = true;
 }

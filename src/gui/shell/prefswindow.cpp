@@ -13,6 +13,7 @@
 #include "gui/undo/undoablecheckbox.h"
 #include "gui/windowkit/helpkey.h"
 #include "gui/windowkit/tooltipswitch.h"
+#include "gui/windowkit/widgetnames.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,16 +29,9 @@
 #include <QVBoxLayout>
 
 using ExceptionReporter::contain;
+using WidgetNames::named;
 
 namespace {
-
-template <typename Widget>
-Widget *named(Widget *widget, const QString &name, const QString &accessibleName)
-{
-    widget->setObjectName(name);
-    widget->setAccessibleName(accessibleName);
-    return widget;
-}
 
 // The explanations are set a little smaller than the controls they explain.
 QLabel *smallText(const QString &name, const QString &text)

@@ -20,20 +20,6 @@
 
 namespace {
 
-const FileType &pdfType()
-{
-    static const FileType type { QCoreApplication::translate("PrintCommands", "PDF document"),
-        QStringLiteral(".pdf"), QStringLiteral("PDF "), QString() };
-    return type;
-}
-
-QString withPdfExtension(const QString &path)
-{
-    if (path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
-        return path;
-    return path + QLatin1String(".pdf");
-}
-
 // The save dialog confirmed replacing the name the user typed, not the one
 // with the extension added, so a file of that name is not replaced unasked.
 bool mayReplace(QWidget *parent, const QString &chosen, const QString &path)
@@ -186,10 +172,11 @@ QString PrintCommands::choosePdfPath() const
     const QString suggested
         = QDir(folder).filePath(suggestedPdfName(m_document.theClass().className()));
     const QString chosen = DialogService::getSaveFileName(m_parent,
-        QCoreApplication::translate("PrintCommands", "Export as PDF"), suggested, pdfType());
+        QCoreApplication::translate("PrintCommands", "Export as PDF"), suggested,
+        FileTypes::pPdfDocument());
     if (chosen.isEmpty())
         return QString();
-    const QString path = withPdfExtension(chosen);
+    const QString path = FileTypes::withExtension(chosen, FileTypes::pPdfDocument());
     return mayReplace(m_parent, chosen, path) ? path : QString();
 }
 

@@ -1,6 +1,7 @@
 #include "gui/shell/printseveralwindow.h"
 
 #include "core/documents/preferences.h"
+#include "core/model/appsettings.h"
 #include "core/model/filetypes.h"
 #include "core/model/globals.h"
 #include "core/undo/exceptionreporter.h"
@@ -10,6 +11,7 @@
 #include "gui/platform/sheetoutput.h"
 #include "gui/shell/classesprintrun.h"
 #include "gui/windowkit/helpkey.h"
+#include "gui/windowkit/widgetnames.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -23,7 +25,6 @@
 #include <QMimeData>
 #include <QPrinter>
 #include <QPushButton>
-#include <QSettings>
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QTimer>
@@ -31,29 +32,17 @@
 #include <QVBoxLayout>
 
 using ExceptionReporter::contain;
+using WidgetNames::named;
 
 namespace {
 
 constexpr int pathRole = Qt::UserRole;
-
-template <typename Widget>
-Widget *named(Widget *widget, const QString &name, const QString &accessibleName)
-{
-    widget->setObjectName(name);
-    widget->setAccessibleName(accessibleName);
-    return widget;
-}
 
 QPushButton *button(const QString &name, const QString &caption, const QString &accessibleName)
 {
     auto *b = named(new QPushButton(caption), name, accessibleName);
     b->setAutoDefault(false);
     return b;
-}
-
-QSettings settings()
-{
-    return QSettings(QStringLiteral("Quillory"), QStringLiteral("Quillory"));
 }
 
 bool isDocumentPath(const QString &path)
@@ -71,13 +60,6 @@ QStringList localFiles(const QMimeData *data)
             files << url.toLocalFile();
     }
     return files;
-}
-
-const FileType &pdfType()
-{
-    static const FileType type { QCoreApplication::translate("PrintSeveralWindow", "PDF document"),
-        QStringLiteral(".pdf"), QStringLiteral("PDF "), QString() };
-    return type;
 }
 
 // Copies the print system makes itself must not be made twice.
@@ -100,7 +82,7 @@ PrintSeveralWindow::PrintSeveralWindow(
     HelpKey::install(this, [] { return helpPage; });
     buildControls();
     connectControls();
-    const QStringList remembered = settings().value(settingsKey).toStringList();
+    const QStringList remembered = AppSettings::open().value(settingsKey).toStringList();
     addDocuments(remembered);
     documentList->setCurrentRow(documentList->count() > 0 ? 0 : -1);
     updateButtons();
@@ -246,7 +228,7 @@ void PrintSeveralWindow::addDocuments(const QStringList &paths)
 
 void PrintSeveralWindow::remember() const
 {
-    settings().setValue(settingsKey, documents());
+    AppSettings::open().setValue(settingsKey, documents());
 }
 
 void PrintSeveralWindow::updateButtons()
@@ -441,11 +423,11 @@ void PrintSeveralWindow::exportPdfButton_Action()
         return;
     const QString suggested
         = QDir(suggestedFolder()).filePath(tr("Register sheets") + QStringLiteral(".pdf"));
-    const QString chosen
-        = DialogService::getSaveFileName(this, tr("Export as PDF"), suggested, pdfType());
+    const QString chosen = DialogService::getSaveFileName(
+        this, tr("Export as PDF"), suggested, FileTypes::pPdfDocument());
     if (chosen.isEmpty())
         return;
-    const QString path = FileTypes::withExtension(chosen, pdfType());
+    const QString path = FileTypes::withExtension(chosen, FileTypes::pPdfDocument());
     if (path != chosen && QFileInfo::exists(path)
         && !DialogService::confirmReplace(this, path, tr("the register sheets")))
         return;

@@ -1,15 +1,11 @@
 #include "gui/shell/recentfiles.h"
 
+#include "core/model/appsettings.h"
+
 #include <QDir>
 #include <QFileInfo>
-#include <QSettings>
 
 namespace {
-
-QSettings settings()
-{
-    return QSettings(QStringLiteral("Quillory"), QStringLiteral("Quillory"));
-}
 
 // One file reached by two spellings ("a/../b.qld", "b.qld") is one entry.
 QString clean(const QString &path)
@@ -26,7 +22,7 @@ RecentFiles::RecentFiles(QObject *parent)
 
 QStringList RecentFiles::files() const
 {
-    QStringList files = settings().value(settingsKey).toStringList();
+    QStringList files = AppSettings::open().value(settingsKey).toStringList();
     files.removeAll(QString());
     return files.mid(0, Limit);
 }
@@ -56,6 +52,6 @@ void RecentFiles::clear()
 
 void RecentFiles::store(const QStringList &files)
 {
-    settings().setValue(settingsKey, files);
+    AppSettings::open().setValue(settingsKey, files);
     Q_EMIT changed();
 }

@@ -128,7 +128,7 @@ void TestWindowFileDrop::kinds()
 void TestWindowFileDrop::documentOpens()
 {
     const QString maths = writeClass(QStringLiteral("Maths"), 3);
-    for (const QString &where : { "window", "list", "name field" }) {
+    for (const QString where : { "window", "list", "name field" }) {
         const QString other = writeClass(where.at(0).toUpper() + QStringLiteral("Other"), 2);
         QVERIFY(drop(target(QStringLiteral("window")), { maths }));
         QTRY_COMPARE(f.document().file(), maths);
