@@ -14,7 +14,7 @@
 
 namespace {
 
-struct DialogScript {
+struct Script {
     bool on = false;
     QQueue<int> buttons;
     QQueue<QString> fileNames;
@@ -25,9 +25,9 @@ struct DialogScript {
     QStringList saveSuggestions;
 };
 
-DialogScript &dialogScript()
+Script &script()
 {
-    static DialogScript s;
+    static Script s;
     return s;
 }
 
@@ -89,7 +89,7 @@ int DialogService::showMessage(QWidget *parent, const Message &message)
 {
     if (message.beep)
         QApplication::beep();
-    DialogScript &s = dialogScript();
+    Script &s = script();
     if (s.on) {
         s.shown << message;
         return s.buttons.isEmpty() ? message.cancelButton : s.buttons.dequeue();
@@ -150,7 +150,7 @@ QString DialogService::getOpenFileName(
 QString DialogService::getOpenFileName(
     QWidget *parent, const QString &caption, const QList<FileType> &types)
 {
-    DialogScript &s = dialogScript();
+    Script &s = script();
     if (s.on) {
         s.fileDialogs << caption;
         s.fileFilters << fileFilter(types);
@@ -162,7 +162,7 @@ QString DialogService::getOpenFileName(
 QStringList DialogService::getOpenFileNames(
     QWidget *parent, const QString &caption, const FileType &type)
 {
-    DialogScript &s = dialogScript();
+    Script &s = script();
     if (s.on) {
         s.fileDialogs << caption;
         s.fileFilters << filterFor(type);
@@ -174,7 +174,7 @@ QStringList DialogService::getOpenFileNames(
 QString DialogService::getExistingDirectory(
     QWidget *parent, const QString &caption, const QString &startFolder)
 {
-    DialogScript &s = dialogScript();
+    Script &s = script();
     if (s.on) {
         s.fileDialogs << caption;
         return s.fileNames.isEmpty() ? QString() : s.fileNames.dequeue();
@@ -185,7 +185,7 @@ QString DialogService::getExistingDirectory(
 QString DialogService::getSaveFileName(
     QWidget *parent, const QString &caption, const QString &suggestedPath, const FileType &type)
 {
-    DialogScript &s = dialogScript();
+    Script &s = script();
     if (s.on) {
         s.fileDialogs << caption;
         s.fileFilters << filterFor(type);
@@ -197,52 +197,52 @@ QString DialogService::getSaveFileName(
 
 void DialogService::setScripted(bool on)
 {
-    dialogScript().on = on;
+    script().on = on;
 }
 
 bool DialogService::isScripted()
 {
-    return dialogScript().on;
+    return script().on;
 }
 
 void DialogService::queueButton(int index)
 {
-    dialogScript().buttons.enqueue(index);
+    script().buttons.enqueue(index);
 }
 
 void DialogService::queueFileName(const QString &path)
 {
-    dialogScript().fileNames.enqueue(path);
+    script().fileNames.enqueue(path);
 }
 
 void DialogService::queueFileNames(const QStringList &paths)
 {
-    dialogScript().fileNameLists.enqueue(paths);
+    script().fileNameLists.enqueue(paths);
 }
 
 QList<DialogService::Message> DialogService::shownMessages()
 {
-    return dialogScript().shown;
+    return script().shown;
 }
 
 QStringList DialogService::shownFileDialogs()
 {
-    return dialogScript().fileDialogs;
+    return script().fileDialogs;
 }
 
 QStringList DialogService::shownFileFilters()
 {
-    return dialogScript().fileFilters;
+    return script().fileFilters;
 }
 
 QStringList DialogService::shownSaveSuggestions()
 {
-    return dialogScript().saveSuggestions;
+    return script().saveSuggestions;
 }
 
 void DialogService::clearScript()
 {
-    DialogScript &s = dialogScript();
+    Script &s = script();
     s.buttons.clear();
     s.fileNames.clear();
     s.fileNameLists.clear();

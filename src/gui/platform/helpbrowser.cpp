@@ -4,15 +4,15 @@
 
 namespace {
 
-struct HelpScript {
+struct Script {
     bool on = false;
     bool answer = true;
     QList<QUrl> opened;
 };
 
-HelpScript &helpScript()
+Script &script()
 {
-    static HelpScript s;
+    static Script s;
     return s;
 }
 
@@ -20,7 +20,7 @@ HelpScript &helpScript()
 
 bool HelpBrowser::openUrl(const QUrl &url)
 {
-    HelpScript &s = helpScript();
+    Script &s = script();
     if (s.on) {
         s.opened << url;
         return s.answer;
@@ -30,26 +30,26 @@ bool HelpBrowser::openUrl(const QUrl &url)
 
 void HelpBrowser::setScripted(bool on)
 {
-    helpScript().on = on;
+    script().on = on;
 }
 
 bool HelpBrowser::isScripted()
 {
-    return helpScript().on;
+    return script().on;
 }
 
 void HelpBrowser::setScriptedAnswer(bool opened)
 {
-    helpScript().answer = opened;
+    script().answer = opened;
 }
 
 QList<QUrl> HelpBrowser::openedUrls()
 {
-    return helpScript().opened;
+    return script().opened;
 }
 
 void HelpBrowser::clear()
 {
-    helpScript().opened.clear();
-    helpScript().answer = true;
+    script().opened.clear();
+    script().answer = true;
 }

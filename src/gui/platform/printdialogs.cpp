@@ -9,7 +9,7 @@
 
 namespace {
 
-struct PrintScript {
+struct Script {
     bool on = false;
     QQueue<PrintDialogs::PageSetupAnswer> pageSetups;
     QQueue<PrintDialogs::PrintAnswer> prints;
@@ -18,15 +18,15 @@ struct PrintScript {
     int previewPrints = 0;
 };
 
-PrintScript &printScript()
+Script &script()
 {
-    static PrintScript s;
+    static Script s;
     return s;
 }
 
 bool answerPageSetup(QPrinter *printer)
 {
-    PrintScript &s = printScript();
+    Script &s = script();
     s.shown << QStringLiteral("Page Setup");
     if (s.pageSetups.isEmpty())
         return false;
@@ -42,7 +42,7 @@ bool answerPageSetup(QPrinter *printer)
 
 bool answerPrint(QPrinter *printer)
 {
-    PrintScript &s = printScript();
+    Script &s = script();
     s.shown << QStringLiteral("Print");
     if (s.prints.isEmpty())
         return false;
@@ -62,7 +62,7 @@ bool answerPrint(QPrinter *printer)
 
 void scriptedPreview(QPrinter *printer, const PrintDialogs::Paint &paint)
 {
-    PrintScript &s = printScript();
+    Script &s = script();
     s.shown << QStringLiteral("Print Preview");
     QPrintPreviewWidget preview(printer);
     QObject::connect(&preview, &QPrintPreviewWidget::paintRequested, paint);
@@ -79,7 +79,7 @@ void scriptedPreview(QPrinter *printer, const PrintDialogs::Paint &paint)
 
 bool PrintDialogs::pageSetup(QWidget *parent, QPrinter *printer)
 {
-    if (printScript().on)
+    if (script().on)
         return answerPageSetup(printer);
     QPageSetupDialog dialog(printer, parent);
     dialog.setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
@@ -88,7 +88,7 @@ bool PrintDialogs::pageSetup(QWidget *parent, QPrinter *printer)
 
 bool PrintDialogs::print(QWidget *parent, QPrinter *printer, int pages)
 {
-    if (printScript().on)
+    if (script().on)
         return answerPrint(printer);
     // A dialog of its own, not a sheet: the job it starts holds up the whole
     // application, not only the class window.
@@ -104,7 +104,7 @@ bool PrintDialogs::print(QWidget *parent, QPrinter *printer, int pages)
 
 void PrintDialogs::preview(QWidget *parent, QPrinter *printer, const Paint &paint)
 {
-    if (printScript().on) {
+    if (script().on) {
         scriptedPreview(printer, paint);
         return;
     }
@@ -116,42 +116,42 @@ void PrintDialogs::preview(QWidget *parent, QPrinter *printer, const Paint &pain
 
 void PrintDialogs::setScripted(bool on)
 {
-    printScript().on = on;
+    script().on = on;
 }
 
 bool PrintDialogs::isScripted()
 {
-    return printScript().on;
+    return script().on;
 }
 
 void PrintDialogs::queuePageSetup(const PageSetupAnswer &answer)
 {
-    printScript().pageSetups.enqueue(answer);
+    script().pageSetups.enqueue(answer);
 }
 
 void PrintDialogs::queuePrint(const PrintAnswer &answer)
 {
-    printScript().prints.enqueue(answer);
+    script().prints.enqueue(answer);
 }
 
 void PrintDialogs::queuePreviewPrint()
 {
-    ++printScript().previewPrints;
+    ++script().previewPrints;
 }
 
 QStringList PrintDialogs::shown()
 {
-    return printScript().shown;
+    return script().shown;
 }
 
 int PrintDialogs::previewPageCount()
 {
-    return printScript().previewPages;
+    return script().previewPages;
 }
 
 void PrintDialogs::clearScript()
 {
-    PrintScript &s = printScript();
+    Script &s = script();
     s.pageSetups.clear();
     s.prints.clear();
     s.shown.clear();
