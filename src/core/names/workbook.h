@@ -23,6 +23,10 @@ using WorkbookRow = QList<WorkbookCell>;
 struct WorkbookSheet {
     QString name;
     QList<WorkbookRow> rows;
+    // A sheet the workbook keeps out of sight, and a sheet that holds a
+    // chart rather than cells: neither is offered first.
+    bool hidden = false;
+    bool chart = false;
 };
 
 // What a workbook reader found: every sheet in the workbook's order, or,
