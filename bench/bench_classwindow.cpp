@@ -11,6 +11,7 @@
 #include "core/model/globals.h"
 #include "gui/classwindow/hoverlistbox.h"
 #include "gui/classwindow/inputwindow.h"
+#include "gui/classwindow/pupilentry.h"
 #include "gui/classwindow/selectallfield.h"
 #include "gui/platform/dialogservice.h"
 #include "gui/shell/app.h"
@@ -67,7 +68,7 @@ void addOnePupil(const QTemporaryDir &dir, int runs)
             window->nameEditField->setText(QStringLiteral("bench pupil%1").arg(run));
             QElapsedTimer timer;
             timer.start();
-            window->tryToAddNameToList();
+            window->entry().tryToAddNameToList();
             settle(window);
             times << msSince(timer);
         }

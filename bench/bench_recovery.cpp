@@ -1,5 +1,5 @@
 // Times the recovery copy of a large document: what it costs the event
-// loop (the class window's list read, and the comparison with the last
+// loop (the copy of the record, and the comparison with the last
 // copy), and the work left to its thread (the document put into bytes and
 // written), against that write done on the loop.
 //
@@ -74,7 +74,7 @@ void copyOf(const QTemporaryDir &dir, int pupils, int runs)
     for (int run = 0; run < runs; ++run) {
         QElapsedTimer timer;
         timer.start();
-        const aClass shown = app.inputWindow()->recordAsShown();
+        const aClass shown = app.document().theClass();
         reading << msSince(timer);
         timer.restart();
         QBuffer buffer;
@@ -82,7 +82,7 @@ void copyOf(const QTemporaryDir &dir, int pupils, int runs)
         RegisterDocument::write(shown, &buffer);
         putting << msSince(timer);
     }
-    out << QStringLiteral("  %1 pupils: %2 ms on the event loop (of which the list read %3 ms), "
+    out << QStringLiteral("  %1 pupils: %2 ms on the event loop (of which the record's copy %3 ms), "
                           "%5 ms until on the disk (of which into bytes %4 ms)\n")
                .arg(pupils, 6)
                .arg(median(onLoop), 0, 'f', 2)

@@ -6,6 +6,8 @@
 #include "core/model/globals.h"
 #include "gui/classwindow/hoverlistbox.h"
 #include "gui/classwindow/inputwindow.h"
+#include "gui/classwindow/pupilentry.h"
+#include "gui/classwindow/pupillistcommands.h"
 #include "gui/classwindow/selectallfield.h"
 #include "gui/platform/dialogservice.h"
 #include "gui/shell/app.h"

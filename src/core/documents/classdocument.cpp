@@ -2,8 +2,12 @@
 
 #include "core/dates/datesort.h"
 #include "core/model/pupil.h"
+#include "core/names/namerules.h"
 
 #include <QFileInfo>
+
+#include <algorithm>
+#include <numeric>
 
 ClassDocument::ClassDocument(QObject *parent)
     : QObject(parent)
@@ -39,6 +43,7 @@ void ClassDocument::newDocument(const aClass &defaults, int last)
     fresh.copyDatesFrom(defaults, last);
     replace(fresh);
     setCurrentFile(QString());
+    Q_EMIT newDocumentStarted();
 }
 
 void ClassDocument::open(const aClass &record, const QString &path)
@@ -55,9 +60,12 @@ void ClassDocument::takeStartingDates(const aClass &defaults)
     Q_EMIT datesChanged();
 }
 
+// The cleared pupils belong to the document they were cleared from.
 void ClassDocument::replace(const aClass &record)
 {
+    Q_EMIT documentAboutToBeReplaced();
     m_class = record;
+    m_cleared.clear();
     Q_EMIT documentReplaced();
     Q_EMIT classNameChanged();
     Q_EMIT daysChanged();
@@ -65,26 +73,143 @@ void ClassDocument::replace(const aClass &record)
     Q_EMIT datesChanged();
 }
 
-void ClassDocument::copyFromWindow(const QList<pupil> &pupils, const QString &className)
+void ClassDocument::mark(Mark mark)
 {
-    bool samePupils = pupils.size() == m_class.pupilCount();
-    for (int i = 0; samePupils && i < pupils.size(); ++i)
-        samePupils = pupils.at(i) == m_class.thePupil(i);
-    if (!samePupils) {
-        m_class.redimPupils(int(pupils.size()));
-        for (int i = 0; i < pupils.size(); ++i)
-            m_class.setThePupil(i, pupils.at(i));
-        Q_EMIT pupilsChanged();
-    }
-    if (className != m_class.className()) {
-        m_class.setClassName(className);
-        Q_EMIT classNameChanged();
-    }
+    if (mark == Mark::Modified)
+        m_state.markModified();
 }
 
 void ClassDocument::markModified()
 {
     m_state.markModified();
+}
+
+void ClassDocument::setClassName(const QString &name, Mark how)
+{
+    if (name == m_class.className())
+        return;
+    m_class.setClassName(name);
+    mark(how);
+    Q_EMIT classNameChanged();
+}
+
+void ClassDocument::addPupil(const pupil &p)
+{
+    insertPupils(m_class.pupilCount(), { p });
+}
+
+void ClassDocument::insertPupils(int row, const QList<pupil> &pupils, Mark how)
+{
+    if (pupils.isEmpty())
+        return;
+    const int last = row + int(pupils.size()) - 1;
+    Q_EMIT pupilsAboutToBeInserted(row, last);
+    m_class.insertPupils(row, pupils);
+    mark(how);
+    Q_EMIT pupilsInserted(row, last);
+    Q_EMIT pupilsChanged();
+}
+
+void ClassDocument::removePupils(int row, int count, Mark how)
+{
+    if (count <= 0)
+        return;
+    const int last = row + count - 1;
+    Q_EMIT pupilsAboutToBeRemoved(row, last);
+    m_class.removePupils(row, count);
+    mark(how);
+    Q_EMIT pupilsRemoved(row, last);
+    Q_EMIT pupilsChanged();
+}
+
+void ClassDocument::movePupil(int from, int to, Mark how)
+{
+    if (from == to)
+        return;
+    Q_EMIT pupilAboutToBeMoved(from, to);
+    m_class.movePupil(from, to);
+    mark(how);
+    Q_EMIT pupilMoved(from, to);
+    Q_EMIT pupilsChanged();
+}
+
+void ClassDocument::setPupil(int row, const pupil &p, Mark how)
+{
+    const pupil &old = m_class.pupils().at(row);
+    pupil changed = p;
+    if (p.forename() != old.forename() || p.surname() != old.surname())
+        changed.setFullname(NameRules::fullName(p.forename(), p.surname()));
+    if (changed == old)
+        return;
+    m_class.setThePupil(row, changed);
+    mark(how);
+    Q_EMIT pupilsEdited(row, row);
+    Q_EMIT pupilsChanged();
+}
+
+void ClassDocument::setFormClass(int row, const QString &form, Mark how)
+{
+    pupil p = m_class.thePupil(row);
+    p.setRegClass(form);
+    setPupil(row, p, how);
+}
+
+bool ClassDocument::sortPupils(Mark how)
+{
+    const QList<pupil> &pupils = m_class.pupils();
+    QList<int> order(pupils.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&pupils](int a, int b) {
+        const pupil &x = pupils.at(a);
+        const pupil &y = pupils.at(b);
+        const int bySurname = x.surname().compare(y.surname(), Qt::CaseInsensitive);
+        if (bySurname != 0)
+            return bySurname < 0;
+        return x.forename().compare(y.forename(), Qt::CaseInsensitive) < 0;
+    });
+    if (std::is_sorted(order.begin(), order.end()))
+        return false;
+    Q_EMIT pupilOrderAboutToChange();
+    QList<pupil> sorted;
+    sorted.reserve(pupils.size());
+    for (int from : order)
+        sorted.append(pupils.at(from));
+    m_class.setPupils(sorted);
+    mark(how);
+    Q_EMIT pupilOrderChanged(order);
+    Q_EMIT pupilsChanged();
+    return true;
+}
+
+void ClassDocument::removeEqualPupils(const QList<pupil> &pupils, Mark how)
+{
+    const auto same = [](const pupil &a, const pupil &b) {
+        return a.forename() == b.forename() && a.surname() == b.surname()
+            && a.regClass() == b.regClass();
+    };
+    for (const pupil &p : pupils) {
+        const QList<pupil> &listed = m_class.pupils();
+        const auto found = std::find_if(
+            listed.begin(), listed.end(), [&](const pupil &q) { return same(p, q); });
+        if (found != listed.end())
+            removePupils(int(found - listed.begin()), 1, how);
+    }
+}
+
+void ClassDocument::clearPupils()
+{
+    keepPupilsForRestore();
+    removePupils(0, m_class.pupilCount());
+}
+
+void ClassDocument::restoreClearedPupils()
+{
+    insertPupils(m_class.pupilCount(), m_cleared);
+}
+
+void ClassDocument::keepPupilsForRestore()
+{
+    m_cleared = m_class.pupils();
 }
 
 void ClassDocument::setDaySeen(int day, bool seen)
@@ -158,13 +283,11 @@ void ClassDocument::changeDates(const std::function<void(aClass &)> &change)
     Q_EMIT datesChanged();
 }
 
+// The class name stays this document's: the class window shows it and is
+// what a save writes.
 void ClassDocument::takeDatesOf(const aClass &other)
 {
     changeDates([&](aClass &c) { c.copyDatesFrom(other); });
-    if (other.className() != m_class.className()) {
-        m_class.setClassName(other.className());
-        Q_EMIT classNameChanged();
-    }
 }
 
 void ClassDocument::restoreSession(const aClass &snapshot)

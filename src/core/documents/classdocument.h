@@ -2,6 +2,7 @@
 
 #include "core/documents/documentstate.h"
 #include "core/model/aclass.h"
+#include "core/model/pupil.h"
 
 #include <QDate>
 #include <QList>
@@ -10,18 +11,21 @@
 
 #include <functional>
 
-class pupil;
 
 // The open register document: the class record, the file it came from and
 // whether it has changed since. There is one in a run, owned by the
 // application and handed to every window and command that reads or
 // changes the document.
 //
-// A change made through a setter marks the document modified in the same
-// call, so no edit path can forget to. The class window is the exception
-// it has to be: its pupil list and class name field are the working copy,
-// their edits are counted by the undo stack, and copyFromWindow brings the
-// record up to date without marking it again.
+// Every change goes through an operation here, which makes it, marks the
+// document modified and signals exactly what changed, so no edit path can
+// forget to mark and every view can follow. Windows show the document and
+// write through these operations; nothing else holds a working copy.
+//
+// An edit that its caller records as an undoable action on the document's
+// history is counted by that history instead of being marked (Mark::
+// ByHistory): undoing it back to the saved point leaves the document
+// unmodified again.
 class ClassDocument : public QObject {
     Q_OBJECT
 
@@ -53,11 +57,39 @@ public:
     // stays unchanged.
     void takeStartingDates(const aClass &defaults);
 
-    // The class window's list and class name field, as they stand.
-    void copyFromWindow(const QList<pupil> &pupils, const QString &className);
+    enum class Mark { Modified, ByHistory };
 
-    // A change that only the caller can see, such as a new order of the
-    // window's rows.
+    void setClassName(const QString &name, Mark mark = Mark::Modified);
+
+    // The pupils, row by row.
+    int pupilCount() const { return m_class.pupilCount(); }
+    const pupil &pupilAt(int row) const { return m_class.pupils().at(row); }
+    void addPupil(const pupil &p);
+    void insertPupils(int row, const QList<pupil> &pupils, Mark mark = Mark::Modified);
+    void removePupils(int row, int count, Mark mark = Mark::Modified);
+    // The pupil at from ends up at to.
+    void movePupil(int from, int to, Mark mark = Mark::Modified);
+    // A changed name part or form class. A changed forename or surname
+    // gives the pupil its full name again; one read from a file is kept
+    // until then.
+    void setPupil(int row, const pupil &p, Mark mark = Mark::Modified);
+    void setFormClass(int row, const QString &form, Mark mark = Mark::Modified);
+    // Surname order, then forenames, without regard to case; pupils equal
+    // in both keep their order. True when the order changed.
+    bool sortPupils(Mark mark = Mark::Modified);
+
+    // Removes, for each pupil given, the first pupil of the list equal to it
+    // in forenames, surname and form class; pupils not found are passed by.
+    void removeEqualPupils(const QList<pupil> &pupils, Mark mark = Mark::Modified);
+
+    // Clear List keeps the pupils it removes, and Undo Clear brings them
+    // back; a deletion from the list keeps the list as it stood before.
+    void clearPupils();
+    void restoreClearedPupils();
+    void keepPupilsForRestore();
+    const QList<pupil> &clearedPupils() const { return m_cleared; }
+
+    // A change that no operation here describes.
     void markModified();
 
     void setDaySeen(int day, bool seen);
@@ -74,9 +106,7 @@ public:
     void sortEvents();
     // Several date changes as one, such as a calendar's import.
     void changeDates(const std::function<void(aClass &)> &change);
-    // Another document's dates and class name, as Import dates takes them.
-    // The class window keeps showing its own class name, which the record
-    // takes again whenever the window's contents are copied into it.
+    // Another document's dates, as Import dates takes them.
     void takeDatesOf(const aClass &other);
 
     // Reset in the dates window: back to the dates the document held when
@@ -90,17 +120,34 @@ public:
 Q_SIGNALS:
     void classNameChanged();
     void daysChanged();
+    // Rows first to last, before and after they come or go; a move of one
+    // row; rows whose contents changed; a new order of every row, where
+    // order[i] is the row that row i was before.
+    void pupilsAboutToBeInserted(int first, int last);
+    void pupilsInserted(int first, int last);
+    void pupilsAboutToBeRemoved(int first, int last);
+    void pupilsRemoved(int first, int last);
+    void pupilAboutToBeMoved(int from, int to);
+    void pupilMoved(int from, int to);
+    void pupilsEdited(int first, int last);
+    void pupilOrderAboutToChange();
+    void pupilOrderChanged(const QList<int> &order);
+    // After any of those, and when the whole record is replaced.
     void pupilsChanged();
     void datesChanged();
     void fileChanged();
-    // The whole record was replaced: New and Open.
+    // The whole record is about to be, and was, replaced: New and Open.
+    void documentAboutToBeReplaced();
     void documentReplaced();
+    // After documentReplaced, when the record is a new, empty class.
+    void newDocumentStarted();
 
 private:
     void replace(const aClass &record);
-    void datesChangedAndMarked();
+    void mark(Mark mark);
 
     aClass m_class;
+    QList<pupil> m_cleared;
     DocumentState m_state;
     QString m_file;
     QString m_fileName;

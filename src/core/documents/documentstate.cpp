@@ -1,23 +1,28 @@
 #include "core/documents/documentstate.h"
 
+#include "core/undo/undoableaction.h"
 #include "core/undo/undostack.h"
 
 DocumentState::DocumentState(QObject *parent)
     : QObject(parent)
+    , m_stack(std::make_unique<UndoStack>(static_cast<UndoStackOwner *>(this), 0))
 {
+    m_stack->setChangeFilter([](const UndoableAction &edit) { return edit.countsAsChange; });
 }
 
-void DocumentState::attachUndoStack(UndoStack *stack, DocumentEdit isDocumentEdit)
+DocumentState::~DocumentState()
 {
-    m_stack = stack;
-    if (m_stack)
-        m_stack->setChangeFilter(std::move(isDocumentEdit));
-    refresh();
+    m_stack->setOwner(nullptr);
+}
+
+void DocumentState::setUndoView(UndoStackOwner *view)
+{
+    m_view = view;
 }
 
 bool DocumentState::isModified() const
 {
-    return m_pending || (m_stack && m_stack->HasChanged());
+    return m_pending || m_stack->HasChanged();
 }
 
 void DocumentState::markModified()
@@ -29,15 +34,21 @@ void DocumentState::markModified()
 
 void DocumentState::historyAboutToBeDiscarded()
 {
-    if (m_stack && m_stack->HasChanged())
+    if (m_stack->HasChanged())
         m_pending = true;
     refresh();
 }
 
+void DocumentState::discardHistory()
+{
+    historyAboutToBeDiscarded();
+    m_stack->Reset();
+    refreshMenuItems();
+}
+
 void DocumentState::markWritten()
 {
-    if (m_stack)
-        m_stack->SavedChanges();
+    m_stack->SavedChanges();
     m_pending = false;
     m_neverSaved = false;
     refresh();
@@ -65,19 +76,32 @@ void DocumentState::undoStackChanged()
     Q_EMIT changeRecorded();
 }
 
-void DocumentState::reset()
+void DocumentState::SetAquaChangeFlag()
 {
-    m_stack = nullptr;
-    m_pending = false;
-    m_neverSaved = true;
-    refresh();
+    undoStackChanged();
+}
+
+void DocumentState::setUndoMenuItem(const QString &caption, bool enabled)
+{
+    if (m_view)
+        m_view->setUndoMenuItem(caption, enabled);
+}
+
+void DocumentState::setRedoMenuItem(const QString &caption, bool enabled)
+{
+    if (m_view)
+        m_view->setRedoMenuItem(caption, enabled);
+}
+
+void DocumentState::refreshMenuItems()
+{
+    if (m_view)
+        m_view->refreshMenuItems();
 }
 
 // Edits of the previous document cannot be undone in the next one.
 void DocumentState::clearHistory()
 {
-    if (!m_stack)
-        return;
     m_stack->Reset();
     m_stack->SavedChanges();
 }

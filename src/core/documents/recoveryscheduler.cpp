@@ -37,11 +37,10 @@ aClass recordOf(const QByteArray &document)
 } // namespace
 
 RecoveryScheduler::RecoveryScheduler(
-    ClassDocument &document, const RecoveryStore &store, Snapshot snapshot, QObject *parent)
+    ClassDocument &document, const RecoveryStore &store, QObject *parent)
     : QObject(parent)
     , m_document(document)
     , m_store(store)
-    , m_snapshot(std::move(snapshot))
     , m_id(RecoveryStore::newId())
 {
     m_clock.start();
@@ -170,7 +169,7 @@ void RecoveryScheduler::timeUp()
 
 void RecoveryScheduler::writeCopy()
 {
-    const aClass shown = m_snapshot();
+    const aClass &shown = m_document.theClass();
     const QString file = m_document.file();
     if (m_copied && *m_copied == shown && file == m_copiedFile)
         return;

@@ -12,7 +12,6 @@
 #include <QThreadPool>
 #include <QTimer>
 
-#include <functional>
 #include <optional>
 
 class ClassDocument;
@@ -24,10 +23,9 @@ class ClassDocument;
 // A copy is written a short moment after the changes stop, and while the
 // teacher keeps typing, at the latest a few seconds after the first change
 // that is not in the copy yet, but never twice within a second. The copy
-// is the document as the teacher sees it, which snapshot gives: the class
-// window keeps its own working copy of the pupils and the class name.
+// is the document as it stands.
 //
-// Only the snapshot is taken on the event loop: putting the document into
+// Only the document's record is copied on the event loop: putting the document into
 // bytes and the disk work (with its wait for the data to reach the disk)
 // run on a thread of its own, one task after another, so a write and a
 // later removal happen in that order.
@@ -43,10 +41,8 @@ public:
         // Longest time a change waits while changes keep coming.
         int longestWaitMs = 10000;
     };
-    using Snapshot = std::function<aClass()>;
-
-    RecoveryScheduler(ClassDocument &document, const RecoveryStore &store, Snapshot snapshot,
-        QObject *parent = nullptr);
+    RecoveryScheduler(
+        ClassDocument &document, const RecoveryStore &store, QObject *parent = nullptr);
     // Waits for the disk work already handed on.
     ~RecoveryScheduler() override;
 
@@ -86,7 +82,6 @@ private:
 
     ClassDocument &m_document;
     RecoveryStore m_store;
-    Snapshot m_snapshot;
     Timing m_timing;
     bool m_enabled = true;
     QString m_id;

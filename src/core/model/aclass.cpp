@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 aClass::aClass()
 {
     const QDate today = Dates::today();
@@ -39,4 +41,10 @@ void aClass::copyDatesFrom(const aClass &other, int last)
     }
     mSessionStartDate = other.mSessionStartDate;
     mSessionStopDate = other.mSessionStopDate;
+}
+
+void aClass::insertPupils(int at, const QList<pupil> &pupils)
+{
+    mThePupil.insert(at, pupils.size(), pupil());
+    std::copy(pupils.begin(), pupils.end(), mThePupil.begin() + at);
 }

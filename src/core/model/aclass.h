@@ -24,6 +24,11 @@ public:
 
     pupil thePupil(int i) const { return mThePupil.at(i); }
     void setThePupil(int i, const pupil &p) { mThePupil[i] = p; }
+    const QList<pupil> &pupils() const { return mThePupil; }
+    void setPupils(const QList<pupil> &pupils) { mThePupil = pupils; }
+    void insertPupils(int at, const QList<pupil> &pupils);
+    void removePupils(int at, int count) { mThePupil.remove(at, count); }
+    void movePupil(int from, int to) { mThePupil.move(from, to); }
 
     QDate HolidayStopDate(int i) const { return mHolidayStopDate.at(i); }
     void setHolidayStopDate(int i, QDate d) { mHolidayStopDate.at(i) = d; }

@@ -35,11 +35,10 @@ QString Printing::creditLine()
 }
 
 RegisterSheet::RegisterSheet(
-    PageSurface &g, const SheetInputs &inputs, aClass &theClass, FillTheClass fillTheClass)
+    PageSurface &g, const SheetInputs &inputs, const aClass &theClass)
     : m_g(g)
     , m_inputs(inputs)
     , m_theClass(theClass)
-    , m_fillTheClass(std::move(fillTheClass))
     , m_geometry(Printing::calcSizes(inputs))
 {
 }
@@ -252,8 +251,6 @@ void RegisterSheet::drawOutline()
 
 void RegisterSheet::drawNames(int rows, int start)
 {
-    if (m_fillTheClass)
-        m_fillTheClass(m_theClass);
     const int left = m_geometry.pageLeft;
     const int top = m_geometry.pageTop;
     m_g.setTextSize(12);
@@ -363,10 +360,9 @@ bool theDateIsWithin(QDate date, QDate stopDate, QDate startBackDate)
     return stopDate < date && date < startBackDate;
 }
 
-void printPage(PageSurface &g, const SheetInputs &inputs, aClass &theClass,
-               const FillTheClass &fillTheClass)
+void printPage(PageSurface &g, const SheetInputs &inputs, const aClass &theClass)
 {
-    RegisterSheet(g, inputs, theClass, fillTheClass).printPage();
+    RegisterSheet(g, inputs, theClass).printPage();
 }
 
 } // namespace Printing

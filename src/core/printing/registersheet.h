@@ -7,14 +7,7 @@
 #include <QList>
 #include <QString>
 
-#include <functional>
-
 class aClass;
-
-// Copies the class window's pupil list (and class name) into the record
-// just before the names are drawn, so that the sheet shows the list as it
-// is at print time.
-using FillTheClass = std::function<void(aClass &)>;
 
 // What one physical page showed: its first and last day column and its
 // slice of the pupil list. Handy for summaries of a run.
@@ -34,8 +27,7 @@ struct PrintedPage
 class RegisterSheet
 {
 public:
-    RegisterSheet(PageSurface &g, const SheetInputs &inputs, aClass &theClass,
-                  FillTheClass fillTheClass = {});
+    RegisterSheet(PageSurface &g, const SheetInputs &inputs, const aClass &theClass);
 
     // The whole job. Begins no page after the last one: releasing the
     // surface ends the job.
@@ -71,8 +63,7 @@ private:
 
     PageSurface &m_g;
     SheetInputs m_inputs;
-    aClass &m_theClass;
-    FillTheClass m_fillTheClass;
+    const aClass &m_theClass;
     SheetGeometry m_geometry;
     bool m_thereIsAHolidayOnThisPage = false;
     bool m_thereIsAnEventOnThisPage = false;
@@ -94,7 +85,6 @@ inline constexpr SurfaceColour eventGrey{127, 127, 127};
 bool theDateIsWithin(QDate date, QDate stopDate, QDate startBackDate);
 
 // Runs a whole print job of the class on the surface.
-void printPage(PageSurface &g, const SheetInputs &inputs, aClass &theClass,
-               const FillTheClass &fillTheClass = {});
+void printPage(PageSurface &g, const SheetInputs &inputs, const aClass &theClass);
 
 } // namespace Printing

@@ -23,4 +23,9 @@ public:
 
     UndoProviderRef sender;
     QString menuText;
+    // False for an edit that changes nothing a saved file holds, such as
+    // text typed into a field that only prepares an entry: it can be undone
+    // like any other, but it does not make the history differ from its
+    // saved point.
+    bool countsAsChange = true;
 };

@@ -25,6 +25,9 @@ public:
     UndoStack(UndoStackOwner *window, int limit);
 
     UndoStack(const UndoStack &) = delete;
+    // The window that shows this history; null while none does.
+    void setOwner(UndoStackOwner *window) { myWindow = window; }
+
     UndoStack &operator=(const UndoStack &) = delete;
 
     // A non-empty menuText replaces the action's own.

@@ -2,10 +2,10 @@
 
 #include <QCoreApplication>
 
-ImportAction::ImportAction(UndoProvider *sender, bool adds, const QStringList &rows)
+ImportAction::ImportAction(UndoProvider *sender, bool adds, const QList<pupil> &pupils)
     : UndoableAction(sender)
     , adds(adds)
-    , rows(rows)
+    , pupils(pupils)
 {
     menuText = QCoreApplication::translate("UndoStack", "Import");
 }

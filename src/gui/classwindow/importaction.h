@@ -1,19 +1,18 @@
 #pragma once
 
+#include "core/model/pupil.h"
 #include "core/undo/undoableaction.h"
 
-#include <QStringList>
+#include <QList>
 
-// A whole import of pupils as one step of the undo history: the rows it
-// added (adds true), or, as its inverse, the rows an undo took away again.
-// Rows are kept as the clear buffer writes them: forenames, surname and
-// form class separated by tabs.
+// A whole import of pupils as one step of the undo history: the pupils it
+// added (adds true), or, as its inverse, the pupils an undo took away again.
 class ImportAction : public UndoableAction {
 public:
-    ImportAction(UndoProvider *sender, bool adds, const QStringList &rows);
+    ImportAction(UndoProvider *sender, bool adds, const QList<pupil> &pupils);
 
     QString ClassName() const override;
 
     bool adds = true;
-    QStringList rows;
+    QList<pupil> pupils;
 };

@@ -3,54 +3,45 @@
 #include "core/documents/classdocument.h"
 #include "core/documents/documentstate.h"
 #include "core/model/globals.h"
-#include "core/names/namerules.h"
 #include "core/undo/exceptionreporter.h"
 #include "core/undo/undoableaction.h"
 #include "core/undo/undostack.h"
 #include "gui/classwindow/hoverlistbox.h"
 #include "gui/classwindow/inputwindowtexts.h"
+#include "gui/classwindow/pupilentry.h"
+#include "gui/classwindow/pupillistcommands.h"
 #include "gui/classwindow/selectallfield.h"
-#include "gui/platform/dialogservice.h"
-#include "gui/windowkit/helpkey.h"
+#include "gui/platform/valuelabelaccessible.h"
 #include "gui/windowkit/tooltipswitch.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QGuiApplication>
-#include <QHeaderView>
-#include <QKeyEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
-#include <QMenu>
 #include <QPushButton>
 #include <QTimer>
-
-// The window as a whole: making it, wiring its controls, adding typed
-// pupils, and keeping the document and its state told. Building the
-// controls, the pupil list's commands and the form-class tools each have a
-// file of their own.
+#include <QVBoxLayout>
 
 using ExceptionReporter::contain;
 using namespace InputWindowTexts;
 
-namespace {
-
-bool isReturnOrEnter(const QString &key)
-{
-    return key == QString(QChar(13)) || key == QString(QChar(3));
-}
-
-} // namespace
-
 InputWindow::InputWindow(ClassDocument &document, const Preferences &preferences, QWidget *parent)
-    : UndoWindow(0, parent)
+    : UndoWindow(document.state().undoStack(), parent)
     , m_document(document)
-    , m_preferences(preferences)
+    , m_entry(new PupilEntry(document, preferences, this))
+    , m_list(new PupilListCommands(document, *m_entry, this))
 {
+    m_document.state().setUndoView(this);
     buildControls();
+    takeComponentControls();
     nameControls();
     giveToolTips();
     connectControls();
+    followDocument();
+    showDocument();
     setMinimumSize(minimumSizeHint());
     // 635 by 485 when made, or larger where the fonts need it to show every
     // control; the width then stays and only the height may grow.
@@ -62,76 +53,214 @@ InputWindow::InputWindow(ClassDocument &document, const Preferences &preferences
 
 InputWindow::~InputWindow()
 {
-    if (m_document.state().undoStack() == uMgr.get())
-        m_document.state().attachUndoStack(nullptr);
+    m_document.state().setUndoView(nullptr);
 }
 
+void InputWindow::buildControls()
+{
+    auto *central = new QWidget(this);
+    auto *layout = new QHBoxLayout(central);
+    layout->addWidget(m_list->build(central), 1);
+    layout->addWidget(buildDetailsColumn(), 0);
+    setCentralWidget(central);
+}
+
+QWidget *InputWindow::buildDetailsColumn()
+{
+    auto *column = new QWidget(this);
+    auto *layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(buildClassDetails());
+    layout->addWidget(buildDays());
+    layout->addWidget(m_entry->build(column));
+    layout->addStretch(1);
+
+    auto *count = new QHBoxLayout;
+    StaticText4 = new QLabel(tr("Number of students in the list = "), column);
+    numberOfStudentsinTheList = new QLabel(QStringLiteral("0"), column);
+    count->addWidget(StaticText4);
+    count->addWidget(numberOfStudentsinTheList);
+    count->addStretch(1);
+    layout->addLayout(count);
+    // Keeps the count level with the Clear button under the list.
+    layout->addSpacing(m_list->clearListBox->sizeHint().height());
+    return column;
+}
+
+QGroupBox *InputWindow::buildClassDetails()
+{
+    GroupBox3 = new QGroupBox(tr("Class details"), this);
+    auto *layout = new QVBoxLayout(GroupBox3);
+    //: The name of the taught class, e.g. "Physics 5".
+    StaticText3 = new QLabel(tr("Class name"), GroupBox3);
+    className = new SelectAllField(GroupBox3);
+    StaticText3->setBuddy(className);
+    layout->addWidget(StaticText3);
+    auto *row = new QHBoxLayout;
+    row->addWidget(className, 4);
+    row->addStretch(1);
+    layout->addLayout(row);
+    return GroupBox3;
+}
+
+// Monday to Wednesday on the first line; Thursday and Friday between them on
+// the second.
+QGroupBox *InputWindow::buildDays()
+{
+    GroupBox1 = new QGroupBox(tr("Days that you see this class"), this);
+    auto *grid = new QGridLayout(GroupBox1);
+    const QStringList names = weekdayNames();
+    const int rows[] = { 0, 0, 0, 1, 1 };
+    const int columns[] = { 0, 2, 4, 1, 3 };
+    for (int i = 0; i < 5; ++i) {
+        daySeen[i] = new QCheckBox(names.at(i), GroupBox1);
+        grid->addWidget(daySeen[i], rows[i], columns[i], 1, 2);
+    }
+    return GroupBox1;
+}
+
+// The window keeps every control under its own name, wherever it is made.
+void InputWindow::takeComponentControls()
+{
+    ListBox1 = m_list->ListBox1;
+    clearListBox = m_list->clearListBox;
+    CheckBox1 = m_list->CheckBox1;
+    Timer1 = m_list->Timer1;
+    ListBox1ContextMenu = m_list->ListBox1ContextMenu;
+    GroupBox2 = m_entry->GroupBox2;
+    StaticText1 = m_entry->StaticText1;
+    nameEditField = m_entry->nameEditField;
+    StaticText2 = m_entry->StaticText2;
+    regClass = m_entry->regClass;
+    formAllSameBtn = m_entry->formAllSameBtn;
+    FormClassEditFieldContextMenu = m_entry->FormClassEditFieldContextMenu;
+}
+
+void InputWindow::nameControls()
+{
+    m_list->nameControls();
+    m_entry->nameControls();
+    const QList<std::pair<QWidget *, QString>> controls = {
+        { GroupBox3, QStringLiteral("GroupBox3") },
+        { StaticText3, QStringLiteral("StaticText3") },
+        { className, QStringLiteral("className") },
+        { GroupBox1, QStringLiteral("GroupBox1") },
+        { StaticText4, QStringLiteral("StaticText4") },
+        { numberOfStudentsinTheList, QStringLiteral("numberOfStudentsinTheList") },
+    };
+    for (const auto &[widget, name] : controls)
+        widget->setObjectName(name);
+    for (int i = 0; i < 5; ++i) {
+        daySeen[i]->setObjectName(QStringLiteral("daySeen%1").arg(i));
+        daySeen[i]->setAccessibleName(daySeen[i]->text());
+    }
+    className->setAccessibleName(tr("Class name"));
+    ValueLabelAccessible::describe(numberOfStudentsinTheList, tr("Number of students in the list"));
+    StaticText4->setAccessibleName(StaticText4->text().trimmed());
+
+    setTabOrder(ListBox1, className);
+    setTabOrder(className, daySeen[0]);
+    for (int i = 0; i < 4; ++i)
+        setTabOrder(daySeen[i], daySeen[i + 1]);
+    setTabOrder(daySeen[4], nameEditField);
+    setTabOrder(nameEditField, regClass);
+    setTabOrder(regClass, formAllSameBtn);
+    setTabOrder(formAllSameBtn, clearListBox);
+    setTabOrder(clearListBox, CheckBox1);
+}
+
+// The switch shows or hides them with every other window's.
+void InputWindow::giveToolTips()
+{
+    auto tip = [](QWidget *w, const QString &text) { ToolTipSwitch::setTip(w, text); };
+    m_list->giveToolTips();
+    tip(className, tr("Type the class name here.\ne.g. Physics 5, Maths 3 etc."));
+    const QStringList days = weekdayNames();
+    for (int i = 0; i < 5; ++i)
+        //: %1 is a weekday, e.g. Monday.
+        tip(daySeen[i],
+            tr("Click here to select %1 as\na day that you see this class.").arg(days.at(i)));
+    m_entry->giveToolTips();
+    const QString total = tr("Shows the total number\nof students in the list.");
+    tip(StaticText4, total);
+    tip(numberOfStudentsinTheList, total);
+}
+
+// The class name and the weekdays write through to the document; the
+// class name's typing is recorded on the document's history, which counts
+// it, so undoing it back to the saved point leaves nothing to save.
 void InputWindow::connectControls()
 {
-    connectRecording(
-        nameEditField, QCoreApplication::translate("UndoStack", "Student Name Field Text"));
-    connectRecording(regClass, QCoreApplication::translate("UndoStack", "Form Class Field Text"));
-    connectRecording(className, QCoreApplication::translate("UndoStack", "Class Name Field Text"));
-    connect(ListBox1, &UndoableListbox::Modified, this,
+    connect(className, &UndoableEditField::Modified, this,
         [this](const std::shared_ptr<UndoableAction> &action) {
-            contain("InputWindow.ListBox1.Modified", [&] { listBoxModified(action); });
+            contain("InputWindow.Field.Modified", [&] {
+                uMgr->Record(action,
+                    QCoreApplication::translate("UndoStack", "Class Name Field Text"));
+            });
         });
-
-    const auto keyHandler = [this](const QString &key) {
-        return contain("InputWindow.handleKeyDown", [&] { return handleKeyDown(key); });
-    };
-    nameEditField->setKeyDownHandler(keyHandler);
-    regClass->setKeyDownHandler(keyHandler);
-    regClass->installEventFilter(this);
-
+    connect(className, &QLineEdit::textChanged, this, [this](const QString &text) {
+        contain("InputWindow.className.TextChange",
+            [&] { m_document.setClassName(text, ClassDocument::Mark::ByHistory); });
+    });
     for (int i = 0; i < 5; ++i) {
         // Whatever moves the box (a click, a key, assistive technology), the
         // document follows it; the window's own updates block the signal.
-        connect(daySeen[i], &QCheckBox::toggled, this,
-            [this, i] { contain("InputWindow.daySeen.Action", [&] { daySeen_Action(i); }); });
-    }
-    connect(formAllSameBtn, &QCheckBox::toggled, this,
-        [this] { contain("InputWindow.formAllSameBtn.Action", [&] { formAllSameBtn_Action(); }); });
-    connect(clearListBox, &QPushButton::clicked, this,
-        [this] { contain("InputWindow.clearListBox.Action", [&] { clearListBox_Action(); }); });
-    connect(CheckBox1, &QCheckBox::toggled, this,
-        [this] { contain("InputWindow.CheckBox1.Action", [&] { CheckBox1_Action(); }); });
-    connect(Timer1, &QTimer::timeout, this,
-        [this] { contain("InputWindow.Timer1.Action", [&] { Timer1_Action(); }); });
-    connect(ListBox1->header(), &QHeaderView::sectionClicked, this,
-        [this] { contain("InputWindow.ListBox1.SortColumn", [&] { sortTheList(); }); });
-    connect(ListBox1, &QTreeWidget::itemDoubleClicked, this,
-        [this] { contain("InputWindow.ListBox1.DoubleClick", [&] { ListBox1_DoubleClick(); }); });
-    connect(ListBox1, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
-        contain("InputWindow.ListBox1.ConstructContextualMenu", [&] { showListMenu(pos); });
-    });
-    connect(FormClassEditFieldContextMenu, &QMenu::triggered, this, [this](QAction *action) {
-        contain("InputWindow.FormClassEditFieldContextMenu.Action",
-            [&] { FormClassEditFieldContextMenu_Action(action->objectName()); });
-    });
-    ListBox1->installEventFilter(this);
-
-    // Only the two entry fields have the page; the rest of the window has none.
-    for (SelectAllField *field : { nameEditField, regClass })
-        HelpKey::install(field, [] { return QStringLiteral("input_dialog_box.htm"); });
-}
-
-void InputWindow::connectRecording(SelectAllField *field, const QString &menuText)
-{
-    connect(field, &UndoableEditField::Modified, this,
-        [this, menuText](const std::shared_ptr<UndoableAction> &action) {
-            contain("InputWindow.Field.Modified", [&] { uMgr->Record(action, menuText); });
+        connect(daySeen[i], &QCheckBox::toggled, this, [this, i] {
+            contain("InputWindow.daySeen.Action",
+                [&] { m_document.setDaySeen(i, daySeen[i]->isChecked()); });
         });
+    }
+    connect(m_list, &PupilListCommands::importRequested, this, &InputWindow::importRequested);
+    connect(m_list, &PupilListCommands::exportRequested, this, &InputWindow::exportRequested);
+    connect(m_entry, &PupilEntry::pupilAdded, m_list, &PupilListCommands::pupilAdded);
 }
 
-void InputWindow::listBoxModified(const std::shared_ptr<UndoableAction> &action)
+void InputWindow::followDocument()
 {
-    uMgr->Record(action, QCoreApplication::translate("UndoStack", "List Box Delete"));
-    if (ListBox1->rowCount() > 0) {
-        clearListBox->setEnabled(true);
-        if (clearListBox->text() == clearCaption())
-            Timer1->start();
+    connect(&m_document, &ClassDocument::classNameChanged, this, &InputWindow::showClassName);
+    connect(&m_document, &ClassDocument::daysChanged, this, &InputWindow::showDays);
+    connect(&m_document, &ClassDocument::pupilsChanged, this, &InputWindow::updateNumberOfStudents);
+    connect(&m_document, &ClassDocument::documentReplaced, this, &InputWindow::showDocument);
+    connect(&m_document, &ClassDocument::newDocumentStarted, m_entry,
+        &PupilEntry::clearForNewDocument);
+}
+
+void InputWindow::showClassName()
+{
+    if (className->text() != m_document.theClass().className())
+        className->setText(m_document.theClass().className());
+}
+
+void InputWindow::showDays()
+{
+    for (int i = 0; i < 5; ++i) {
+        const QSignalBlocker quiet(daySeen[i]);
+        daySeen[i]->setChecked(m_document.theClass().daysClassIsSeen(i));
     }
+}
+
+// A document just opened or begun: its name, days and count, and a Clear
+// button that starts afresh.
+void InputWindow::showDocument()
+{
+    showClassName();
+    showDays();
+    updateNumberOfStudents();
+    m_list->documentShown();
+    EnableMenuItems();
+}
+
+// Export Names follows the list's emptiness, so the menu rules run again
+// when it changes.
+void InputWindow::updateNumberOfStudents()
+{
+    const QString count = QString::number(m_document.pupilCount());
+    if (numberOfStudentsinTheList->text() == count)
+        return;
+    const bool wasEmpty = numberOfStudentsinTheList->text() == QLatin1String("0");
+    numberOfStudentsinTheList->setText(count);
+    if (wasEmpty != (m_document.pupilCount() == 0))
+        EnableMenuItems();
 }
 
 void InputWindow::showEvent(QShowEvent *event)
@@ -141,226 +270,29 @@ void InputWindow::showEvent(QShowEvent *event)
         return;
     m_opened = true;
     contain("InputWindow.Open", [&] {
-        nameEditField->setFocus();
-        formClassTheSame = false;
+        m_entry->opened();
         Timer1->stop();
     });
 }
 
-void InputWindow::fillListBox()
+bool InputWindow::OptionsIncreaseFormyear_Action()
 {
-    const aClass &record = m_document.theClass();
-    QList<QStringList> rows;
-    rows.reserve(record.pupilCount());
-    for (int i = 0; i < record.pupilCount(); ++i) {
-        const pupil p = record.thePupil(i);
-        rows.append(QStringList { p.forename(), p.surname(), p.regClass() });
-    }
-    ListBox1->replaceAllRows(rows);
-    setDaysFromTheClass();
-    className->setText(record.className());
+    return m_entry->OptionsIncreaseFormyear_Action();
 }
 
-void InputWindow::setDaysFromTheClass()
+bool InputWindow::OptionsDecreaseFormYear_Action()
 {
-    for (int i = 0; i < 5; ++i) {
-        const QSignalBlocker quiet(daySeen[i]);
-        daySeen[i]->setChecked(m_document.theClass().daysClassIsSeen(i));
-    }
+    return m_entry->OptionsDecreaseFormYear_Action();
 }
 
-void InputWindow::fillTheClass()
+void InputWindow::addImportedPupils(const QList<pupil> &pupils)
 {
-    m_document.copyFromWindow(listedPupils(), className->text());
+    m_list->addImportedPupils(pupils);
 }
 
-aClass InputWindow::recordAsShown() const
+QStringList InputWindow::fullNames() const
 {
-    aClass record = m_document.theClass();
-    const QList<pupil> pupils = listedPupils();
-    record.redimPupils(int(pupils.size()));
-    for (int i = 0; i < pupils.size(); ++i)
-        record.setThePupil(i, pupils.at(i));
-    record.setClassName(className->text());
-    return record;
-}
-
-QList<pupil> InputWindow::listedPupils() const
-{
-    const int rows = ListBox1->rowCount();
-    QList<pupil> pupils;
-    pupils.reserve(rows);
-    for (int i = 0; i < rows; ++i) {
-        pupil p;
-        p.setForename(ListBox1->cell(i, 0));
-        p.setSurname(ListBox1->cell(i, 1));
-        p.setFullname(NameRules::fullName(p.forename(), p.surname()));
-        p.setRegClass(ListBox1->cell(i, 2));
-        pupils.append(p);
-    }
-    return pupils;
-}
-
-void InputWindow::updateNumberOfStudents()
-{
-    numberOfStudentsinTheList->setText(QString::number(ListBox1->rowCount()));
-}
-
-bool InputWindow::handleKeyDown(const QString &key)
-{
-    if (isReturnOrEnter(key)) {
-        tryToAddNameToList();
-        nameEditField->setFocus();
-        return true;
-    }
-    return false;
-}
-
-void InputWindow::tryToAddNameToList()
-{
-    if (nameEditField->text().isEmpty()) {
-        refuse(tr("No Student Name"), tr("The student name edit field is empty"),
-            tr("You must first have a name in the student name edit field before "
-               "you can enter it into the list."));
-        return;
-    }
-    nameEditField->setText(NameRules::trimmed(nameEditField->text()));
-    nameEditField->setText(NameRules::removedDoubleSpaces(nameEditField->text()));
-    const QString entry = nameEditField->text();
-    if (!nameHasFandS(entry) || !nameIsUnique(entry))
-        return;
-
-    QString forenames;
-    QString surname;
-    NameRules::separateNames(entry, forenames, surname);
-    NameRules::capitaliseNames(forenames, surname);
-    if (!(QGuiApplication::keyboardModifiers() & Qt::AltModifier))
-        NameRules::mcMacONames(surname);
-    addPupilRow(forenames, surname, NameRules::formClass(regClass->text()));
-
-    sortTheList();
-    nameEditField->setText(QString());
-    if (!formAllSameBtn->isChecked())
-        regClass->setText(QString());
-    markModified();
-    updateNumberOfStudents();
-    clearListBox->setEnabled(true);
-    clearListBox->setText(clearCaption());
-    discardHistory();
-}
-
-void InputWindow::addPupilRow(const QString &forenames, const QString &surname, const QString &form)
-{
-    const int row = ListBox1->rowCount();
-    ListBox1->uAddRow(forenames);
-    ListBox1->setCell(row, 1, surname);
-    ListBox1->setCell(row, 2, form);
-}
-
-bool InputWindow::nameHasFandS(const QString &text)
-{
-    if (NameRules::hasSpace(text))
-        return true;
-    refuse(tr("Not enough data"), tr("Only one name"),
-        tr("Each pupil must have at least one forename and a surname"));
-    return false;
-}
-
-bool InputWindow::nameIsUnique(const QString &text)
-{
-    const QStringList fullNames = this->fullNames();
-    const int existing = NameRules::findFullName(text, fullNames);
-    if (existing < 0)
-        return true;
-    //: %1 is a pupil's full name.
-    refuse(tr("Name already in list"), tr("Names must be unique"),
-        tr("The name '%1' already exists in the list.").arg(fullNames.at(existing)) + Globals::CR2()
-            + tr("Add a prefix, or suffix, to make the name unique and then enter it again."));
-
-    return false;
-}
-
-void InputWindow::refuse(const QString &title, const QString &message, const QString &explanation)
-{
-    DialogService::tell(this, DialogService::Icon::Note, title, message, explanation);
-}
-
-void InputWindow::daySeen_Action(int index)
-{
-    m_document.setDaySeen(index, daySeen[index]->isChecked());
-}
-
-void InputWindow::CheckBox1_Action()
-{
-    ListBox1->setGridLinesVisible(CheckBox1->isChecked());
-}
-
-void InputWindow::Timer1_Action()
-{
-    if (ListBox1->rowCount() > 0)
-        return;
-    if (clearListBox->text() == clearCaption())
-        clearListBox->setEnabled(false);
-    Timer1->stop();
-}
-
-bool InputWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == regClass) {
-        if (contain("InputWindow.regClass.MouseDown", [&] { return handleRegClassEvent(event); }))
-            return true;
-    }
-    if (watched == ListBox1 && event->type() == QEvent::KeyPress) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        contain("InputWindow.ListBox1.KeyDown",
-            [&] { ListBox1_KeyDown(key->key(), key->modifiers()); });
-    }
-    return UndoWindow::eventFilter(watched, event);
-}
-
-// The window's own updates of its fields are not edits, so they go
-// unrecorded; the document state is told by whoever changed the document.
-void InputWindow::showDocument()
-{
-    fillListBox();
-    updateNumberOfStudents();
-    clearListBox->setText(clearCaption());
-    clearListBox->setEnabled(ListBox1->rowCount() > 0);
-    deletedListBoxContents.clear();
-    deletedListBoxCount = 0;
-}
-
-void InputWindow::showNewDocument()
-{
-    showDocument();
-    regClass->setText(QString());
-    regClass->setEnabled(true);
-    formAllSameBtn->setChecked(false);
-    nameEditField->setText(QString());
-}
-
-void InputWindow::markModified()
-{
-    m_document.markModified();
-}
-
-// The history is emptied without a save: what it held stays a change.
-void InputWindow::discardHistory()
-{
-    m_document.state().historyAboutToBeDiscarded();
-    ResetUndo();
-}
-
-void InputWindow::SetAquaChangeFlag()
-{
-    m_document.state().undoStackChanged();
-}
-
-bool InputWindow::isDocumentEdit(const UndoableAction &edit) const
-{
-    const UndoProvider *sender = edit.sender.get();
-    return sender != static_cast<const UndoProvider *>(nameEditField)
-        && sender != static_cast<const UndoProvider *>(regClass);
+    return m_list->fullNames();
 }
 
 bool InputWindow::FileSave_Action()
@@ -386,7 +318,7 @@ void InputWindow::setMenuRulesHook(std::function<void()> hook)
 void InputWindow::onEnableMenuItems()
 {
     if (QAction *exportNames = findChild<QAction *>(QStringLiteral("FileExportNames")))
-        exportNames->setEnabled(ListBox1 && ListBox1->rowCount() > 0);
+        exportNames->setEnabled(m_document.pupilCount() > 0);
     if (m_menuRulesHook)
         m_menuRulesHook();
 }

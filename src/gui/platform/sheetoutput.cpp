@@ -8,6 +8,8 @@
 #include <QPdfWriter>
 #include <QRect>
 
+#include <functional>
+
 namespace SheetOutput {
 
 SheetInputs inputsFor(const aClass &theClass, const prefs &preferences, const QPageLayout &layout)
@@ -22,32 +24,25 @@ SheetInputs inputsFor(const aClass &theClass, const prefs &preferences, const QP
     return in;
 }
 
-bool draw(QPagedPaintDevice *device, const SheetInputs &inputs, aClass &theClass)
+bool draw(QPagedPaintDevice *device, const SheetInputs &inputs, const aClass &theClass)
 {
     SheetRun run(device);
     run.add(inputs, theClass);
     return run.end();
 }
 
-bool draw(QPagedPaintDevice *device, QList<ClassSheet> &sheets)
+bool draw(QPagedPaintDevice *device, const QList<ClassSheet> &sheets)
 {
     SheetRun run(device);
-    for (ClassSheet &sheet : sheets)
+    for (const ClassSheet &sheet : sheets)
         run.add(sheet.inputs, sheet.theClass);
     return run.end();
 }
 
-bool writePdf(const QString &path, const QPageLayout &layout, const SheetInputs &inputs,
-    aClass &theClass, QString *error)
-{
-    QList<ClassSheet> one { { inputs, theClass } };
-    const bool written = writePdf(path, layout, one, theClass.className(), error);
-    theClass = one.first().theClass;
-    return written;
-}
+namespace {
 
-bool writePdf(const QString &path, const QPageLayout &layout, QList<ClassSheet> &sheets,
-    const QString &title, QString *error)
+bool writePdfDrawn(const QString &path, const QPageLayout &layout, const QString &title,
+    const std::function<bool(QPagedPaintDevice *)> &drawOn, QString *error)
 {
     return SafeSave::replace(
         path,
@@ -56,9 +51,25 @@ bool writePdf(const QString &path, const QPageLayout &layout, QList<ClassSheet> 
             writer.setPageLayout(layout);
             writer.setCreator(QStringLiteral("Quillory"));
             writer.setTitle(title);
-            return draw(&writer, sheets);
+            return drawOn(&writer);
         },
         error, QCoreApplication::translate("SheetOutput", "the PDF could not be drawn"));
+}
+
+} // namespace
+
+bool writePdf(const QString &path, const QPageLayout &layout, const SheetInputs &inputs,
+    const aClass &theClass, QString *error)
+{
+    return writePdfDrawn(path, layout, theClass.className(),
+        [&](QPagedPaintDevice *device) { return draw(device, inputs, theClass); }, error);
+}
+
+bool writePdf(const QString &path, const QPageLayout &layout, const QList<ClassSheet> &sheets,
+    const QString &title, QString *error)
+{
+    return writePdfDrawn(path, layout, title,
+        [&](QPagedPaintDevice *device) { return draw(device, sheets); }, error);
 }
 
 } // namespace SheetOutput

@@ -28,17 +28,17 @@ struct ClassSheet {
 };
 
 // Draws the whole sheet on device; false when the device would not paint.
-bool draw(QPagedPaintDevice *device, const SheetInputs &inputs, aClass &theClass);
+bool draw(QPagedPaintDevice *device, const SheetInputs &inputs, const aClass &theClass);
 // Draws the sheets one after another as one job, each class from a new
 // page; false when the device would not paint.
-bool draw(QPagedPaintDevice *device, QList<ClassSheet> &sheets);
+bool draw(QPagedPaintDevice *device, const QList<ClassSheet> &sheets);
 
 // Writes the sheet as a PDF at path. The file appears only once the whole
 // PDF is written; on failure error holds the reason and nothing is left.
 bool writePdf(const QString &path, const QPageLayout &layout, const SheetInputs &inputs,
-    aClass &theClass, QString *error);
+    const aClass &theClass, QString *error);
 // The sheets of several classes as one PDF titled title, in their order.
-bool writePdf(const QString &path, const QPageLayout &layout, QList<ClassSheet> &sheets,
+bool writePdf(const QString &path, const QPageLayout &layout, const QList<ClassSheet> &sheets,
     const QString &title, QString *error);
 
 } // namespace SheetOutput

@@ -16,7 +16,7 @@ bool SheetRun::isActive() const
     return m_painted;
 }
 
-void SheetRun::add(const SheetInputs &inputs, aClass &theClass)
+void SheetRun::add(const SheetInputs &inputs, const aClass &theClass)
 {
     if (!m_painted || !hasPages(inputs))
         return;

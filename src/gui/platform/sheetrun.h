@@ -20,7 +20,7 @@ public:
 
     // Draws every page of the class's sheet. A class after one that drew
     // pages begins on a new page, drawn as on a fresh surface.
-    void add(const SheetInputs &inputs, aClass &theClass);
+    void add(const SheetInputs &inputs, const aClass &theClass);
 
     // Ends the job; false when it never began or the device failed to
     // finish it (a PDF that could not be written).

@@ -158,8 +158,7 @@ void App::reportStartUpProblems()
 void App::startRecovery()
 {
     const RecoveryStore store(RecoveryStore::defaultFolder());
-    m_recovery = std::make_unique<RecoveryScheduler>(
-        *m_document, store, [window = m_window] { return window->recordAsShown(); });
+    m_recovery = std::make_unique<RecoveryScheduler>(*m_document, store);
     m_recovery->setEnabled(RecoverySwitch::isOn());
     m_recoveryOffer = std::make_unique<RecoveryOffer>(store, *m_recovery, *m_commands, m_window);
     m_commands->setRecoveryHook(
@@ -270,8 +269,6 @@ void App::registerHandlers()
 void App::connectWindow()
 {
     DocumentState &state = m_document->state();
-    state.attachUndoStack(&m_window->undoStack(),
-        [window = m_window](const UndoableAction &edit) { return window->isDocumentEdit(edit); });
     connect(&state, &DocumentState::modifiedChanged, this, [this](bool modified) {
         SetGumdrop(modified ? 1 : 0);
         enableMenuItems();
@@ -572,7 +569,6 @@ bool App::OptionsSetDates_Action()
 
 bool App::FileExportNames_Action()
 {
-    m_window->fillTheClass();
     return ExportNames::FileExportNames_Action(m_window, *m_document);
 }
 
@@ -594,13 +590,11 @@ bool App::FilePageSetup_Action()
 
 bool App::FilePrint_Action()
 {
-    m_window->fillTheClass();
     return m_printCommands->FilePrint_Action();
 }
 
 bool App::FilePrintPreview_Action()
 {
-    m_window->fillTheClass();
     return m_printCommands->printPreview();
 }
 
@@ -615,7 +609,6 @@ bool App::FilePrintSeveral_Action()
 
 bool App::FileExportPdf_Action()
 {
-    m_window->fillTheClass();
     return m_printCommands->exportPdf();
 }
 

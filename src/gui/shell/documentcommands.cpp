@@ -102,8 +102,6 @@ void DocumentCommands::newDocument()
     // Entries 0 to 9 are the ones the windows show; entry 10 keeps the new
     // record's own.
     m_document.newDocument(m_preferences.defaultClass(), 9);
-    m_window->showNewDocument();
-    m_window->EnableMenuItems();
 }
 
 void DocumentCommands::open()
@@ -161,8 +159,6 @@ bool DocumentCommands::openRecoveryCopy(const RecoveryCopy &copy)
     }
     m_document.open(read, copy.file);
     m_document.markModified();
-    m_window->showDocument();
-    m_window->EnableMenuItems();
     return true;
 }
 
@@ -265,13 +261,11 @@ bool DocumentCommands::writeDocument(const QString &path)
     }
     m_document.setCurrentFile(path);
     m_recent.add(path);
-    m_window->EnableMenuItems();
     return true;
 }
 
 bool DocumentCommands::writeTo(QIODevice *device)
 {
-    m_window->fillTheClass();
     return RegisterDocument::write(m_document.theClass(), device);
 }
 
@@ -287,10 +281,6 @@ bool DocumentCommands::readDocument(const QString &path)
     }
     m_document.open(read, path);
     m_recent.add(path);
-    m_window->showDocument();
-    // Items that follow the list, Export Names among them, and the emptied
-    // history's Undo and Redo.
-    m_window->EnableMenuItems();
     tellDateNotices(result);
     return true;
 }

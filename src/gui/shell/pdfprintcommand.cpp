@@ -426,7 +426,7 @@ bool PdfPrintCommand::checkHasPages(const SheetGeometry &geometry)
 }
 
 bool PdfPrintCommand::writePdf(
-    aClass &theClass, const SheetInputs &inputs, const QPageLayout &layout)
+    const aClass &theClass, const SheetInputs &inputs, const QPageLayout &layout)
 {
     QString error;
     if (SheetOutput::writePdf(m_options.outputPath, layout, inputs, theClass, &error))

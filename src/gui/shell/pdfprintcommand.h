@@ -84,7 +84,7 @@ private:
     QPageLayout pageLayout() const;
     SheetInputs sheetInputs(const aClass &theClass, const QPageLayout &layout) const;
     bool checkHasPages(const SheetGeometry &geometry);
-    bool writePdf(aClass &theClass, const SheetInputs &inputs, const QPageLayout &layout);
+    bool writePdf(const aClass &theClass, const SheetInputs &inputs, const QPageLayout &layout);
     bool cannotWrite(const QString &why);
     void loadPreferences();
     void report(const QString &text);

@@ -74,7 +74,7 @@ void PrintCommands::printTheJob()
 {
     QWidget *parent = m_parent;
     QPrinter *printer = m_setup.printer();
-    aClass theClass = m_document.theClass();
+    const aClass &theClass = m_document.theClass();
     const SheetInputs all = sheetInputs(theClass, printer->pageLayout());
     if (explainsEmptySheet(parent, all))
         return;
@@ -124,7 +124,7 @@ bool PrintCommands::printPreview()
     // tells it, over the preview that is still open.
     PrintDialogs::preview(parent, printer, [this, parent](QPrinter *device) {
         ExceptionReporter::contain("PrintCommands.printPreview", [&] {
-            aClass theClass = m_document.theClass();
+            const aClass &theClass = m_document.theClass();
             if (!printOn(device,
                     withPrinterRange(sheetInputs(theClass, device->pageLayout()), *device),
                     theClass)) {
@@ -141,7 +141,7 @@ bool PrintCommands::exportPdf()
     QWidget *parent = m_parent;
     if (refuses())
         return true;
-    aClass theClass = m_document.theClass();
+    const aClass &theClass = m_document.theClass();
     const SheetInputs inputs = sheetInputs(theClass, m_setup.pageLayout());
     if (!hasPages(inputs)) {
         DialogService::tell(parent, DialogService::Icon::Note,
@@ -239,12 +239,12 @@ QString PrintCommands::nothingToPrintReason(const SheetInputs &inputs)
         "Dates first.");
 }
 
-bool PrintCommands::printOn(QPagedPaintDevice *device, const SheetInputs &inputs, aClass &theClass)
+bool PrintCommands::printOn(QPagedPaintDevice *device, const SheetInputs &inputs, const aClass &theClass)
 {
     return SheetOutput::draw(device, inputs, theClass);
 }
 
-bool PrintCommands::writePdf(const QString &path, aClass &theClass, QString *error)
+bool PrintCommands::writePdf(const QString &path, const aClass &theClass, QString *error)
 {
     const QPageLayout layout = m_setup.pageLayout();
     return SheetOutput::writePdf(path, layout, sheetInputs(theClass, layout), theClass, error);

@@ -35,10 +35,10 @@ public:
     SheetInputs sheetInputs(const aClass &theClass, const QPageLayout &layout) const;
     // Draws the print run onto the device; false when the device refused
     // to be painted on or failed to finish.
-    static bool printOn(QPagedPaintDevice *device, const SheetInputs &inputs, aClass &theClass);
+    static bool printOn(QPagedPaintDevice *device, const SheetInputs &inputs, const aClass &theClass);
     // Writes the class's sheets on the page setup's paper to a PDF, whole or
     // not at all. On failure error says why.
-    bool writePdf(const QString &path, aClass &theClass, QString *error);
+    bool writePdf(const QString &path, const aClass &theClass, QString *error);
 
     // The name the PDF save dialog proposes for a class.
     static QString suggestedPdfName(const QString &className);

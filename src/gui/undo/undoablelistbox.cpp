@@ -6,6 +6,7 @@
 #include "core/undo/moveaction.h"
 #include "core/undo/removeaction.h"
 #include "core/undo/runtimeexceptionplus.h"
+#include "gui/undo/listboxrowsmodel.h"
 #include "gui/undo/undoablelistboxdelegate.h"
 #include "gui/undo/undoglobals.h"
 
@@ -38,9 +39,12 @@ bool isTrueText(const QString &field)
 } // namespace
 
 UndoableListbox::UndoableListbox(QWidget *parent)
-    : QTreeWidget(parent)
+    : QTreeView(parent)
+    , m_rows(new ListboxRowsModel(this))
     , m_delegate(new UndoableListboxDelegate(this))
+    , m_drag(*this)
 {
+    setModel(m_rows);
     setItemDelegate(m_delegate);
     setRootIsDecorated(false);
     setItemsExpandable(false);
@@ -52,9 +56,6 @@ UndoableListbox::UndoableListbox(QWidget *parent)
     setDragDropMode(InternalMove);
     setDefaultDropAction(Qt::MoveAction);
     setDropIndicatorShown(true);
-    // A dragged row goes between rows (the list takes the drop), never into
-    // another row (rows take no drops, see newRowItem).
-    invisibleRootItem()->setFlags(invisibleRootItem()->flags() | Qt::ItemIsDropEnabled);
     connect(m_delegate, &UndoableListboxDelegate::checkBoxToggled, this,
         [this](const QModelIndex &index) {
             contain("UndoableListBox.CellAction",
@@ -80,14 +81,39 @@ void UndoableListbox::setDragReorderRowsHandler(DragReorderRowsHandler handler)
     m_dragReorderRowsHandler = std::move(handler);
 }
 
+void UndoableListbox::setColumnCount(int columns)
+{
+    m_rows->setColumnCount(columns);
+}
+
+void UndoableListbox::setHeaderLabels(const QStringList &labels)
+{
+    m_rows->setHeaderLabels(labels);
+}
+
+int UndoableListbox::columnCount() const
+{
+    return model()->columnCount();
+}
+
 int UndoableListbox::rowCount() const
 {
-    return topLevelItemCount();
+    return model()->rowCount();
 }
 
 int UndoableListbox::selectedRow() const
 {
     return currentIndex().isValid() ? currentIndex().row() : -1;
+}
+
+bool UndoableListbox::isRowSelected(int row) const
+{
+    return selectionModel()->isRowSelected(row, QModelIndex());
+}
+
+QModelIndex UndoableListbox::cellIndex(int row, int column) const
+{
+    return model()->index(row, column);
 }
 
 void UndoableListbox::addRow(const QStringList &cells)
@@ -97,68 +123,45 @@ void UndoableListbox::addRow(const QStringList &cells)
 
 void UndoableListbox::insertRow(int row, const QStringList &cells)
 {
-    QTreeWidgetItem *item = newRowItem();
-    for (int column = 0; column < cells.size(); ++column)
-        item->setText(column, cells.at(column));
-    insertTopLevelItem(row, item);
+    if (!model()->insertRows(row, 1))
+        return;
+    for (int column = 0; column < columnCount(); ++column) {
+        applyCellType(row, column);
+        if (column < cells.size())
+            model()->setData(cellIndex(row, column), cells.at(column));
+    }
 }
 
 void UndoableListbox::removeRow(int row)
 {
-    delete takeTopLevelItem(row);
+    model()->removeRows(row, 1);
 }
 
 void UndoableListbox::deleteAllRows()
 {
-    clear();
-}
-
-void UndoableListbox::replaceAllRows(const QList<QStringList> &rows)
-{
-    QList<QTreeWidgetItem *> items;
-    items.reserve(rows.size());
-    for (const QStringList &cells : rows) {
-        QTreeWidgetItem *item = newRowItem();
-        for (int column = 0; column < cells.size(); ++column)
-            item->setText(column, cells.at(column));
-        items.append(item);
-    }
-    setUpdatesEnabled(false);
-    clear();
-    addTopLevelItems(items);
-    setUpdatesEnabled(true);
-}
-
-void UndoableListbox::reorderRows(const QList<int> &order)
-{
-    setUpdatesEnabled(false);
-    const QList<QTreeWidgetItem *> rows = invisibleRootItem()->takeChildren();
-    QList<QTreeWidgetItem *> reordered;
-    reordered.reserve(rows.size());
-    for (int from : order)
-        reordered.append(rows.at(from));
-    invisibleRootItem()->addChildren(reordered);
-    setUpdatesEnabled(true);
+    if (rowCount() > 0)
+        model()->removeRows(0, rowCount());
 }
 
 QString UndoableListbox::cell(int row, int column) const
 {
-    return topLevelItem(row)->text(column);
+    return cellIndex(row, column).data(Qt::DisplayRole).toString();
 }
 
 void UndoableListbox::setCell(int row, int column, const QString &text)
 {
-    topLevelItem(row)->setText(column, text);
+    model()->setData(cellIndex(row, column), text);
 }
 
 bool UndoableListbox::cellCheck(int row, int column) const
 {
-    return topLevelItem(row)->checkState(column) == Qt::Checked;
+    return cellIndex(row, column).data(Qt::CheckStateRole).toInt() == Qt::Checked;
 }
 
 void UndoableListbox::setCellCheck(int row, int column, bool checked)
 {
-    topLevelItem(row)->setCheckState(column, checked ? Qt::Checked : Qt::Unchecked);
+    model()->setData(
+        cellIndex(row, column), int(checked ? Qt::Checked : Qt::Unchecked), Qt::CheckStateRole);
 }
 
 UndoableListbox::CellType UndoableListbox::columnType(int column) const
@@ -177,20 +180,21 @@ void UndoableListbox::setColumnType(int column, CellType type)
 
 UndoableListbox::CellType UndoableListbox::cellType(int row, int column) const
 {
-    const QVariant type = topLevelItem(row)->data(column, CellTypeRole);
+    const QVariant type = cellIndex(row, column).data(CellTypeRole);
     return type.isValid() ? CellType(type.toInt()) : CellType::Default;
 }
 
 void UndoableListbox::setCellType(int row, int column, CellType type)
 {
-    QTreeWidgetItem *item = topLevelItem(row);
-    item->setData(column, CellTypeRole, int(type));
-    applyCellType(item, column);
+    model()->setData(cellIndex(row, column), int(type), CellTypeRole);
+    applyCellType(row, column);
 }
 
 bool UndoableListbox::isCheckBoxCell(int row, int column) const
 {
-    return isCheckBoxCell(topLevelItem(row), column);
+    const CellType own = cellType(row, column);
+    const CellType type = own == CellType::Default ? columnType(column) : own;
+    return type == CellType::CheckBox;
 }
 
 bool UndoableListbox::isEditableCell(int row, int column) const
@@ -202,7 +206,7 @@ bool UndoableListbox::isEditableCell(int row, int column) const
 
 void UndoableListbox::editCell(int row, int column)
 {
-    const QModelIndex index = indexFromItem(topLevelItem(row), column);
+    const QModelIndex index = cellIndex(row, column);
     setCurrentIndex(index);
     QAbstractItemView::edit(index);
 }
@@ -239,7 +243,7 @@ void UndoableListbox::uRemoveRow(int row)
 
 QString UndoableListbox::Row2string(int row) const
 {
-    return guard("UndoableListBox.Row2String", [&] { return rowText(topLevelItem(row)); });
+    return guard("UndoableListBox.Row2String", [&] { return rowText(row); });
 }
 
 // Each reversal reports its inverse before it returns, as the undo stack
@@ -321,7 +325,7 @@ bool UndoableListbox::edit(const QModelIndex &index, EditTrigger trigger, QEvent
     const bool mayOpen = trigger == AllEditTriggers
         || (index.isValid() && isEditableCell(index.row(), index.column()));
     const bool wasEditing = state() == EditingState;
-    const bool used = QTreeWidget::edit(index, mayOpen ? trigger : NoEditTriggers, event);
+    const bool used = QTreeView::edit(index, mayOpen ? trigger : NoEditTriggers, event);
     if (used && !wasEditing && state() == EditingState) {
         m_editingCell = index;
         m_editingCellText = index.data(Qt::EditRole).toString();
@@ -355,7 +359,7 @@ void UndoableListbox::settleCellEdit(QWidget *editor, QAbstractItemDelegate::End
     }
     m_leavingByTab = hint == QAbstractItemDelegate::EditNextItem
         || hint == QAbstractItemDelegate::EditPreviousItem;
-    QTreeWidget::closeEditor(editor, hint);
+    QTreeView::closeEditor(editor, hint);
     m_leavingByTab = false;
 }
 
@@ -364,7 +368,7 @@ void UndoableListbox::settleCellEdit(QWidget *editor, QAbstractItemDelegate::End
 QModelIndex UndoableListbox::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
 {
     if (!m_leavingByTab || (action != MoveNext && action != MovePrevious))
-        return QTreeWidget::moveCursor(action, modifiers);
+        return QTreeView::moveCursor(action, modifiers);
     const int step = action == MoveNext ? 1 : -1;
     const int cells = rowCount() * columnCount();
     const QModelIndex from = currentIndex();
@@ -382,7 +386,7 @@ void UndoableListbox::mousePressEvent(QMouseEvent *event)
 {
     m_pressClaimed = pressIsClaimed(*event);
     if (!m_pressClaimed)
-        QTreeWidget::mousePressEvent(event);
+        QTreeView::mousePressEvent(event);
 }
 
 // The second press of a double click is a press like any other.
@@ -390,7 +394,7 @@ void UndoableListbox::mouseDoubleClickEvent(QMouseEvent *event)
 {
     m_pressClaimed = pressIsClaimed(*event);
     if (!m_pressClaimed)
-        QTreeWidget::mouseDoubleClickEvent(event);
+        QTreeView::mouseDoubleClickEvent(event);
 }
 
 // A press whose handling failed goes on as unclaimed.
@@ -404,7 +408,7 @@ bool UndoableListbox::pressIsClaimed(const QMouseEvent &event)
 void UndoableListbox::mouseMoveEvent(QMouseEvent *event)
 {
     if (!(m_pressClaimed && event->buttons() != Qt::NoButton))
-        QTreeWidget::mouseMoveEvent(event);
+        QTreeView::mouseMoveEvent(event);
 }
 
 void UndoableListbox::mouseReleaseEvent(QMouseEvent *event)
@@ -412,35 +416,14 @@ void UndoableListbox::mouseReleaseEvent(QMouseEvent *event)
     const bool claimed = m_pressClaimed;
     m_pressClaimed = false;
     if (!claimed)
-        QTreeWidget::mouseReleaseEvent(event);
+        QTreeView::mouseReleaseEvent(event);
 }
 
-// One row is dragged, the one pressed, however many are selected: a row
-// drag is recorded as the move of a single row.
 void UndoableListbox::startDrag(Qt::DropActions)
 {
     // The drop that ends the drag is recorded while the drag runs.
-    contain("UndoableListBox.startDrag", [&] { dragPressedRow(); });
-}
-
-void UndoableListbox::dragPressedRow()
-{
-    const QModelIndex pressed = currentIndex();
-    if (!pressed.isValid())
-        return;
-    QModelIndexList cells;
-    for (int column = 0; column < columnCount(); ++column)
-        cells.append(pressed.siblingAtColumn(column));
-    auto *drag = new QDrag(this);
-    drag->setMimeData(model()->mimeData(cells));
-    QRect rowRect = visualRect(pressed);
-    rowRect.setLeft(0);
-    rowRect.setRight(viewport()->width());
-    drag->setPixmap(viewport()->grab(rowRect));
-    drag->setHotSpot(viewport()->mapFromGlobal(QCursor::pos()) - rowRect.topLeft());
-    m_dragRow = pressed.row();
-    const auto dragEnded = qScopeGuard([this] { m_dragRow = -1; });
-    runDrag(drag);
+    contain("UndoableListBox.startDrag",
+        [&] { m_drag.run(currentIndex(), [this](QDrag *drag) { runDrag(drag); }); });
 }
 
 Qt::DropAction UndoableListbox::runDrag(QDrag *drag)
@@ -448,29 +431,16 @@ Qt::DropAction UndoableListbox::runDrag(QDrag *drag)
     return drag->exec(Qt::MoveAction);
 }
 
-// Only this list's own row drags are taken, and they are told apart by the
-// drag in progress rather than by the event's source, which not every
-// platform reports.
 void UndoableListbox::dragEnterEvent(QDragEnterEvent *event)
 {
-    QTreeWidget::dragEnterEvent(event);
-    if (m_dragRow < 0) {
-        event->ignore();
-        return;
-    }
-    event->setDropAction(Qt::MoveAction);
-    event->accept();
+    QTreeView::dragEnterEvent(event);
+    m_drag.answer(event);
 }
 
 void UndoableListbox::dragMoveEvent(QDragMoveEvent *event)
 {
-    QTreeWidget::dragMoveEvent(event);
-    if (m_dragRow < 0) {
-        event->ignore();
-        return;
-    }
-    event->setDropAction(Qt::MoveAction);
-    event->accept();
+    QTreeView::dragMoveEvent(event);
+    m_drag.answer(event);
 }
 
 void UndoableListbox::dropEvent(QDropEvent *event)
@@ -478,20 +448,12 @@ void UndoableListbox::dropEvent(QDropEvent *event)
     stopAutoScroll();
     setState(NoState);
     viewport()->update();
-    if (m_dragRow < 0) {
-        event->ignore();
-        return;
-    }
-    event->setDropAction(Qt::MoveAction);
-    event->accept();
-    const int target = dropRow(event->position().toPoint());
-    // The position the row has once it has moved.
-    const int newPosition = target > m_dragRow ? target - 1 : target;
-    if (newPosition == m_dragRow)
+    const int newPosition = m_drag.newPosition(event);
+    if (newPosition < 0)
         return;
     contain("UndoableListBox.dropEvent", [&] {
         if (!handleDragReorderRows(newPosition))
-            moveRow(m_dragRow, newPosition);
+            moveRow(m_drag.draggedRow(), newPosition);
     });
 }
 
@@ -512,7 +474,7 @@ bool UndoableListbox::handleDragReorderRows(int newPosition)
     return guard("UndoableListBox.DragReorderRows", [&] {
         if (m_dragReorderRowsHandler && m_dragReorderRowsHandler(newPosition))
             return true;
-        FireModifiedEvent(std::make_shared<MoveAction>(this, m_dragRow, newPosition),
+        FireModifiedEvent(std::make_shared<MoveAction>(this, m_drag.draggedRow(), newPosition),
             QCoreApplication::translate("UndoStack", "Drag"));
         return false;
     });
@@ -546,7 +508,7 @@ void UndoableListbox::handleCellAction(int row, int column)
 {
     guard("UndoableListBox.CellAction", [&] {
         if (isCheckBoxCell(row, column)) {
-            oldContents = rowText(topLevelItem(row), column);
+            oldContents = rowText(row, column);
             FireModifiedEvent(std::make_shared<ChangeAction>(
                                   this, row, Variant(oldContents), Variant(Row2string(row))),
                 QCoreApplication::translate("UndoStack", "Checkbox"));
@@ -555,57 +517,39 @@ void UndoableListbox::handleCellAction(int row, int column)
     });
 }
 
-QTreeWidgetItem *UndoableListbox::newRowItem()
-{
-    auto *item = new QTreeWidgetItem;
-    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable
-        | Qt::ItemIsDragEnabled | Qt::ItemIsUserCheckable | Qt::ItemNeverHasChildren);
-    for (int column = 0; column < columnCount(); ++column)
-        applyCellType(item, column);
-    return item;
-}
-
 // A check box is shown exactly where the cell holds a check state.
-void UndoableListbox::applyCellType(QTreeWidgetItem *item, int column)
+void UndoableListbox::applyCellType(int row, int column)
 {
-    const bool hasCheckBox = item->data(column, Qt::CheckStateRole).isValid();
-    if (isCheckBoxCell(item, column) && !hasCheckBox)
-        item->setCheckState(column, Qt::Unchecked);
-    else if (!isCheckBoxCell(item, column) && hasCheckBox)
-        item->setData(column, Qt::CheckStateRole, QVariant());
+    const QModelIndex index = cellIndex(row, column);
+    const bool hasCheckBox = index.data(Qt::CheckStateRole).isValid();
+    if (isCheckBoxCell(row, column) && !hasCheckBox)
+        model()->setData(index, int(Qt::Unchecked), Qt::CheckStateRole);
+    else if (!isCheckBoxCell(row, column) && hasCheckBox)
+        model()->setData(index, QVariant(), Qt::CheckStateRole);
 }
 
 void UndoableListbox::applyColumnType(int column)
 {
     for (int row = 0; row < rowCount(); ++row)
-        applyCellType(topLevelItem(row), column);
+        applyCellType(row, column);
 }
 
-bool UndoableListbox::isCheckBoxCell(const QTreeWidgetItem *item, int column) const
+QString UndoableListbox::cellValue(int row, int column) const
 {
-    const QVariant own = item->data(column, CellTypeRole);
-    const CellType type = own.isValid() && CellType(own.toInt()) != CellType::Default
-        ? CellType(own.toInt())
-        : columnType(column);
-    return type == CellType::CheckBox;
-}
-
-QString UndoableListbox::cellValue(const QTreeWidgetItem *item, int column) const
-{
-    if (isCheckBoxCell(item, column))
-        return checkText(item->checkState(column) == Qt::Checked);
-    return item->text(column);
+    if (isCheckBoxCell(row, column))
+        return checkText(cellCheck(row, column));
+    return cell(row, column);
 }
 
 // flippedCheckBox names a check-box column to read with its state reversed.
-QString UndoableListbox::rowText(const QTreeWidgetItem *item, int flippedCheckBox) const
+QString UndoableListbox::rowText(int row, int flippedCheckBox) const
 {
     QStringList fields;
     for (int column = 0; column < columnCount(); ++column) {
         if (column == flippedCheckBox)
-            fields.append(checkText(item->checkState(column) != Qt::Checked));
+            fields.append(checkText(!cellCheck(row, column)));
         else
-            fields.append(cellValue(item, column));
+            fields.append(cellValue(row, column));
     }
     return fields.join(Tab);
 }
@@ -614,41 +558,21 @@ QString UndoableListbox::rowText(const QTreeWidgetItem *item, int flippedCheckBo
 // dropped.
 void UndoableListbox::fillRow(int row, const QString &rowText)
 {
-    QTreeWidgetItem *item = topLevelItem(row);
     const QStringList fields = rowText.split(Tab);
     for (int column = 0; column < columnCount(); ++column) {
         const QString field = fields.value(column);
-        if (isCheckBoxCell(item, column))
-            item->setCheckState(column, isTrueText(field) ? Qt::Checked : Qt::Unchecked);
+        if (isCheckBoxCell(row, column))
+            setCellCheck(row, column, isTrueText(field));
         else
-            item->setText(column, field);
+            setCell(row, column, field);
     }
 }
 
-// The item itself moves, so the row keeps its cell types and check boxes
-// whatever its columns say, and its selection.
+// The row itself moves, so it keeps its cell types and check boxes whatever
+// its columns say, and its selection and the current cell go with it.
 void UndoableListbox::moveRow(int from, int to)
 {
-    QTreeWidgetItem *item = topLevelItem(from);
-    const bool wasCurrent = item == currentItem();
-    const bool wasSelected = item->isSelected();
-    takeTopLevelItem(from);
-    insertTopLevelItem(to, item);
-    item->setSelected(wasSelected);
-    if (wasCurrent)
-        setCurrentItem(item, currentColumn(), QItemSelectionModel::NoUpdate);
-}
-
-// The row before which a row dropped at pos goes: the upper half of a row
-// takes the drop above it, the lower half below it, the empty space below
-// the last row after it.
-int UndoableListbox::dropRow(const QPoint &pos) const
-{
-    QTreeWidgetItem *over = itemAt(pos);
-    if (!over)
-        return rowCount();
-    const int row = indexOfTopLevelItem(over);
-    return pos.y() < visualItemRect(over).center().y() ? row : row + 1;
+    model()->moveRows(QModelIndex(), from, 1, QModelIndex(), to > from ? to + 1 : to);
 }
 
 // A press on the editor's selected text may start a drag of that text out

@@ -2,14 +2,17 @@
 
 #include "core/undo/undoprovider.h"
 
+#include "gui/undo/listboxrowdrag.h"
+
 #include <QList>
 #include <QPersistentModelIndex>
 #include <QStringList>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <functional>
 #include <memory>
 
+class ListboxRowsModel;
 class QDrag;
 class UndoableAction;
 class UndoableEditField;
@@ -21,9 +24,12 @@ class UndoableListboxDelegate;
 // reported through Modified; the owning window records it on its undo stack
 // and hands it back to Undo later.
 //
-// A tree widget without branches serves as the list: each row is one item
-// spanning all columns, so a dragged row moves whole; the header is the
-// heading row; every cell carries its own check state and edit role.
+// A tree view without branches serves as the list: each row spans all
+// columns, so a dragged row moves whole; the header is the heading row.
+// The list is a view: its rows are a model's, by default a plain table
+// whose cells carry their own check state and cell type (ListboxRowsModel),
+// or the owner's model of its document (setModel). Every change the list
+// makes goes through the model, and every change of the model shows.
 //
 // The list keeps no copy of its rows. An action that has to bring a row back
 // holds it as its row text (Row2string): the cells joined by tabs, a
@@ -31,7 +37,7 @@ class UndoableListboxDelegate;
 //
 // Rows added or removed through the plain operations (addRow, insertRow,
 // removeRow, deleteAllRows) and cells set by the program are not recorded.
-class UndoableListbox : public QTreeWidget, public UndoProvider {
+class UndoableListbox : public QTreeView, public UndoProvider {
     Q_OBJECT
 
 public:
@@ -53,21 +59,21 @@ public:
     void setMouseDownHandler(MouseDownHandler handler);
     void setDragReorderRowsHandler(DragReorderRowsHandler handler);
 
+    // The columns and headings of the list's own rows; a model of the
+    // owner's has its own.
+    void setColumnCount(int columns);
+    void setHeaderLabels(const QStringList &labels);
+    int columnCount() const;
+
     int rowCount() const;
     // The current row, -1 when there is none.
     int selectedRow() const;
+    bool isRowSelected(int row) const;
 
     void addRow(const QStringList &cells = {});
     void insertRow(int row, const QStringList &cells = {});
     void removeRow(int row);
     void deleteAllRows();
-    // Replaces every row at once, unrecorded; far quicker than adding rows
-    // one by one when a list of thousands is shown.
-    void replaceAllRows(const QList<QStringList> &rows);
-    // Puts the rows in the given order, unrecorded: row i becomes the row
-    // that was at order[i]. The rows themselves are kept, so no cell is
-    // written again.
-    void reorderRows(const QList<int> &order);
 
     QString cell(int row, int column) const;
     void setCell(int row, int column, const QString &text);
@@ -121,6 +127,8 @@ protected:
     // views under the pointer and returns once the button is released.
     virtual Qt::DropAction runDrag(QDrag *drag);
 
+    QModelIndex cellIndex(int row, int column) const;
+
 private:
     // Handlers of the list's own events; each raises the event of the same
     // name to the owner.
@@ -131,19 +139,15 @@ private:
     void handleCellGotFocus(int row, int column);
     void handleCellAction(int row, int column);
 
-    QTreeWidgetItem *newRowItem();
-    void applyCellType(QTreeWidgetItem *item, int column);
+    void applyCellType(int row, int column);
     void applyColumnType(int column);
-    bool isCheckBoxCell(const QTreeWidgetItem *item, int column) const;
-    QString cellValue(const QTreeWidgetItem *item, int column) const;
-    QString rowText(const QTreeWidgetItem *item, int flippedCheckBox = -1) const;
+    QString cellValue(int row, int column) const;
+    QString rowText(int row, int flippedCheckBox = -1) const;
     void fillRow(int row, const QString &rowText);
     void moveRow(int from, int to);
-    int dropRow(const QPoint &pos) const;
     void noteDragOnEditor(int x, int y);
     void abandonCellEdit();
     void settleCellEdit(QWidget *editor, QAbstractItemDelegate::EndEditHint hint);
-    void dragPressedRow();
     bool namesRowsThatExist(const UndoableAction &action) const;
     void watchEditorPresses(UndoableEditField *editor);
 
@@ -151,7 +155,9 @@ private:
     // whose check box was last clicked.
     QString oldContents;
 
+    ListboxRowsModel *m_rows = nullptr;
     UndoableListboxDelegate *m_delegate = nullptr;
+    ListboxRowDrag m_drag;
     MouseDownHandler m_mouseDownHandler;
     DragReorderRowsHandler m_dragReorderRowsHandler;
     QList<CellType> m_columnTypes;
@@ -162,6 +168,4 @@ private:
     bool m_leavingByTab = false;
     // The owner took the last press, so the rest of that click is its own.
     bool m_pressClaimed = false;
-    // The row being dragged while this list's own drag runs, else -1.
-    int m_dragRow = -1;
 };

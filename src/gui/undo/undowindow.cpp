@@ -14,7 +14,20 @@ using RuntimeExceptionPlus::guard;
 
 UndoWindow::UndoWindow(int limit, QWidget *parent)
     : QMainWindow(parent)
-    , uMgr(std::make_unique<UndoStack>(this, limit))
+    , m_ownHistory(std::make_unique<UndoStack>(this, limit))
+    , uMgr(m_ownHistory.get())
+{
+    buildMenuItems();
+}
+
+UndoWindow::UndoWindow(UndoStack &history, QWidget *parent)
+    : QMainWindow(parent)
+    , uMgr(&history)
+{
+    buildMenuItems();
+}
+
+void UndoWindow::buildMenuItems()
 {
     guard("UndoWindow.UndoWindow", [&] {
         setWindowTitle(QStringLiteral("[*]"));

@@ -29,8 +29,11 @@ class UndoWindow : public QMainWindow, public UndoProvider, public UndoStackOwne
     Q_OBJECT
 
 public:
-    // limit 0 or less keeps the whole history.
+    // A window with a history of its own; limit 0 or less keeps all of it.
     explicit UndoWindow(int limit = 0, QWidget *parent = nullptr);
+    // A window that shows a history kept elsewhere, such as its document's;
+    // whoever keeps it tells the window of its changes.
+    explicit UndoWindow(UndoStack &history, QWidget *parent = nullptr);
     ~UndoWindow() override;
 
     // The menu items the window answers; their object names are the item
@@ -88,9 +91,16 @@ protected:
 
     void closeEvent(QCloseEvent *event) override;
 
-    const std::unique_ptr<UndoStack> uMgr;
+private:
+    // Declared before uMgr, which may point into it.
+    std::unique_ptr<UndoStack> m_ownHistory;
+
+protected:
+    // The history shown: the window's own, or one kept elsewhere.
+    UndoStack *const uMgr;
 
 private:
+    void buildMenuItems();
     QAction *addMenuItem(const QString &name, const QString &caption, const QKeySequence &keys,
                          bool (UndoWindow::*handler)());
     bool CancelClose(bool appQuitting);

@@ -91,7 +91,11 @@ private Q_SLOTS:
     void settersChangeMarkAndSignal_data();
     void settersChangeMarkAndSignal();
     void cancelledChangeStillMarks();
-    void windowsWorkingCopyDoesNotMark();
+    void pupilOperations_data();
+    void pupilOperations();
+    void editsTheHistoryCountsDoNotMark();
+    void renamedPupilGetsItsFullNameAgain();
+    void clearAndRestore();
     void setCurrentFileMovesPathTitleAndSavedPoint();
     void noFileIsUntitledAndNeverSaved();
     void newDocumentTakesTheDefaultsUpToLast();
@@ -161,11 +165,10 @@ void TestClassDocument::settersChangeMarkAndSignal_data()
     const aClass other = datedClass(5);
     row(
         "another document's dates", [other](ClassDocument &c) { c.takeDatesOf(other); },
-        [other](aClass &c) {
-            c.copyDatesFrom(other);
-            c.setClassName(other.className());
-        },
-        "className dates");
+        [other](aClass &c) { c.copyDatesFrom(other); }, "dates");
+    row(
+        "class name", [](ClassDocument &c) { c.setClassName(QStringLiteral("Art 4")); },
+        [](aClass &c) { c.setClassName(QStringLiteral("Art 4")); }, "className");
     row(
         "a change only the caller sees", [](ClassDocument &c) { c.markModified(); },
         [](aClass &) {}, "");
@@ -203,37 +206,189 @@ void TestClassDocument::cancelledChangeStillMarks()
     QVERIFY(document.isModified());
 }
 
-// The list and the class name field are the working copy: their edits are
-// the undo stack's, so copying them in marks nothing, and says only what
-// really changed.
-void TestClassDocument::windowsWorkingCopyDoesNotMark()
+namespace {
+
+// The four pupils every operation starts from, in list order.
+QList<pupil> fourPupils()
+{
+    return { pupilNamed(QStringLiteral("Dan"), QStringLiteral("Dale")),
+        pupilNamed(QStringLiteral("amy"), QStringLiteral("adams")),
+        pupilNamed(QStringLiteral("Cy"), QStringLiteral("Cole")),
+        pupilNamed(QStringLiteral("Bob"), QStringLiteral("Adams")) };
+}
+
+QStringList surnames(const ClassDocument &document)
+{
+    QStringList names;
+    for (const pupil &p : document.theClass().pupils())
+        names << p.forename() + QLatin1Char(' ') + p.surname();
+    return names;
+}
+
+// Each signal of the list as one line: its name and arguments.
+struct ListSignals {
+    explicit ListSignals(ClassDocument &d)
+    {
+        const auto hear = [this](const char *name) {
+            return [this, name](int a, int b) {
+                heard << QStringLiteral("%1 %2 %3").arg(QLatin1String(name)).arg(a).arg(b);
+            };
+        };
+        QObject::connect(&d, &ClassDocument::pupilsAboutToBeInserted, &d, hear("insert?"));
+        QObject::connect(&d, &ClassDocument::pupilsInserted, &d, hear("insert"));
+        QObject::connect(&d, &ClassDocument::pupilsAboutToBeRemoved, &d, hear("remove?"));
+        QObject::connect(&d, &ClassDocument::pupilsRemoved, &d, hear("remove"));
+        QObject::connect(&d, &ClassDocument::pupilAboutToBeMoved, &d, hear("move?"));
+        QObject::connect(&d, &ClassDocument::pupilMoved, &d, hear("move"));
+        QObject::connect(&d, &ClassDocument::pupilsEdited, &d, hear("edit"));
+        QObject::connect(&d, &ClassDocument::pupilOrderAboutToChange, &d,
+            [this] { heard << QStringLiteral("order?"); });
+        QObject::connect(&d, &ClassDocument::pupilOrderChanged, &d, [this](const QList<int> &o) {
+            QStringList rows;
+            for (int row : o)
+                rows << QString::number(row);
+            heard << QStringLiteral("order ") + rows.join(QLatin1Char(','));
+        });
+    }
+
+    QStringList heard;
+};
+
+} // namespace
+
+void TestClassDocument::pupilOperations_data()
+{
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<QStringList>("pupils");
+    QTest::addColumn<QStringList>("heard");
+
+    const pupil eve = pupilNamed(QStringLiteral("Eve"), QStringLiteral("Eden"));
+    QTest::newRow("add") << Change([eve](ClassDocument &c) { c.addPupil(eve); })
+                         << QStringList { "Dan Dale", "amy adams", "Cy Cole", "Bob Adams",
+                                "Eve Eden" }
+                         << QStringList { "insert? 4 4", "insert 4 4" };
+    QTest::newRow("insert two in the middle")
+        << Change([eve](ClassDocument &c) { c.insertPupils(1, { eve, eve }); })
+        << QStringList { "Dan Dale", "Eve Eden", "Eve Eden", "amy adams", "Cy Cole", "Bob Adams" }
+        << QStringList { "insert? 1 2", "insert 1 2" };
+    QTest::newRow("remove two")
+        << Change([](ClassDocument &c) { c.removePupils(1, 2); })
+        << QStringList { "Dan Dale", "Bob Adams" } << QStringList { "remove? 1 2", "remove 1 2" };
+    QTest::newRow("move down") << Change([](ClassDocument &c) { c.movePupil(0, 2); })
+                               << QStringList { "amy adams", "Cy Cole", "Dan Dale", "Bob Adams" }
+                               << QStringList { "move? 0 2", "move 0 2" };
+    QTest::newRow("move up") << Change([](ClassDocument &c) { c.movePupil(3, 0); })
+                             << QStringList { "Bob Adams", "Dan Dale", "amy adams", "Cy Cole" }
+                             << QStringList { "move? 3 0", "move 3 0" };
+    QTest::newRow("form class")
+        << Change([](ClassDocument &c) { c.setFormClass(2, QStringLiteral("8B")); })
+        << QStringList { "Dan Dale", "amy adams", "Cy Cole", "Bob Adams" }
+        << QStringList { "edit 2 2" };
+    // Without regard to case, and pupils equal in both keep their order.
+    QTest::newRow("sort") << Change([](ClassDocument &c) { c.sortPupils(); })
+                          << QStringList { "amy adams", "Bob Adams", "Cy Cole", "Dan Dale" }
+                          << QStringList { "order?", "order 1,3,2,0" };
+    QTest::newRow("remove equal pupils")
+        << Change([](ClassDocument &c) {
+               c.removeEqualPupils({ pupilNamed(QStringLiteral("Cy"), QStringLiteral("Cole")),
+                   pupilNamed(QStringLiteral("No"), QStringLiteral("Body")) });
+           })
+        << QStringList { "Dan Dale", "amy adams", "Bob Adams" }
+        << QStringList { "remove? 2 2", "remove 2 2" };
+}
+
+// Each operation changes the list, marks the document and tells exactly
+// which rows changed, before and after, as a table model needs to hear.
+void TestClassDocument::pupilOperations()
+{
+    QFETCH(Change, change);
+    QFETCH(QStringList, pupils);
+    QFETCH(QStringList, heard);
+
+    ClassDocument document;
+    aClass record;
+    for (const pupil &p : fourPupils())
+        record.appendPupil(p);
+    document.open(record, QString());
+    ListSignals list(document);
+    QSignalSpy changed(&document, &ClassDocument::pupilsChanged);
+
+    change(document);
+    QCOMPARE(surnames(document), pupils);
+    QCOMPARE(list.heard, heard);
+    QCOMPARE(changed.size(), 1);
+    QVERIFY(document.isModified());
+}
+
+// The list's own undoable edits are counted by the history they are
+// recorded on: undone back to the saved point, nothing is left to save.
+void TestClassDocument::editsTheHistoryCountsDoNotMark()
 {
     ClassDocument document;
-    Heard heard(document);
-    const QList<pupil> two = { pupilNamed(QStringLiteral("Amy"), QStringLiteral("Adams")),
-        pupilNamed(QStringLiteral("Bob"), QStringLiteral("Baker")) };
-    document.copyFromWindow(two, QString());
-    QCOMPARE(document.theClass().pupilCount(), 2);
-    QVERIFY(document.theClass().thePupil(1) == two.at(1));
-    QCOMPARE(heard.names(), QStringList { QStringLiteral("pupils") });
+    aClass record;
+    for (const pupil &p : fourPupils())
+        record.appendPupil(p);
+    document.open(record, QString());
+    const auto byHistory = ClassDocument::Mark::ByHistory;
+    document.removePupils(0, 1, byHistory);
+    document.insertPupils(0, { fourPupils().first() }, byHistory);
+    document.movePupil(0, 3, byHistory);
+    document.setFormClass(0, QStringLiteral("9C"), byHistory);
+    document.sortPupils(byHistory);
+    document.setClassName(QStringLiteral("Art"), byHistory);
     QVERIFY(!document.isModified());
 
-    heard.pupils.clear();
-    document.copyFromWindow(two, QStringLiteral("Maths"));
-    QCOMPARE(heard.names(), QStringList { QStringLiteral("className") });
-    QCOMPARE(document.theClass().className(), QStringLiteral("Maths"));
-
-    heard.className.clear();
-    document.copyFromWindow({ two.at(1), two.at(0) }, QStringLiteral("Maths"));
-    QCOMPARE(heard.names(), QStringList { QStringLiteral("pupils") });
-    QCOMPARE(document.theClass().thePupil(0).surname(), QStringLiteral("Baker"));
-
-    heard.pupils.clear();
-    document.copyFromWindow({}, QStringLiteral("Maths"));
-    QCOMPARE(document.theClass().pupilCount(), 0);
-    QCOMPARE(heard.names(), QStringList { QStringLiteral("pupils") });
-    QVERIFY(heard.modified.isEmpty());
+    Field field;
+    document.state().undoStack().Record(std::make_shared<ChangeAction>(&field), QString());
+    QVERIFY(document.isModified());
+    document.setCurrentFile(QDir::temp().filePath(QStringLiteral("Art.qld")));
     QVERIFY(!document.isModified());
+}
+
+// A full name read from a file stays as stored until a name part changes.
+void TestClassDocument::renamedPupilGetsItsFullNameAgain()
+{
+    ClassDocument document;
+    aClass record;
+    pupil stored = pupilNamed(QStringLiteral("Ann"), QStringLiteral("Lee"));
+    stored.setFullname(QStringLiteral("Ann  Lee"));
+    record.appendPupil(stored);
+    document.open(record, QString());
+    document.setFormClass(0, QStringLiteral("8A"));
+    QCOMPARE(document.pupilAt(0).fullname(), QStringLiteral("Ann  Lee"));
+    pupil renamed = document.pupilAt(0);
+    renamed.setSurname(QStringLiteral("Lees"));
+    document.setPupil(0, renamed);
+    QCOMPARE(document.pupilAt(0).fullname(), QStringLiteral("Ann Lees"));
+}
+
+// Clear keeps the list for Undo Clear, in its order; clearing an empty
+// list keeps nothing; New and Open forget what was cleared.
+void TestClassDocument::clearAndRestore()
+{
+    ClassDocument document;
+    aClass record;
+    for (const pupil &p : fourPupils())
+        record.appendPupil(p);
+    document.open(record, QString());
+    const QStringList before = surnames(document);
+
+    document.clearPupils();
+    QCOMPARE(document.pupilCount(), 0);
+    QVERIFY(document.isModified());
+    document.restoreClearedPupils();
+    QCOMPARE(surnames(document), before);
+
+    document.clearPupils();
+    document.clearPupils();
+    document.restoreClearedPupils();
+    QCOMPARE(document.pupilCount(), 0);
+
+    document.open(record, QString());
+    document.keepPupilsForRestore();
+    document.open(aClass(), QString());
+    document.restoreClearedPupils();
+    QCOMPARE(document.pupilCount(), 0);
 }
 
 // As in Qt's own document examples: the path, the title and the saved
@@ -241,11 +396,9 @@ void TestClassDocument::windowsWorkingCopyDoesNotMark()
 void TestClassDocument::setCurrentFileMovesPathTitleAndSavedPoint()
 {
     ClassDocument document;
-    UndoStack stack(nullptr, 0);
+    UndoStack &stack = document.state().undoStack();
     Field field;
-    document.state().attachUndoStack(&stack);
     stack.Record(std::make_shared<ChangeAction>(&field), QString());
-    document.state().undoStackChanged();
     document.setDaySeen(0, true);
     QVERIFY(document.isModified());
     Heard heard(document);
@@ -262,7 +415,6 @@ void TestClassDocument::setCurrentFileMovesPathTitleAndSavedPoint()
     QCOMPARE(stack.actionCount(), 1);
     QCOMPARE(heard.names(), QStringList { QStringLiteral("file") });
     QCOMPARE(heard.modified.size(), 1);
-    document.state().attachUndoStack(nullptr);
 }
 
 void TestClassDocument::noFileIsUntitledAndNeverSaved()
@@ -305,9 +457,8 @@ void TestClassDocument::newDocumentTakesTheDefaultsUpToLast()
 void TestClassDocument::openReplacesEverythingAndEmptiesTheHistory()
 {
     ClassDocument document;
-    UndoStack stack(nullptr, 0);
+    UndoStack &stack = document.state().undoStack();
     Field field;
-    document.state().attachUndoStack(&stack);
     stack.Record(std::make_shared<ChangeAction>(&field), QString());
     document.markModified();
     Heard heard(document);
@@ -324,7 +475,6 @@ void TestClassDocument::openReplacesEverythingAndEmptiesTheHistory()
     QCOMPARE(heard.names(),
         (QStringList { QStringLiteral("className"), QStringLiteral("days"),
             QStringLiteral("pupils"), QStringLiteral("dates"), QStringLiteral("file") }));
-    document.state().attachUndoStack(nullptr);
 }
 
 // The preferences' dates given to the document the run starts with are

@@ -13,12 +13,18 @@ namespace {
 // controls do.
 class Control : public UndoProvider {
 public:
-    explicit Control(UndoStack &stack)
+    Control(UndoStack &stack, bool counts)
         : m_stack(stack)
+        , m_counts(counts)
     {
     }
 
-    void edit() { m_stack.Record(std::make_shared<ChangeAction>(this), QString()); }
+    void edit()
+    {
+        auto action = std::make_shared<ChangeAction>(this);
+        action->countsAsChange = m_counts;
+        m_stack.Record(action, QString());
+    }
 
     void Undo(const std::shared_ptr<UndoableAction> &) override { edit(); }
     void FireModifiedEvent(const std::shared_ptr<UndoableAction> &, const QString &) override { }
@@ -27,32 +33,25 @@ public:
 
 private:
     UndoStack &m_stack;
+    bool m_counts;
 };
 
-// The stack tells the state after every step, as the class window does.
-class Owner : public UndoStackOwner {
+// A window that shows the history's captions.
+class View : public UndoStackOwner {
 public:
-    void SetAquaChangeFlag() override
-    {
-        if (state)
-            state->undoStackChanged();
-    }
-    void setUndoMenuItem(const QString &, bool) override { }
+    void SetAquaChangeFlag() override { ++flags; }
+    void setUndoMenuItem(const QString &caption, bool) override { undoCaption = caption; }
     void setRedoMenuItem(const QString &, bool) override { }
-    void refreshMenuItems() override { }
+    void refreshMenuItems() override { ++refreshes; }
 
-    DocumentState *state = nullptr;
+    QString undoCaption;
+    int flags = 0;
+    int refreshes = 0;
 };
 
 // A document with one field whose edits are the document's ("D") and one
 // whose edits only prepare an entry ("n").
 struct Desk {
-    Desk()
-    {
-        owner.state = &state;
-        state.attachUndoStack(&stack,
-            [this](const UndoableAction &action) { return action.sender.get() == &document; });
-    }
 
     // One letter a step: D and n edit, < undoes, > redoes, S saves, X
     // empties the history without a save, M is a change the stack does not
@@ -77,9 +76,7 @@ struct Desk {
                 state.markWritten();
                 break;
             case 'X':
-                state.historyAboutToBeDiscarded();
-                stack.Reset();
-                state.undoStackChanged();
+                state.discardHistory();
                 break;
             case 'M':
                 state.markModified();
@@ -96,11 +93,10 @@ struct Desk {
         }
     }
 
-    Owner owner;
-    UndoStack stack { &owner, 0 };
     DocumentState state;
-    Control document { stack };
-    Control note { stack };
+    UndoStack &stack = state.undoStack();
+    Control document { stack, true };
+    Control note { stack, false };
 };
 
 } // namespace
@@ -118,7 +114,7 @@ private Q_SLOTS:
     void readAndNewEmptyTheHistory_data();
     void readAndNewEmptyTheHistory();
     void signalReportsChangesOnly();
-    void withoutAStackOnlyMarksCount();
+    void historyCaptionsReachItsViewOnly();
 };
 
 void TestDocumentState::freshStateIsUnchangedAndNeverSaved()
@@ -126,7 +122,7 @@ void TestDocumentState::freshStateIsUnchangedAndNeverSaved()
     Desk desk;
     QVERIFY(!desk.state.isModified());
     QVERIFY(desk.state.isNeverSaved());
-    QCOMPARE(desk.state.undoStack(), &desk.stack);
+    QCOMPARE(desk.stack.actionCount(), 0);
 }
 
 void TestDocumentState::modifiedFollowsTheSteps_data()
@@ -267,19 +263,26 @@ void TestDocumentState::signalReportsChangesOnly()
         QCOMPARE(spy.at(i).at(0).toBool(), expected.at(i));
 }
 
-// The class window may be gone before the document: its stack is then
-// detached, and only changes the state holds itself count.
-void TestDocumentState::withoutAStackOnlyMarksCount()
+// The history is the document's; a window shows its captions while it is
+// attached, and the state keeps counting its changes without one.
+void TestDocumentState::historyCaptionsReachItsViewOnly()
 {
     Desk desk;
+    View view;
+    desk.state.setUndoView(&view);
     desk.run(QStringLiteral("D"));
-    QVERIFY(desk.state.isModified());
-    desk.state.attachUndoStack(nullptr);
+    QVERIFY(view.refreshes > 0);
+    desk.run(QStringLiteral("X"));
+    QCOMPARE(view.undoCaption, QStringLiteral("Can't Undo"));
+    QCOMPARE(view.flags, 0);
+    desk.run(QStringLiteral("SD"));
+    desk.state.setUndoView(nullptr);
+    const int refreshes = view.refreshes;
+    desk.run(QStringLiteral("<"));
+    QCOMPARE(view.refreshes, refreshes);
     QVERIFY(!desk.state.isModified());
-    desk.state.markModified();
+    desk.run(QStringLiteral(">"));
     QVERIFY(desk.state.isModified());
-    desk.state.markWritten();
-    QVERIFY(!desk.state.isModified());
 }
 
 QTEST_GUILESS_MAIN(TestDocumentState)

@@ -37,7 +37,6 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<ClassDocument> m_document;
     std::unique_ptr<RecoveryScheduler> m_scheduler;
-    QString m_shownName;
 };
 
 void TestRecoveryScheduler::init()
@@ -45,7 +44,6 @@ void TestRecoveryScheduler::init()
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     m_document = std::make_unique<ClassDocument>();
-    m_shownName.clear();
 }
 
 void TestRecoveryScheduler::cleanup()
@@ -55,16 +53,9 @@ void TestRecoveryScheduler::cleanup()
     m_dir.reset();
 }
 
-// The window's working copy stands for what the teacher sees: here, a
-// class name typed but not yet in the record.
 void TestRecoveryScheduler::start(RecoveryScheduler::Timing timing)
 {
-    m_scheduler = std::make_unique<RecoveryScheduler>(*m_document, store(), [this] {
-        aClass shown = m_document->theClass();
-        if (!m_shownName.isEmpty())
-            shown.setClassName(m_shownName);
-        return shown;
-    });
+    m_scheduler = std::make_unique<RecoveryScheduler>(*m_document, store());
     m_scheduler->setTiming(timing);
 }
 
@@ -84,14 +75,14 @@ void TestRecoveryScheduler::copyIsTheDocumentAsShown()
     m_document->setCurrentFile(file);
     start();
     QSignalSpy written(m_scheduler.get(), &RecoveryScheduler::copyWritten);
-    m_shownName = QStringLiteral("Physics 5");
+    m_document->setClassName(QStringLiteral("Physics 5"));
     m_document->setDaySeen(2, true);
     QVERIFY(m_scheduler->isWaiting());
     QVERIFY(settle());
 
     QCOMPARE(written.size(), 1);
     aClass expected = m_document->theClass();
-    expected.setClassName(QStringLiteral("Physics 5"));
+    QCOMPARE(expected.className(), QStringLiteral("Physics 5"));
     const QList<RecoveryCopy> found = copies();
     QCOMPARE(found.size(), 1);
     QCOMPARE(found.first().id, m_scheduler->copyId());

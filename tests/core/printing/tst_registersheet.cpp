@@ -172,7 +172,6 @@ private Q_SLOTS:
     void columnRules();
     void outlineAndHeadings();
     void namePagesShareTheirDates();
-    void namesComeFromTheListAtPrintTime();
     void shortRecordDrawsWhatItHas();
     void copiesRepeatTheRun();
 };
@@ -664,33 +663,6 @@ void TestRegisterSheet::namePagesShareTheirDates()
     for (const SurfaceCall &line : f.surface.calls(SurfaceCall::Line, 2))
         shortGrid |= line.line == QLine(L + 135, T, L + 135, T + 14 * 13 + 50);
     QVERIFY(shortGrid);
-}
-
-void TestRegisterSheet::namesComeFromTheListAtPrintTime()
-{
-    Fixture f(QStringLiteral("10101"), QDate(2006, 9, 4), QDate(2006, 12, 8), 2);
-    f.theClass.redimPupils(0);
-    int fills = 0;
-    auto fillTheClass = [&](aClass &record) {
-        ++fills;
-        record.redimPupils(2);
-        pupil first;
-        first.setFullname(QStringLiteral("Ann Abbott"));
-        pupil second;
-        second.setFullname(QStringLiteral("Ben Brown"));
-        second.setRegClass(QStringLiteral("9B"));
-        record.setThePupil(0, first);
-        record.setThePupil(1, second);
-        record.setClassName(QStringLiteral("Set 4"));
-    };
-    RegisterSheet sheet(f.surface, f.inputs, f.theClass, fillTheClass);
-    sheet.printPage();
-
-    QCOMPARE(fills, 2); // once per physical page
-    QCOMPARE(f.surface.stringAt(1, L + 10, T + 48 + 13).text, QStringLiteral("Ann Abbott"));
-    QCOMPARE(f.surface.stringAt(2, L + 10, T + 48 + 26).text, QStringLiteral("Ben Brown"));
-    QCOMPARE(f.surface.stringAt(2, L + 143, T + 48 + 26).text, QStringLiteral("9B"));
-    QCOMPARE(f.surface.stringAt(1, L + 10, T + 32).text, QStringLiteral("Set 4"));
 }
 
 void TestRegisterSheet::shortRecordDrawsWhatItHas()

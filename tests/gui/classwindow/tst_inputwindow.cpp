@@ -85,7 +85,7 @@ void TestInputWindow::listMenuFromTheKeyboard()
         f.addPupil(QString::fromLatin1(name), QStringLiteral("2C"));
     HoverListbox *list = f.window->ListBox1;
     list->setFocus();
-    list->setCurrentItem(list->topLevelItem(1));
+    list->setCurrentIndex(list->model()->index(1, 0));
     QMenu *menu = f.window->ListBox1ContextMenu;
     auto choose = [&](int downs) {
         whenActive<QMenu>([menu, downs](QMenu *shown) {
@@ -173,10 +173,10 @@ void TestInputWindow::selectAllInTheList()
     HoverListbox *list = f.window->ListBox1;
     list->setFocus();
     QTest::keyClick(list, Qt::Key_A, Qt::ControlModifier);
-    QCOMPARE(list->selectedItems().size(), 3);
+    QCOMPARE(list->selectionModel()->selectedRows().size(), 3);
     list->clearSelection();
     f.app->menuItem(QStringLiteral("EditSelectAll"))->trigger();
-    QCOMPARE(list->selectedItems().size(), 3);
+    QCOMPARE(list->selectionModel()->selectedRows().size(), 3);
     // Return in the list does nothing of its own.
     QTest::keyClick(list, Qt::Key_Return);
     QCOMPARE(list->rowCount(), 3);
@@ -309,7 +309,7 @@ void TestInputWindow::formClassStaysWhenLocked()
     f.window->regClass->setFocus();
     QTest::keyClicks(f.window->regClass, QStringLiteral("4C"));
     QTest::mouseClick(f.window->formAllSameBtn, Qt::LeftButton);
-    QVERIFY(f.window->formClassTheSame);
+    QVERIFY(f.window->entry().formClassTheSame);
     QVERIFY(!f.window->regClass->isEnabled());
 
     f.addPupil(QStringLiteral("amy baker"));
@@ -347,7 +347,7 @@ void TestInputWindow::formClassKeptAsTyped()
         f.window->regClass->setFocus();
         QTest::keyClicks(f.window->regClass, typed);
         QTest::mouseClick(f.window->formAllSameBtn, Qt::LeftButton);
-        QVERIFY(f.window->formClassTheSame);
+        QVERIFY(f.window->entry().formClassTheSame);
         f.addPupil(QStringLiteral("amy baker"));
     } else {
         f.addPupil(QStringLiteral("amy baker"), typed);
@@ -361,7 +361,6 @@ void TestInputWindow::formClassKeptAsTyped()
     preferences.setRegClassMaxValue(6);
     f.app->menuItem(QStringLiteral("OptionsIncreaseFormyear"))->trigger();
     QCOMPARE(f.row(0).at(2), raised);
-    f.window->fillTheClass();
     QCOMPARE(f.document().theClass().thePupil(0).regClass(), raised);
 }
 
@@ -396,8 +395,8 @@ void TestInputWindow::deleteKeyRemovesSelectedRowsAndUndoBringsThemBack()
     HoverListbox *list = f.window->ListBox1;
     list->setFocus();
     list->clearSelection();
-    list->topLevelItem(1)->setSelected(true);
-    list->topLevelItem(3)->setSelected(true);
+    list->selectionModel()->select(list->model()->index(1, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    list->selectionModel()->select(list->model()->index(3, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
 
     QTest::keyClick(list, Qt::Key_Delete);
 
@@ -408,14 +407,19 @@ void TestInputWindow::deleteKeyRemovesSelectedRowsAndUndoBringsThemBack()
         QStringLiteral("Undo List Box Delete"));
 
     undo();
+    QCOMPARE(count(), 3);
     undo();
     QCOMPARE(f.surnames(), (QStringList { "Adams", "Baker", "Cole", "Dore" }));
+    QCOMPARE(count(), 4);
+    redo();
+    QCOMPARE(count(), 3);
+    undo();
 
     // The remaining rows sort cleanly afterwards, with no empty rows.
     list->clearSelection();
-    list->topLevelItem(0)->setSelected(true);
+    list->selectionModel()->select(list->model()->index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     QTest::keyClick(list, Qt::Key_Backspace);
-    f.window->sortTheList();
+    f.window->listCommands().sortTheList();
     QCOMPARE(f.surnames(), (QStringList { "Baker", "Cole", "Dore" }));
 }
 
@@ -503,7 +507,7 @@ void TestInputWindow::clearAndUndoClear()
 {
     f.addPupil(QStringLiteral("ann baker"), QStringLiteral("3B"));
     f.addPupil(QStringLiteral("tom cole"));
-    const QStringList before = f.window->rowTexts();
+    const QStringList before = f.window->listCommands().rowTexts();
     QPushButton *clear = f.window->clearListBox;
 
     QTest::mouseClick(clear, Qt::LeftButton);
@@ -511,13 +515,16 @@ void TestInputWindow::clearAndUndoClear()
     QCOMPARE(clear->text(), QStringLiteral("Undo Clear"));
     QVERIFY(clear->isEnabled());
     QCOMPARE(count(), 0);
-    QCOMPARE(f.window->deletedListBoxContents, QStringLiteral("Ann\tBaker\t3B\nTom\tCole\t"));
-    QCOMPARE(f.window->deletedListBoxCount, 2);
+    const QList<pupil> cleared = f.document().clearedPupils();
+    QCOMPARE(cleared.size(), 2);
+    QCOMPARE(cleared.at(0).surname(), QStringLiteral("Baker"));
+    QCOMPARE(cleared.at(0).regClass(), QStringLiteral("3B"));
+    QCOMPARE(cleared.at(1).surname(), QStringLiteral("Cole"));
     QVERIFY(!canUndo());
 
     clear->setFocus();
     QTest::keyClick(clear, Qt::Key_Space);
-    QCOMPARE(f.window->rowTexts(), before);
+    QCOMPARE(f.window->listCommands().rowTexts(), before);
     QCOMPARE(clear->text(), QStringLiteral("Clear List"));
     QCOMPARE(count(), 2);
     QVERIFY(!canUndo());
@@ -539,7 +546,7 @@ void TestInputWindow::clearButtonDisabledWhenUndoEmptiesList()
     f.addPupil(QStringLiteral("ann baker"));
     HoverListbox *list = f.window->ListBox1;
     list->setFocus();
-    list->topLevelItem(0)->setSelected(true);
+    list->selectionModel()->select(list->model()->index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     QTest::keyClick(list, Qt::Key_Delete);
     QVERIFY(!f.window->clearListBox->isEnabled());
 
@@ -565,13 +572,13 @@ void TestInputWindow::lockingAsksForFormClassWhenEmpty()
     QCOMPARE(offered, QString());
     QCOMPARE(f.window->regClass->text(), QStringLiteral("5D"));
     QVERIFY(!f.window->regClass->isEnabled());
-    QVERIFY(f.window->formClassTheSame);
+    QVERIFY(f.window->entry().formClassTheSame);
 
     // Unlocking empties and frees the field.
     QTest::mouseClick(f.window->formAllSameBtn, Qt::LeftButton);
     QCOMPARE(f.window->regClass->text(), QString());
     QVERIFY(f.window->regClass->isEnabled());
-    QVERIFY(!f.window->formClassTheSame);
+    QVERIFY(!f.window->entry().formClassTheSame);
 
     // A cancelled prompt leaves the box unchecked.
     whenActive<inputBox>([](inputBox *box) {
@@ -580,7 +587,7 @@ void TestInputWindow::lockingAsksForFormClassWhenEmpty()
     QTest::mouseClick(f.window->formAllSameBtn, Qt::LeftButton);
     QVERIFY(!f.window->formAllSameBtn->isChecked());
     QVERIFY(f.window->regClass->isEnabled());
-    QVERIFY(!f.window->formClassTheSame);
+    QVERIFY(!f.window->entry().formClassTheSame);
 }
 
 void TestInputWindow::lockingWithTextLocksWithoutPrompt()
@@ -729,7 +736,6 @@ void TestInputWindow::classNameEditMarksDocumentChanged()
     QVERIFY(canUndo());
     QCOMPARE(f.app->menuItem(QStringLiteral("EditUndo"))->text(),
         QStringLiteral("Undo Class Name Field Text"));
-    f.window->fillTheClass();
     QCOMPARE(f.document().theClass().className(), QStringLiteral("Maths 3"));
 }
 

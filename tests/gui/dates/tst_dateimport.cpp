@@ -129,6 +129,7 @@ void TestDateImport::takesTheDatesOnly()
         expected.appendPupil(mine.thePupil(i));
     for (int i = 0; i < aClass::WeekdaySlots; ++i)
         expected.setDaysClassIsSeen(i, mine.daysClassIsSeen(i));
+    expected.setClassName(mine.className());
     QVERIFY(m_document->theClass() == expected);
     QCOMPARE(m_document->theClass().holidayName(10), QStringLiteral("Break 10"));
     // The dates are the document's: taking them marks it changed.
@@ -222,7 +223,7 @@ void TestDateImport::fromTheMenuKeepsTheClassWindowAsItWas()
     // The dates are the document's: taking them marks it changed.
     QVERIFY(f.window->isWindowModified());
     QVERIFY(f.document().isModified());
-    QCOMPARE(f.document().theClass().className(), QStringLiteral("Other 4Y"));
+    QCOMPARE(f.document().theClass().className(), QStringLiteral("Maths 3X"));
     QCOMPARE(f.document().theClass().sessionStopDate(), other.sessionStopDate());
     QCOMPARE(f.document().theClass().eventName(10), QStringLiteral("Trip 10"));
     QVERIFY(f.dialogs().isEmpty());

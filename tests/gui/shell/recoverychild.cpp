@@ -25,8 +25,7 @@ int main(int argc, char *argv[])
     QTimer::singleShot(20000, [] { std::_Exit(30); });
 
     ClassDocument document;
-    RecoveryScheduler scheduler(document, RecoveryStore(QString::fromLocal8Bit(argv[1])),
-        [&document] { return document.theClass(); });
+    RecoveryScheduler scheduler(document, RecoveryStore(QString::fromLocal8Bit(argv[1])));
     scheduler.setTiming({ 1, 2, 2 });
     QObject::connect(&scheduler, &RecoveryScheduler::copyWritten, [](const QByteArray &bytes) {
         QBuffer buffer;
@@ -47,10 +46,9 @@ int main(int argc, char *argv[])
     QTimer stepper;
     QObject::connect(&stepper, &QTimer::timeout, [&] {
         const aClass next = recoveryStep(++step);
-        QList<pupil> pupils;
-        for (int i = 0; i < next.pupilCount(); ++i)
-            pupils.append(next.thePupil(i));
-        document.copyFromWindow(pupils, next.className());
+        document.removePupils(0, document.pupilCount());
+        document.insertPupils(0, next.pupils());
+        document.setClassName(next.className());
         document.markModified();
     });
     stepper.start(0);

@@ -239,7 +239,7 @@ void TestAccessibility::pupilCountIsReadWithItsNumber()
     QVERIFY(window);
     for (const QString &name : { QStringLiteral("ann smith"), QStringLiteral("bob jones") }) {
         window->nameEditField->setText(name);
-        window->tryToAddNameToList();
+        QTest::keyClick(window->nameEditField, Qt::Key_Return);
     }
     QAccessibleInterface *count
         = QAccessible::queryAccessibleInterface(window->numberOfStudentsinTheList);

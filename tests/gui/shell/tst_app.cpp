@@ -874,7 +874,6 @@ void TestApp::openDamagedDocumentKeepsTheOpenOne()
 {
     change();
     const aClass before = [&] {
-        f.window->fillTheClass();
         return f.document().theClass();
     }();
     QFile damaged(path(QStringLiteral("Broken.qld")));

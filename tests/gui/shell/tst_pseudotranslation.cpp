@@ -29,6 +29,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
+#include <QTreeView>
 #include <QTreeWidget>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -275,9 +276,10 @@ QStringList TestPseudoTranslation::problems(QWidget *window)
         } else if (const auto *tabs = qobject_cast<QTabWidget *>(widget)) {
             for (int i = 0; i < tabs->count(); ++i)
                 checkText(found, place + QStringLiteral(" tab"), tabs->tabText(i));
-        } else if (const auto *tree = qobject_cast<QTreeWidget *>(widget)) {
-            for (int i = 0; i < tree->columnCount(); ++i)
-                checkText(found, place + QStringLiteral(" heading"), tree->headerItem()->text(i));
+        } else if (const auto *tree = qobject_cast<QTreeView *>(widget)) {
+            for (int i = 0; i < tree->model()->columnCount(); ++i)
+                checkText(found, place + QStringLiteral(" heading"),
+                    tree->model()->headerData(i, Qt::Horizontal).toString());
         } else if (const auto *table = qobject_cast<QTableView *>(widget)) {
             for (int i = 0; i < table->model()->columnCount(); ++i)
                 checkText(found, place + QStringLiteral(" heading"),

@@ -230,7 +230,7 @@ void TestReviewedPaths::doubleClickTakeBackKeepsTheLockedFormClass()
     f.window->regClass->selectAll();
     QTest::keyClicks(f.window->regClass, QStringLiteral("5E"));
     QTest::mouseClick(f.window->formAllSameBtn, Qt::LeftButton);
-    QVERIFY(f.window->formClassTheSame);
+    QVERIFY(f.window->entry().formClassTheSame);
     QVERIFY(f.window->nameEditField->text().isEmpty());
 
     HoverListbox *list = f.window->ListBox1;
@@ -261,11 +261,11 @@ void TestReviewedPaths::pastedTabsAndLineBreaksBecomeSpaces()
     QCOMPARE(
         f.row(0), (QStringList { QStringLiteral("Mary Ann"), QStringLiteral("Baker"), QString() }));
 
-    const QStringList before = f.window->rowTexts();
+    const QStringList before = f.window->listCommands().rowTexts();
     QTest::mouseClick(f.window->clearListBox, Qt::LeftButton);
     QCOMPARE(f.window->ListBox1->rowCount(), 0);
     QTest::mouseClick(f.window->clearListBox, Qt::LeftButton);
-    QCOMPARE(f.window->rowTexts(), before);
+    QCOMPARE(f.window->listCommands().rowTexts(), before);
     QCOMPARE(f.row(1),
         (QStringList { QStringLiteral("Tom"), QStringLiteral("Cole"), QStringLiteral("4C") }));
 }

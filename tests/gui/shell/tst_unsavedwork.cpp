@@ -119,7 +119,7 @@ void TestUnsavedWork::deleteInTheListIsAskedAbout()
 {
     const QString file = writeClass(QStringLiteral("Art"), { "Ames", "Bell", "Cole" });
     openClass(file);
-    f.window->ListBox1->setCurrentItem(f.window->ListBox1->topLevelItem(1));
+    f.window->ListBox1->setCurrentIndex(f.window->ListBox1->model()->index(1, 0));
     keys(f.window->ListBox1, Qt::Key_Delete);
     QCOMPARE(f.window->ListBox1->rowCount(), 2);
     QVERIFY(f.window->isWindowModified());
@@ -133,7 +133,7 @@ void TestUnsavedWork::undoPastTheSaveIsAskedAbout()
 {
     const QString file = writeClass(QStringLiteral("Art"), { "Ames", "Bell" });
     openClass(file);
-    f.window->ListBox1->setCurrentItem(f.window->ListBox1->topLevelItem(0));
+    f.window->ListBox1->setCurrentIndex(f.window->ListBox1->model()->index(0, 0));
     keys(f.window->ListBox1, Qt::Key_Delete);
     keys(f.window->nameEditField, Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(readBack(file).pupilCount(), 1);
@@ -302,7 +302,7 @@ void TestUnsavedWork::openRequestsAreServedOneAtATime()
     });
     f.app->OpenDocument(b);
     DialogService::setScripted(true);
-    QCOMPARE(classDuringQuestion, QStringLiteral("Alpha"));
+    QCOMPARE(classDuringQuestion, QStringLiteral("Alphax"));
     QTRY_COMPARE(f.document().theClass().className(), QStringLiteral("Gamma"));
     QCOMPARE(f.window->ListBox1->rowCount(), 2);
     QCOMPARE(readBack(a).className(), QStringLiteral("Alpha"));

@@ -552,17 +552,18 @@ void TestUndoableListbox::rowDragged()
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     if (alsoSelectNext) {
-        list->topLevelItem(from)->setSelected(true);
-        list->topLevelItem(from + 1)->setSelected(true);
+        for (int row : { from, from + 1 })
+            list->selectionModel()->select(list->model()->index(row, 0),
+                QItemSelectionModel::Select | QItemSelectionModel::Rows);
     }
 
     QPoint dropPoint;
     if (ontoRow < 0) {
-        const QRect last = list->visualItemRect(list->topLevelItem(list->rowCount() - 1));
+        const QRect last = list->visualRect(list->model()->index(list->rowCount() - 1, 0));
         dropPoint = QPoint(last.center().x(), last.bottom() + 20);
         QVERIFY(list->viewport()->rect().contains(dropPoint));
     } else {
-        const QRect onto = list->visualItemRect(list->topLevelItem(ontoRow));
+        const QRect onto = list->visualRect(list->model()->index(ontoRow, 0));
         dropPoint = QPoint(onto.center().x(), half == "upper" ? onto.top() + 2 : onto.bottom() - 2);
     }
     dragRow(*list, from, dropPoint);
