@@ -108,6 +108,7 @@ private:
 
     void beforeStep();
     void check(const char *step);
+    void checkShowsTheDocument(const char *step);
     void checkSignals(const char *step);
     void checkClean(const char *step);
 
@@ -393,10 +394,14 @@ void TestClassWindowModel::importPupils()
 }
 
 // Saved from wherever the focus is, so typing can go on in the same field.
+// The file reads back as the very document, full names and all.
 void TestClassWindowModel::save()
 {
     press(Qt::Key_S, Qt::ControlModifier);
     checkClean("save");
+    aClass read;
+    QVERIFY(RegisterDocument::readFile(m_file, read).ok);
+    QVERIFY2(read == f.document().theClass(), "the saved file reads back as another document");
 }
 
 void TestClassWindowModel::revert()
@@ -621,13 +626,35 @@ void TestClassWindowModel::check(const char *step)
             qPrintable(QStringLiteral("after %1 the window differs from the file, unmarked")
                     .arg(QLatin1String(step))));
     }
-    // The class window shows the document's days and file as they are.
-    for (int i = 0; i < 5; ++i)
-        QVERIFY2(
-            f.window->daySeen[i]->isChecked() == f.document().theClass().daysClassIsSeen(i), step);
+    checkShowsTheDocument(step);
     QCOMPARE(f.document().file(), QFileInfo(m_file).absoluteFilePath());
     QCOMPARE(f.window->windowTitle(), f.document().title() + QStringLiteral("[*]"));
     checkSignals(step);
+}
+
+// The class window shows exactly the document: its rows, class name, days
+// and count, whatever the step did.
+void TestClassWindowModel::checkShowsTheDocument(const char *step)
+{
+    const aClass &record = f.document().theClass();
+    const auto differs = [step](const char *what) {
+        return QStringLiteral("after %1 the window's %2 differ from the document's")
+            .arg(QLatin1String(step), QLatin1String(what))
+            .toUtf8();
+    };
+    QList<QStringList> rows;
+    for (const pupil &p : record.pupils())
+        rows.append({ p.forename(), p.surname(), p.regClass() });
+    QList<QStringList> shown;
+    for (int i = 0; i < f.window->ListBox1->rowCount(); ++i)
+        shown.append(f.row(i));
+    QVERIFY2(shown == rows, differs("rows").constData());
+    QVERIFY2(f.window->className->text() == record.className(), differs("class name").constData());
+    for (int i = 0; i < 5; ++i)
+        QVERIFY2(f.window->daySeen[i]->isChecked() == record.daysClassIsSeen(i),
+            differs("days").constData());
+    QVERIFY2(f.window->numberOfStudentsinTheList->text().toInt() == record.pupilCount(),
+        differs("count").constData());
 }
 
 // Every part of the record that the step changed was signalled, and the
