@@ -1,6 +1,7 @@
 // Times the class window at work: one pupil added to a long list (with its
-// sort and refill), a large document opened until its list has been drawn,
-// and start-up until the window shows against a bare main window.
+// sort), a list sorted from its heading, a deleted row brought back by Undo,
+// a large document opened until its list has been drawn, and start-up until
+// the window shows against a bare main window.
 //
 //     bench_classwindow [runs]
 
@@ -12,11 +13,15 @@
 #include "gui/classwindow/hoverlistbox.h"
 #include "gui/classwindow/inputwindow.h"
 #include "gui/classwindow/pupilentry.h"
+#include "gui/classwindow/pupillistcommands.h"
 #include "gui/classwindow/selectallfield.h"
 #include "gui/platform/dialogservice.h"
 #include "gui/shell/app.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMainWindow>
@@ -74,6 +79,51 @@ void addOnePupil(const QTemporaryDir &dir, int runs)
         }
         out << QStringLiteral("  %1 pupils: %2 ms\n").arg(pupils, 6).arg(median(times), 0, 'f', 2);
         app.document().state().markWritten();
+    }
+}
+
+// The last pupil is moved to the top, so that each sort has a row to put
+// back; a row in the middle is deleted with the Delete key before each
+// Undo. Both are timed until the list has been drawn again.
+void sortAndUndo(const QTemporaryDir &dir, int runs)
+{
+    out << "Sorting from a heading, and Undo of a deleted row\n";
+    for (int pupils : { 1000, 2500, 5000, 10000 }) {
+        App app;
+        app.startUp();
+        InputWindow *window = app.inputWindow();
+        window->show();
+        app.OpenDocument(writeClass(dir, pupils));
+        settle(window);
+        ClassDocument &document = app.document();
+        QList<double> sorts;
+        QList<double> undos;
+        for (int run = 0; run < runs; ++run) {
+            document.movePupil(document.pupilCount() - 1, 0);
+            settle(window);
+            QElapsedTimer timer;
+            timer.start();
+            window->listCommands().sortTheList();
+            settle(window);
+            sorts << msSince(timer);
+
+            HoverListbox *list = window->ListBox1;
+            list->setCurrentIndex(list->model()->index(pupils / 2, 0));
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+            QCoreApplication::sendEvent(list, &press);
+            settle(window);
+            timer.restart();
+            window->EditUndo()->trigger();
+            settle(window);
+            undos << msSince(timer);
+            if (document.pupilCount() != pupils)
+                qFatal("Undo did not bring the deleted row back");
+        }
+        out << QStringLiteral("  %1 pupils: sort %2 ms, undo %3 ms\n")
+                   .arg(pupils, 6)
+                   .arg(median(sorts), 0, 'f', 2)
+                   .arg(median(undos), 0, 'f', 2);
+        document.state().markWritten();
     }
 }
 
@@ -159,6 +209,7 @@ int main(int argc, char *argv[])
     const int runs = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 11;
     QTemporaryDir dir;
     addOnePupil(dir, runs);
+    sortAndUndo(dir, runs);
     openDocument(dir, runs);
     startUp(runs);
     return 0;
