@@ -85,7 +85,7 @@ App::App()
 
 App::~App()
 {
-    // The copy is written from the window's list, which goes below.
+    // The recovery copy reads the document; it goes before the document.
     m_recoveryOffer.reset();
     m_recovery.reset();
     if (m_document)

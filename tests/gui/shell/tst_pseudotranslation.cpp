@@ -30,7 +30,6 @@
 #include <QTest>
 #include <QTranslator>
 #include <QTreeView>
-#include <QTreeWidget>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
