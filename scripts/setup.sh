@@ -19,6 +19,8 @@ packages=(
     zlib1g-dev                                  # unpacks a workbook's parts to check them
     libical-dev pkgconf                         # reads and writes iCalendar (.ics) term dates
     liborcus-dev                                # reads .xlsx and .ods class lists
+    libxlsxwriter-dev                           # writes the register as a spreadsheet workbook
+    python3-openpyxl                            # reads exported workbooks back in tests
     dpkg-dev                                    # dpkg-shlibdeps, the Debian package's dependencies
     lintian appstream                           # check the Debian package and its metainfo
 )

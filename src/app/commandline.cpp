@@ -1,6 +1,7 @@
 #include "app/commandline.h"
 
 #include "gui/shell/pdfprintcommand.h"
+#include "gui/shell/workbookexportcommand.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -23,9 +24,10 @@ void define(QCommandLineParser &parser)
     parser.addPositionalArgument(QStringLiteral("document"),
         QCoreApplication::translate("CommandLine",
             "A register document (.qld) to open, or to "
-            "print with --print-pdf."),
+            "print with --print-pdf or export with --export-xlsx."),
         QStringLiteral("[document]"));
     PdfPrintCommand::addOptions(parser);
+    WorkbookExportCommand::addOptions(parser);
 }
 
 } // namespace CommandLine

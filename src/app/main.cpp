@@ -2,6 +2,7 @@
 #include "app/windowentry.h"
 #include "core/l10n/translations.h"
 #include "gui/shell/pdfprintcommand.h"
+#include "gui/shell/workbookexportcommand.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -82,6 +83,15 @@ int main(int argc, char *argv[])
         if (!parser.parse(QCoreApplication::arguments()))
             return badCommandLine(parser.errorText());
         parser.process(parsing);
+        // A workbook needs neither fonts nor a window.
+        if (WorkbookExportCommand::isRequested(parser)) {
+            QString error;
+            const auto options = WorkbookExportCommand::readOptions(parser, &error);
+            if (!options)
+                return badCommandLine(error);
+            QTextStream errors(stderr);
+            return WorkbookExportCommand(*options, errors).run();
+        }
         if (PdfPrintCommand::isRequested(parser)) {
             QString error;
             printJob = PdfPrintCommand::readOptions(parser, &error);

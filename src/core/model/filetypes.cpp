@@ -50,6 +50,13 @@ const FileType &pPdfDocument()
     return t;
 }
 
+const FileType &pSpreadsheetWorkbook()
+{
+    static const FileType t { QCoreApplication::translate("FileTypes", "Spreadsheet workbook"),
+        QStringLiteral(".xlsx"), QString(), QString() };
+    return t;
+}
+
 QString withExtension(const QString &path, const FileType &type)
 {
     return path.endsWith(type.extension, Qt::CaseInsensitive) ? path : path + type.extension;

@@ -24,6 +24,8 @@ const FileType &pICalendar();
 const FileType &pDocumentsAndCalendars();
 // The PDF files that printing exports.
 const FileType &pPdfDocument();
+// The register exported as a spreadsheet workbook (Office Open XML).
+const FileType &pSpreadsheetWorkbook();
 
 // The path with the type's extension appended unless it already ends in it,
 // in any case: "pupils" and "pupils.csv" become "pupils.txt" and

@@ -157,4 +157,18 @@ SheetGeometry calcSizes(const SheetInputs &inputs)
     return s;
 }
 
+QList<QDate> sessionDays(const SheetInputs &inputs)
+{
+    SheetGeometry s;
+    countWeekdays(inputs, s);
+    QList<QDate> days;
+    const int weeks = sessionWeeks(inputs.sessionStartDate, inputs.sessionStopDate);
+    const QDate firstMonday = firstWeekStart(inputs.sessionStartDate);
+    for (int week = 0; week < weeks; ++week) {
+        for (int d = 1; d <= s.daysSeenPerWeek; ++d)
+            days.append(firstMonday.addDays(7 * week + s.daysSeen.at(d) - 2));
+    }
+    return days;
+}
+
 } // namespace Printing

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QList>
 
 #include <array>
 
@@ -94,5 +95,10 @@ inline constexpr int workingArea = 10; // columns or rows a working area takes
 // too small for one week of columns or one pupil row, the result has no date
 // pages or no name pages, so the run draws nothing.
 SheetGeometry calcSizes(const SheetInputs &inputs);
+
+// The dates of the sheet's day columns over the whole session, in order,
+// whatever the paper: every weekday seen, in whole teaching weeks from the
+// week that holds the start to the week that holds the stop.
+QList<QDate> sessionDays(const SheetInputs &inputs);
 
 } // namespace Printing

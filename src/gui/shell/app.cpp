@@ -27,6 +27,7 @@
 #include "gui/shell/prefswindow.h"
 #include "gui/shell/printcommands.h"
 #include "gui/shell/recoveryoffer.h"
+#include "gui/shell/workbookexport.h"
 #include "gui/shell/printseveralwindow.h"
 #include "gui/shell/recentfiles.h"
 #include "gui/windowkit/helppages.h"
@@ -254,6 +255,7 @@ void App::registerHandlers()
     app("FilePrint", &App::FilePrint_Action);
     app("FilePrintPreview", &App::FilePrintPreview_Action);
     app("FileExportPdf", &App::FileExportPdf_Action);
+    app("FileExportRegisterSpreadsheet", &App::FileExportRegisterSpreadsheet_Action);
     app("FilePrintSeveral", &App::FilePrintSeveral_Action);
 
     // The window's own items (Save above all) go on to the application
@@ -610,6 +612,11 @@ bool App::FilePrintSeveral_Action()
 bool App::FileExportPdf_Action()
 {
     return m_printCommands->exportPdf();
+}
+
+bool App::FileExportRegisterSpreadsheet_Action()
+{
+    return WorkbookExport(*m_document, m_window).run();
 }
 
 // Pupils from a class list, a workbook or a text file: the preview shows

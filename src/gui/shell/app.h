@@ -81,6 +81,7 @@ public:
     bool FilePrint_Action();
     bool FilePrintPreview_Action();
     bool FileExportPdf_Action();
+    bool FileExportRegisterSpreadsheet_Action();
     bool FilePrintSeveral_Action();
 
     // The operating system's request to open a document. Requests wait

@@ -55,6 +55,9 @@ MenuBar::MenuBar(UndoWindow *window, const CommandRouter &router)
     item(file, { QStringLiteral("FilePrint"), tr("&Print..."), { ctrl(Qt::Key_P) } });
     item(file, { QStringLiteral("FilePrintPreview"), tr("Print Preview..."), {} });
     item(file, { QStringLiteral("FileExportPdf"), tr("Export as PDF..."), {} });
+    item(file,
+        { QStringLiteral("FileExportRegisterSpreadsheet"), tr("Export Register as Spreadsheet..."),
+            {} });
     item(file, { QStringLiteral("FilePrintSeveral"), tr("Print Se&veral Classes..."), {} });
     addSeparator(file, true);
     item(file,

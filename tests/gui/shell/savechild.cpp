@@ -7,6 +7,8 @@
 //   savechild document DOC         opens DOC, types three pupils, File > Save
 //   savechild pdf DOC OUT          opens DOC, File > Export as PDF to OUT
 //   savechild names DOC OUT        opens DOC, File > Export Names to OUT
+//   savechild workbook DOC OUT     opens DOC, File > Export Register as
+//                                  Spreadsheet to OUT
 //   savechild prefs                stores a long default page setup in the
 //                                  preferences ($XDG_CONFIG_HOME/Quillory)
 #include "core/documents/classdocument.h"
@@ -124,6 +126,9 @@ int main(int argc, char *argv[])
     } else if (mode == QLatin1String("pdf")) {
         DialogService::queueFileName(args.value(3));
         app.menuItem(QStringLiteral("FileExportPdf"))->trigger();
+    } else if (mode == QLatin1String("workbook")) {
+        DialogService::queueFileName(args.value(3));
+        app.menuItem(QStringLiteral("FileExportRegisterSpreadsheet"))->trigger();
     } else if (mode == QLatin1String("names")) {
         DialogService::queueFileName(args.value(3));
         exportWhenAsked();

@@ -16,7 +16,15 @@
 
 namespace {
 
-enum class Writer { Document, PdfFromMenu, Names, Preferences, PrintPdfCommand };
+enum class Writer {
+    Document,
+    PdfFromMenu,
+    Names,
+    Preferences,
+    PrintPdfCommand,
+    WorkbookFromMenu,
+    ExportXlsxCommand
+};
 
 aClass sessionClass()
 {
@@ -93,6 +101,18 @@ struct Scene {
             program = QStringLiteral(QUILLORY_EXECUTABLE);
             arguments = { QStringLiteral("--print-pdf"), target, doc };
             break;
+        case Writer::WorkbookFromMenu:
+            target = QDir(dir).filePath(QStringLiteral("register.xlsx"));
+            putFile(target, "PK the old workbook");
+            program = child;
+            arguments = { QStringLiteral("workbook"), doc, target };
+            break;
+        case Writer::ExportXlsxCommand:
+            target = QDir(dir).filePath(QStringLiteral("register.xlsx"));
+            putFile(target, "PK the old workbook");
+            program = QStringLiteral(QUILLORY_EXECUTABLE);
+            arguments = { QStringLiteral("--export-xlsx"), target, doc };
+            break;
         }
     }
 
@@ -128,14 +148,24 @@ void TestSizeLimitSaves::failedWriteKeepsOldFile_data()
 {
     QTest::addColumn<Writer>("writer");
     QTest::addColumn<QString>("told");
+    QTest::addColumn<QString>("reason");
+    const QString tooLarge = QStringLiteral("File too large");
 
-    QTest::newRow("File > Save") << Writer::Document << QStringLiteral("Not saved | ");
+    // The workbook library does not pass the system's reason on; what it
+    // made is found cut off, and said to be.
+    const QString workbookCut = QStringLiteral("came out incomplete");
+    QTest::newRow("File > Save") << Writer::Document << QStringLiteral("Not saved | ") << tooLarge;
     QTest::newRow("File > Export as PDF")
-        << Writer::PdfFromMenu << QStringLiteral("Export as PDF | ");
-    QTest::newRow("exported names") << Writer::Names << QStringLiteral("Export Names | ");
-    QTest::newRow("preferences") << Writer::Preferences << QString();
+        << Writer::PdfFromMenu << QStringLiteral("Export as PDF | ") << tooLarge;
+    QTest::newRow("exported names") << Writer::Names << QStringLiteral("Export Names | ") << tooLarge;
+    QTest::newRow("preferences") << Writer::Preferences << QString() << tooLarge;
     QTest::newRow("quillory --print-pdf")
-        << Writer::PrintPdfCommand << QStringLiteral("quillory: ");
+        << Writer::PrintPdfCommand << QStringLiteral("quillory: ") << tooLarge;
+    QTest::newRow("File > Export Register as Spreadsheet")
+        << Writer::WorkbookFromMenu << QStringLiteral("Export Register as Spreadsheet | ")
+        << workbookCut;
+    QTest::newRow("quillory --export-xlsx")
+        << Writer::ExportXlsxCommand << QStringLiteral("quillory: ") << workbookCut;
 }
 
 // The new file is measured by saving it once without a limit; then the same
@@ -145,6 +175,7 @@ void TestSizeLimitSaves::failedWriteKeepsOldFile()
 {
     QFETCH(Writer, writer);
     QFETCH(QString, told);
+    QFETCH(QString, reason);
 
     QTemporaryDir measureDir;
     const Scene measure(writer, measureDir.path());
@@ -165,7 +196,7 @@ void TestSizeLimitSaves::failedWriteKeepsOldFile()
     QVERIFY2(cut.exitCode > 0, qPrintable(output));
     QVERIFY2(output.contains(told), qPrintable(output));
     QVERIFY2(output.contains(QFileInfo(scene.target).fileName()), qPrintable(output));
-    QVERIFY2(output.contains(QStringLiteral("File too large")), qPrintable(output));
+    QVERIFY2(output.contains(reason), qPrintable(output));
     if (writer == Writer::Document)
         QVERIFY2(output.contains(QStringLiteral("modified: 1")), qPrintable(output));
     QCOMPARE(contents(scene.target), old);
