@@ -1,5 +1,6 @@
 #include "core/printing/registerworkbook.h"
 
+#include "core/documents/safesave.h"
 #include "core/model/aclass.h"
 #include "core/model/dates.h"
 #include "core/model/globals.h"
@@ -444,4 +445,17 @@ bool RegisterWorkbook::write(
         return false;
     }
     return true;
+}
+
+bool RegisterWorkbook::save(
+    const aClass &theClass, const QString &title, const QString &path, QString *error)
+{
+    QString made;
+    const bool written = SafeSave::replace(
+        path, [&](QIODevice *device) { return write(theClass, title, device, &made); }, error,
+        text("RegisterWorkbook", "the workbook could not be made"));
+    // The device did not fail, the workbook did: its own reason is the better one.
+    if (!written && !made.isEmpty())
+        *error = made;
+    return written;
 }

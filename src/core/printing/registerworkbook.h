@@ -25,4 +25,8 @@ public:
     // error, when the workbook could not be made or written.
     static bool write(
         const aClass &theClass, const QString &title, QIODevice *device, QString *error);
+    // Writes the workbook to path through the safe save: on failure the
+    // reason is in error and whatever was at path stays as it was.
+    static bool save(
+        const aClass &theClass, const QString &title, const QString &path, QString *error);
 };

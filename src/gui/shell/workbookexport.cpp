@@ -1,7 +1,6 @@
 #include "gui/shell/workbookexport.h"
 
 #include "core/documents/classdocument.h"
-#include "core/documents/safesave.h"
 #include "core/model/filetypes.h"
 #include "core/printing/registerworkbook.h"
 #include "gui/platform/dialogservice.h"
@@ -22,7 +21,7 @@ bool WorkbookExport::run()
     if (path.isEmpty())
         return true;
     QString error;
-    if (!write(m_document.theClass(), m_document.title(), path, &error)) {
+    if (!RegisterWorkbook::save(m_document.theClass(), m_document.title(), path, &error)) {
         DialogService::tell(m_parent, DialogService::Icon::Note,
             QCoreApplication::translate("WorkbookExport", "Export Register as Spreadsheet"),
             QCoreApplication::translate("WorkbookExport", "“%1” could not be written")
@@ -31,19 +30,6 @@ bool WorkbookExport::run()
                 .arg(QDir::toNativeSeparators(path), error));
     }
     return true;
-}
-
-bool WorkbookExport::write(
-    const aClass &theClass, const QString &title, const QString &path, QString *error)
-{
-    QString made;
-    const bool written = SafeSave::replace(
-        path, [&](QIODevice *device) { return RegisterWorkbook::write(theClass, title, device, &made); },
-        error, QCoreApplication::translate("WorkbookExport", "the workbook could not be made"));
-    // The device did not fail, the workbook did: its own reason is the better one.
-    if (!written && !made.isEmpty())
-        *error = made;
-    return written;
 }
 
 QString WorkbookExport::suggestedName(const QString &className)

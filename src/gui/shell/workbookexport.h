@@ -3,7 +3,6 @@
 #include <QString>
 
 class ClassDocument;
-class aClass;
 class QWidget;
 
 // File > Export Register as Spreadsheet: the open document's register as
@@ -19,10 +18,6 @@ public:
 
     // The file name offered for a class's workbook.
     static QString suggestedName(const QString &className);
-    // Writes the workbook of a class to path, title naming its document;
-    // false with the reason in error, and whatever was at path untouched.
-    static bool write(
-        const aClass &theClass, const QString &title, const QString &path, QString *error);
 
 private:
     QString choosePath() const;

@@ -4,7 +4,7 @@
 #include "core/documents/registerdocument.h"
 #include "core/model/aclass.h"
 #include "core/model/filetypes.h"
-#include "gui/shell/workbookexport.h"
+#include "core/printing/registerworkbook.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -124,7 +124,7 @@ bool WorkbookExportCommand::exportOne(const QString &document, const QString &ou
     if (!read.ok)
         return fail(read.error);
     QString error;
-    if (!WorkbookExport::write(theClass, QFileInfo(document).fileName(), output, &error))
+    if (!RegisterWorkbook::save(theClass, QFileInfo(document).fileName(), output, &error))
         return fail(tr("“%1” could not be written: %2.").arg(QDir::toNativeSeparators(output), error));
     return true;
 }

@@ -542,6 +542,7 @@ void TestApp::menuBarItems_data()
                                  "FileRevert|Revert|Ctrl+R", "-", "FilePageSetup|Page Set&up...|",
                                  "FilePrint|&Print...|Ctrl+P", "FilePrintPreview|Print Preview...|",
                                  "FileExportPdf|Export as PDF...|",
+                                 "FileExportRegisterSpreadsheet|Export Register as Spreadsheet...|",
                                  "FilePrintSeveral|Print Se&veral Classes...|", "-",
                                  "FileQuit|Quit|Ctrl+Q" };
     QTest::newRow("Edit") << "EditMenu"
