@@ -252,13 +252,14 @@ void TestNewFrom::refusedListsMakeNothing_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QByteArray>("fault");
+    // The reader's own reasons are its tests' business; these name the file.
     QTest::addColumn<QString>("reason");
     const QStringList one { "--new-from", "list", "7A.qld" };
     QTest::newRow("a damaged workbook")
         << WorkbookFiles::zip({ { QStringLiteral("xl/workbook.xml"), "<workbook" } }) << one
-        << QByteArray() << "a part of it is damaged";
+        << QByteArray() << "quillory: “list”: ";
     QTest::newRow("a photo") << QByteArray(4096, '\0') << one << QByteArray()
-                             << "holds characters that no list of names has";
+                             << "quillory: “list”: ";
     QTest::newRow("a workbook that crashes the reader") << ClassListFixtures::xlsxTwoClasses() << one
                                                        << QByteArray("crash") << "the reader crashed";
     QTest::newRow("no pupils") << QByteArray("Surname,Forename\n") << one << QByteArray()
