@@ -219,17 +219,20 @@ void TestReaderChild::misbehavingReaderIsTold_data()
 {
     QTest::addColumn<QByteArray>("fault");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("crash") << QByteArray("crash") << "the reader crashed";
-    QTest::newRow("hang") << QByteArray("hang") << "the reader was stopped after 2 seconds";
-    QTest::newRow("flood") << QByteArray("flood") << "the reader ran out of memory";
+    QTest::addColumn<int>("timeLimitMs");
+    constexpr int Default = ReaderChild::TimeLimitMs;
+    QTest::newRow("crash") << QByteArray("crash") << "the reader crashed" << Default;
+    QTest::newRow("hang") << QByteArray("hang") << "the reader was stopped after 2 seconds" << 2000;
+    QTest::newRow("flood") << QByteArray("flood") << "the reader ran out of memory" << Default;
     QTest::newRow("spew") << QByteArray("spew")
-                          << "the reader gave far more than any file of this kind holds";
+                          << "the reader gave far more than any file of this kind holds" << Default;
 }
 
 void TestReaderChild::misbehavingReaderIsTold()
 {
     QFETCH(QByteArray, fault);
     QFETCH(QString, reason);
+    QFETCH(int, timeLimitMs);
 #ifdef QUILLORY_UNDER_ASAN
     if (fault == "flood")
         QSKIP("AddressSanitizer cannot run under the reader's address-space limit");
@@ -237,12 +240,13 @@ void TestReaderChild::misbehavingReaderIsTold()
     qputenv("QUILLORY_READER_TEST_FAULT", fault);
     QElapsedTimer clock;
     clock.start();
-    const WorkbookRead read
-        = ChildProcessWorkbookReader(programChild(2000)).read(ClassListFixtures::xlsxTwoClasses());
+    const WorkbookRead read = ChildProcessWorkbookReader(programChild(timeLimitMs))
+                                  .read(ClassListFixtures::xlsxTwoClasses());
     QVERIFY(read.sheets.isEmpty());
     QCOMPARE(read.error,
         QStringLiteral("The workbook could not be read: %1. Nothing was imported.").arg(reason));
-    QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+    // The caller is never kept much beyond the limit.
+    QVERIFY2(clock.elapsed() < timeLimitMs + 2000, qPrintable(QString::number(clock.elapsed())));
 }
 
 void TestReaderChild::misbehavingCalendarReaderIsTold()
