@@ -127,7 +127,7 @@ int main(int argc, char *argv[])
     QTemporaryDir dir;
     previewThroughTheChild(QStringLiteral("5,000 pupils, .xlsx"),
         written(dir, QStringLiteral("roll.xlsx"), xlsx), runs);
-    previewThroughTheChild(QStringLiteral("5,000 pupils, .ods "),
-        written(dir, QStringLiteral("roll.ods"), ods), runs);
+    previewThroughTheChild(
+        QStringLiteral("5,000 pupils, .ods "), written(dir, QStringLiteral("roll.ods"), ods), runs);
     return 0;
 }

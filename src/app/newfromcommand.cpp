@@ -133,8 +133,9 @@ std::optional<NewFromCommand::Options> NewFromCommand::readOptions(
 
 QString NewFromCommand::documentPathFor(const QString &name)
 {
-    return name.endsWith(QLatin1String(".qld"), Qt::CaseInsensitive) ? name
-                                                                      : name + QStringLiteral(".qld");
+    return name.endsWith(QLatin1String(".qld"), Qt::CaseInsensitive)
+        ? name
+        : name + QStringLiteral(".qld");
 }
 
 NewFromCommand::NewFromCommand(
@@ -312,9 +313,9 @@ NewFromCommand::Outcome NewFromCommand::write(const ClassListPreviewModel &model
         report(error);
         return Outcome::Failed;
     }
-    m_out << (pupils.size() == 1 ? tr("“%1”: 1 pupil from %2.").arg(path, where)
-                                 : tr("“%1”: %2 pupils from %3.")
-                                       .arg(path, QString::number(pupils.size()), where))
+    m_out << (pupils.size() == 1
+            ? tr("“%1”: 1 pupil from %2.").arg(path, where)
+            : tr("“%1”: %2 pupils from %3.").arg(path, QString::number(pupils.size()), where))
           << Qt::endl;
     return Outcome::Written;
 }
@@ -332,7 +333,8 @@ void NewFromCommand::listRefusals(const ClassListPreviewModel &model, const QStr
             continue;
         const int number = model.headerData(row, Qt::Vertical, Qt::DisplayRole).toInt();
         const QString outcome = model.data(model.index(row, model.fieldCount())).toString();
-        report(tr("%1, %2 %3 (%4): %5").arg(where, rowWord, QString::number(number), cells, outcome));
+        report(
+            tr("%1, %2 %3 (%4): %5").arg(where, rowWord, QString::number(number), cells, outcome));
     }
 }
 

@@ -55,8 +55,8 @@ public:
     static QString documentPathFor(const QString &name);
 
     // reader reads workbooks; the program gives one that reads in a child.
-    NewFromCommand(
-        const Options &options, const WorkbookReader &reader, QTextStream &out, QTextStream &errors);
+    NewFromCommand(const Options &options, const WorkbookReader &reader, QTextStream &out,
+        QTextStream &errors);
 
     int run();
 
@@ -67,8 +67,8 @@ private:
     int makeEach(const ClassListFile &file, const SheetKindsReader &kinds);
     std::optional<int> sheetNamed(const ClassListFile &file) const;
     bool takeHeadingsRow(ClassListPreviewModel &model, const QString &where);
-    Outcome write(const ClassListPreviewModel &model, const QString &path,
-        const QString &className, const QString &where);
+    Outcome write(const ClassListPreviewModel &model, const QString &path, const QString &className,
+        const QString &where);
     void listRefusals(const ClassListPreviewModel &model, const QString &where);
     QString freePathFor(const QString &baseName);
     void loadPreferences();

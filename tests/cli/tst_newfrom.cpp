@@ -176,17 +176,19 @@ void TestNewFrom::eachSheetMakesADocumentPerClass()
     QCOMPARE(b.pupilCount(), 2);
     QCOMPARE(fullNames(b), previewChoice(path(name), 1));
     checkDefaultDates(b);
-    QVERIFY2(run.out.contains(QStringLiteral("“classes/autumn/7A.qld”: 2 pupils from “%1”, sheet “7A”.")
-                                  .arg(name)),
+    QVERIFY2(
+        run.out.contains(
+            QStringLiteral("“classes/autumn/7A.qld”: 2 pupils from “%1”, sheet “7A”.").arg(name)),
         qPrintable(run.out));
 }
 
 void TestNewFrom::csvMakesADocumentAndListsRefusedRows()
 {
     QVERIFY(writeFile(path(QStringLiteral("list.csv")),
-        "Surname,Forenames,Form\r\nzed,tom,2B\r\nzed,tom,2B\r\n\r\nsolo,,\r\n\"o'neill\",mary,3C\r\n"));
-    const ChildRun run
-        = quillory({ QStringLiteral("--new-from"), QStringLiteral("list.csv"), QStringLiteral("Year 7") });
+        "Surname,Forenames,Form\r\nzed,tom,2B\r\nzed,tom,2B\r\n\r\nsolo,,\r\n\"o'neill\",mary,"
+        "3C\r\n"));
+    const ChildRun run = quillory(
+        { QStringLiteral("--new-from"), QStringLiteral("list.csv"), QStringLiteral("Year 7") });
     QVERIFY2(run.exitCode == 0, qPrintable(run.err));
     // The blank line is no refusal worth a word.
     QCOMPARE(run.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts),
@@ -260,20 +262,23 @@ void TestNewFrom::refusedListsMakeNothing_data()
         << QByteArray() << "quillory: “list”: ";
     QTest::newRow("a photo") << QByteArray(4096, '\0') << one << QByteArray()
                              << "quillory: “list”: ";
-    QTest::newRow("a workbook that crashes the reader") << ClassListFixtures::xlsxTwoClasses() << one
-                                                       << QByteArray("crash") << "the reader crashed";
+    QTest::newRow("a workbook that crashes the reader")
+        << ClassListFixtures::xlsxTwoClasses() << one << QByteArray("crash")
+        << "the reader crashed";
     QTest::newRow("no pupils") << QByteArray("Surname,Forename\n") << one << QByteArray()
                                << "holds no pupil that can be imported";
-    QTest::newRow("no such sheet") << ClassListFixtures::xlsxTwoClasses()
-                                   << QStringList { "--new-from", "list", "--sheet", "9C", "7A.qld" }
-                                   << QByteArray() << "has no sheet “9C”; its sheets are: 7A, 7B.";
+    QTest::newRow("no such sheet")
+        << ClassListFixtures::xlsxTwoClasses()
+        << QStringList { "--new-from", "list", "--sheet", "9C", "7A.qld" } << QByteArray()
+        << "has no sheet “9C”; its sheets are: 7A, 7B.";
     QTest::newRow("no such headings row")
         << ClassListFixtures::xlsxTwoClasses()
         << QStringList { "--new-from", "list", "--headings-row", "40", "7A.qld" } << QByteArray()
         << "has no row 40 for the headings";
     QTest::newRow("a sheet of a text file")
-        << QByteArray("Anna Smith\n") << QStringList { "--new-from", "list", "--sheet", "1", "7A.qld" }
-        << QByteArray() << "is a text file, which has no sheets";
+        << QByteArray("Anna Smith\n")
+        << QStringList { "--new-from", "list", "--sheet", "1", "7A.qld" } << QByteArray()
+        << "is a text file, which has no sheets";
     QTest::newRow("each sheet of a text file")
         << QByteArray("Anna Smith\n") << QStringList { "--new-from", "list", "--each-sheet", "." }
         << QByteArray() << "is a text file, which holds one list";

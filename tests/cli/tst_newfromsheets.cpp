@@ -79,7 +79,8 @@ void TestNewFromSheets::onlyShownSheetsMakeDocuments()
     // Headings and no one under them.
     const WorkbookSheet notes = classSheet(QStringLiteral("Notes"), {});
     read.sheets = { hidden, classSheet(QStringLiteral("7b"), { QStringLiteral("Adams") }), chart,
-        notes, classSheet(QStringLiteral("7B"), { QStringLiteral("Baker"), QStringLiteral("Cole") }) };
+        notes,
+        classSheet(QStringLiteral("7B"), { QStringLiteral("Baker"), QStringLiteral("Cole") }) };
 
     QTemporaryDir dir;
     const QString list = dir.filePath(QStringLiteral("roll.xlsx"));
@@ -95,19 +96,21 @@ void TestNewFromSheets::onlyShownSheetsMakeDocuments()
     QTextStream outStream(&out);
     QTextStream errorStream(&errors);
     const FakeWorkbookReader reader(read);
-    QCOMPARE(NewFromCommand(options, reader, outStream, errorStream).run(), int(NewFromCommand::Made));
+    QCOMPARE(
+        NewFromCommand(options, reader, outStream, errorStream).run(), int(NewFromCommand::Made));
     QVERIFY2(errors.isEmpty(), qPrintable(errors));
 
     QCOMPARE(QDir(options.folder).entryList(QDir::Files, QDir::Name),
         (QStringList { QStringLiteral("7B (2).qld"), QStringLiteral("7b.qld") }));
     aClass second;
-    QVERIFY(RegisterDocument::readFile(QDir(options.folder).filePath(QStringLiteral("7B (2).qld")),
-        second).ok);
+    QVERIFY(RegisterDocument::readFile(
+        QDir(options.folder).filePath(QStringLiteral("7B (2).qld")), second)
+                .ok);
     QCOMPARE(second.className(), QStringLiteral("7B"));
     QCOMPARE(second.pupilCount(), 2);
     QCOMPARE(second.thePupil(1).surname(), QStringLiteral("Cole"));
-    for (const char *said : { "sheet “Staff” is hidden", "sheet “Chart1” is a chart",
-             "sheet “Notes” holds no pupils" })
+    for (const char *said :
+        { "sheet “Staff” is hidden", "sheet “Chart1” is a chart", "sheet “Notes” holds no pupils" })
         QVERIFY2(out.contains(QString::fromUtf8(said)), qPrintable(out));
 }
 
@@ -115,22 +118,33 @@ void TestNewFromSheets::sheetNamesMakeSafeFileNames_data()
 {
     QTest::addColumn<QString>("sheet");
     QTest::addColumn<QString>("file");
-    QTest::newRow("plain") << "7B Maths" << "7B Maths";
-    QTest::newRow("folder separators") << "../7/C\\D" << "_7_C_D";
-    QTest::newRow("leading dots") << "..hidden" << "hidden";
-    QTest::newRow("Windows' refused characters") << "a:b*c?d\"e<f>g|h" << "a_b_c_d_e_f_g_h";
+    QTest::newRow("plain") << "7B Maths"
+                           << "7B Maths";
+    QTest::newRow("folder separators") << "../7/C\\D"
+                                       << "_7_C_D";
+    QTest::newRow("leading dots") << "..hidden"
+                                  << "hidden";
+    QTest::newRow("Windows' refused characters") << "a:b*c?d\"e<f>g|h"
+                                                 << "a_b_c_d_e_f_g_h";
     QTest::newRow("control characters") << QStringLiteral("7\tA\n") << "7_A_";
-    QTest::newRow("spaces and dots at the ends") << "  7A. " << "7A";
-    QTest::newRow("only dots") << "..." << "Sheet 4";
-    QTest::newRow("empty") << "" << "Sheet 4";
-    QTest::newRow("a device name") << "con" << "con_";
-    QTest::newRow("a device name with a dot") << "LPT1.txt" << "LPT1.txt_";
-    QTest::newRow("not quite a device name") << "CONTROL" << "CONTROL";
-    QTest::newRow("beyond Latin") << "Klasse Ö 🦆" << "Klasse Ö 🦆";
+    QTest::newRow("spaces and dots at the ends") << "  7A. "
+                                                 << "7A";
+    QTest::newRow("only dots") << "..."
+                               << "Sheet 4";
+    QTest::newRow("empty") << ""
+                           << "Sheet 4";
+    QTest::newRow("a device name") << "con"
+                                   << "con_";
+    QTest::newRow("a device name with a dot") << "LPT1.txt"
+                                              << "LPT1.txt_";
+    QTest::newRow("not quite a device name") << "CONTROL"
+                                             << "CONTROL";
+    QTest::newRow("beyond Latin") << "Klasse Ö 🦆"
+                                  << "Klasse Ö 🦆";
     QTest::newRow("long") << QString(150, u'x') << QString(SheetFileName::MaxLength, u'x');
     // The cut never leaves half of a character outside the first plane.
-    QTest::newRow("long, cut at a pair") << QString(99, u'x') + QStringLiteral("🦆🦆")
-                                         << QString(99, u'x');
+    QTest::newRow("long, cut at a pair")
+        << QString(99, u'x') + QStringLiteral("🦆🦆") << QString(99, u'x');
 }
 
 void TestNewFromSheets::sheetNamesMakeSafeFileNames()

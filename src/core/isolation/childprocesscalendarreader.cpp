@@ -10,8 +10,9 @@ namespace {
 CalendarRead calendarNotRead(const QString &path, const QString &why)
 {
     CalendarRead read;
-    read.error = QCoreApplication::translate("ChildProcessCalendarReader", "“%1” could not be read: %2.")
-                     .arg(QFileInfo(path).fileName(), why);
+    read.error
+        = QCoreApplication::translate("ChildProcessCalendarReader", "“%1” could not be read: %2.")
+              .arg(QFileInfo(path).fileName(), why);
     return read;
 }
 
@@ -35,6 +36,7 @@ CalendarRead ChildProcessCalendarReader::readFile(
     std::optional<CalendarRead> read = ReaderProtocol::readCalendarAnswer(answer.bytes);
     if (!read)
         return calendarNotRead(path,
-            QCoreApplication::translate("ChildProcessCalendarReader", "the reader's answer was broken"));
+            QCoreApplication::translate(
+                "ChildProcessCalendarReader", "the reader's answer was broken"));
     return std::move(*read);
 }

@@ -70,9 +70,9 @@ ReaderChild::Answer ReaderChild::run(Mode mode, const QByteArray &request) const
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start(m_program, { QStringLiteral("--") + optionFor(mode) });
     if (!child.waitForStarted(int(deadline.remainingTime()))) {
-        answer.failure = QCoreApplication::translate("ReaderChild",
-            "the reader could not be started (%1)")
-                             .arg(child.errorString());
+        answer.failure
+            = QCoreApplication::translate("ReaderChild", "the reader could not be started (%1)")
+                  .arg(child.errorString());
         stopReader(child);
         return answer;
     }

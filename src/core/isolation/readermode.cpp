@@ -144,8 +144,8 @@ std::optional<QByteArray> answerTo(ReaderChild::Mode mode, const QByteArray &req
         return std::nullopt;
     limitMemory();
     misbehaveIfAsked();
-    return ReaderProtocol::calendarAnswer(ICalendarReader::readFile(
-        calendar->path, calendar->sessionStart, calendar->sessionStop));
+    return ReaderProtocol::calendarAnswer(
+        ICalendarReader::readFile(calendar->path, calendar->sessionStart, calendar->sessionStop));
 }
 
 QCommandLineOption optionOf(ReaderChild::Mode mode)
@@ -165,7 +165,8 @@ void addOptions(QCommandLineParser &parser)
 
 std::optional<ReaderChild::Mode> requested(const QCommandLineParser &parser)
 {
-    for (const ReaderChild::Mode mode : { ReaderChild::Mode::Workbook, ReaderChild::Mode::Calendar }) {
+    for (const ReaderChild::Mode mode :
+        { ReaderChild::Mode::Workbook, ReaderChild::Mode::Calendar }) {
         if (parser.isSet(ReaderChild::optionFor(mode)))
             return mode;
     }

@@ -133,7 +133,6 @@ bool readEntry(QDataStream &in, CalendarEntry &entry)
 
 } // namespace
 
-
 QByteArray workbookRequest(const QByteArray &workbook)
 {
     return written(WorkbookRequestMark, [&](QDataStream &out) { out << workbook; });

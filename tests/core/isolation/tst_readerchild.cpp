@@ -56,7 +56,8 @@ WorkbookRead everyField()
     WorkbookSheet first;
     first.name = QStringLiteral("7A Ñandú 🦆");
     first.rows = { { { QStringLiteral("Name"), WorkbookCell::Kind::Text } }, {},
-        { { QString(), WorkbookCell::Kind::Text }, { QStringLiteral("41699"), WorkbookCell::Kind::Date },
+        { { QString(), WorkbookCell::Kind::Text },
+            { QStringLiteral("41699"), WorkbookCell::Kind::Date },
             { QStringLiteral("3.5"), WorkbookCell::Kind::Number },
             { QStringLiteral("TRUE"), WorkbookCell::Kind::Boolean } } };
     WorkbookSheet hidden;
@@ -115,9 +116,9 @@ void TestReaderChild::workbooksReadAsInPlace_data()
     QTest::newRow("ods of two classes") << ClassListFixtures::odsTwoClasses();
     QTest::newRow("packed but no spreadsheet")
         << WorkbookFiles::zip({ { QStringLiteral("readme.txt"), "hello" } });
-    QTest::newRow("a damaged part") << WorkbookFiles::zip(
-        { { QStringLiteral("[Content_Types].xml"), "<Types" },
-            { QStringLiteral("xl/workbook.xml"), "<workbook>" } });
+    QTest::newRow("a damaged part")
+        << WorkbookFiles::zip({ { QStringLiteral("[Content_Types].xml"), "<Types" },
+               { QStringLiteral("xl/workbook.xml"), "<workbook>" } });
 }
 
 void TestReaderChild::workbooksReadAsInPlace()
@@ -200,7 +201,11 @@ void TestReaderChild::brokenAnswersAreRefused_data()
     hugeCount.replace(12, 4, QByteArray(4, '\xFF'));
     QTest::newRow("four billion sheets") << hugeCount << true;
     QByteArray badKind = ReaderProtocol::workbookAnswer(everyField());
-    const qsizetype kind = badKind.indexOf(QByteArray("\x00N\x00""a\x00m\x00""e", 8)) + 8;
+    const qsizetype kind = badKind.indexOf(QByteArray("\x00N\x00"
+                                                      "a\x00m\x00"
+                                                      "e",
+                               8))
+        + 8;
     badKind[kind] = char(9);
     QTest::newRow("a kind of cell that is none") << badKind << true;
 }
@@ -252,8 +257,9 @@ void TestReaderChild::misbehavingReaderIsTold()
 void TestReaderChild::misbehavingCalendarReaderIsTold()
 {
     qputenv("QUILLORY_READER_TEST_FAULT", "crash");
-    const CalendarRead read = ChildProcessCalendarReader(programChild()).readFile(
-        Fixtures + QStringLiteral("term-dates.ics"), SessionStart, SessionStop);
+    const CalendarRead read
+        = ChildProcessCalendarReader(programChild())
+              .readFile(Fixtures + QStringLiteral("term-dates.ics"), SessionStart, SessionStop);
     QVERIFY(!read.ok);
     QVERIFY(read.entries.isEmpty());
     QCOMPARE(read.error, QStringLiteral("“term-dates.ics” could not be read: the reader crashed."));

@@ -33,8 +33,8 @@ QByteArray largeWorkbook()
 {
     QList<QStringList> rows { { "Surname", "Forename", "Form" } };
     for (int i = 0; i < 5000; ++i)
-        rows.append({ QStringLiteral("Surname%1").arg(i), QStringLiteral("Pupil"),
-            QStringLiteral("7A") });
+        rows.append(
+            { QStringLiteral("Surname%1").arg(i), QStringLiteral("Pupil"), QStringLiteral("7A") });
     return WorkbookFiles::xlsx({ { QStringLiteral("Roll"), rows, {} } });
 }
 
