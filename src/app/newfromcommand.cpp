@@ -246,13 +246,11 @@ int NewFromCommand::makeEach(const ClassListFile &file, const SheetKindsReader &
 
 // By its name first (a sheet may be called "2"), then without regard to
 // case, then by its number.
-std::optional<int> NewFromCommand::sheetNamed(const ClassListFile &file) const
+std::optional<int> NewFromCommand::sheetNamed(const ClassListFile &file)
 {
     if (file.kind() != ClassListFile::Kind::Workbook) {
-        m_errors << QStringLiteral("quillory: ")
-                 << tr("“%1” is a text file, which has no sheets: leave out --sheet.")
-                        .arg(file.fileName())
-                 << Qt::endl;
+        report(tr("“%1” is a text file, which has no sheets: leave out --sheet.")
+                   .arg(file.fileName()));
         return std::nullopt;
     }
     const QStringList sheets = file.sheetNames();
@@ -267,10 +265,8 @@ std::optional<int> NewFromCommand::sheetNamed(const ClassListFile &file) const
     const int number = wanted.toInt(&isNumber);
     if (isNumber && number >= 1 && number <= sheets.size())
         return number - 1;
-    m_errors << QStringLiteral("quillory: ")
-             << tr("“%1” has no sheet “%2”; its sheets are: %3.")
-                    .arg(file.fileName(), wanted, sheets.join(QStringLiteral(", ")))
-             << Qt::endl;
+    report(tr("“%1” has no sheet “%2”; its sheets are: %3.")
+               .arg(file.fileName(), wanted, sheets.join(QStringLiteral(", "))));
     return std::nullopt;
 }
 

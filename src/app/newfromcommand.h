@@ -65,7 +65,7 @@ private:
 
     int makeOne(const ClassListFile &file);
     int makeEach(const ClassListFile &file, const SheetKindsReader &kinds);
-    std::optional<int> sheetNamed(const ClassListFile &file) const;
+    std::optional<int> sheetNamed(const ClassListFile &file);
     bool takeHeadingsRow(ClassListPreviewModel &model, const QString &where);
     Outcome write(const ClassListPreviewModel &model, const QString &path, const QString &className,
         const QString &where);
