@@ -73,7 +73,7 @@ private Q_SLOTS:
     void csvMakesADocumentAndListsRefusedRows();
     void sheetAndHeadingsRowChosenByHand_data();
     void sheetAndHeadingsRowChosenByHand();
-    void headingsRowBeyondThePreviewsSearch();
+    void headingsRowBeyondWhereThePreviewLooks();
     void refusedListsMakeNothing_data();
     void refusedListsMakeNothing();
     void documentsAreNeverWrittenOver();
@@ -228,7 +228,7 @@ void TestNewFrom::sheetAndHeadingsRowChosenByHand()
 
 // The preview looks for headings among the first ten rows that hold
 // something; a longer preamble needs the row named.
-void TestNewFrom::headingsRowBeyondThePreviewsSearch()
+void TestNewFrom::headingsRowBeyondWhereThePreviewLooks()
 {
     QByteArray list;
     for (int i = 1; i <= 10; ++i)
