@@ -12,7 +12,12 @@ function(quillory_add_test)
     target_compile_definitions(${T_NAME} PRIVATE
         QUILLORY_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures")
     add_test(NAME ${T_NAME} COMMAND ${T_NAME})
-    set_tests_properties(${T_NAME} PROPERTIES
-        TIMEOUT 120
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;LANG=en_GB.UTF-8;LANGUAGE=en_GB;TZ=UTC")
+    set(environment QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 LANG=en_GB.UTF-8 LANGUAGE=en_GB TZ=UTC)
+    # Class lists and calendars are read by the program in a reader mode,
+    # which a test program does not have: it runs the built program's.
+    if(TARGET quillory)
+        list(APPEND environment QUILLORY_READER_PROGRAM=$<TARGET_FILE:quillory>)
+        add_dependencies(${T_NAME} quillory)
+    endif()
+    set_tests_properties(${T_NAME} PROPERTIES TIMEOUT 120 ENVIRONMENT "${environment}")
 endfunction()

@@ -1,5 +1,7 @@
 #include "app/commandline.h"
 
+#include "app/newfromcommand.h"
+#include "core/isolation/readermode.h"
 #include "gui/shell/pdfprintcommand.h"
 #include "gui/shell/workbookexportcommand.h"
 
@@ -23,11 +25,13 @@ void define(QCommandLineParser &parser)
     parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("document"),
         QCoreApplication::translate("CommandLine",
-            "A register document (.qld) to open, or to "
-            "print with --print-pdf or export with --export-xlsx."),
+            "A register document (.qld) to open, to print with --print-pdf, to "
+            "export with --export-xlsx, or to make with --new-from."),
         QStringLiteral("[document]"));
     PdfPrintCommand::addOptions(parser);
     WorkbookExportCommand::addOptions(parser);
+    NewFromCommand::addOptions(parser);
+    ReaderMode::addOptions(parser);
 }
 
 } // namespace CommandLine

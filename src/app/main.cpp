@@ -1,5 +1,8 @@
 #include "app/commandline.h"
+#include "app/newfromcommand.h"
 #include "app/windowentry.h"
+#include "core/isolation/childprocessworkbookreader.h"
+#include "core/isolation/readermode.h"
 #include "core/l10n/translations.h"
 #include "gui/shell/pdfprintcommand.h"
 #include "gui/shell/workbookexportcommand.h"
@@ -50,6 +53,16 @@ int printToPdf(int &argc, char *argv[], PdfPrintCommand::Options options)
     return PdfPrintCommand(options, errors).run();
 }
 
+// The class list is read in a child process, as the window reads it, so
+// that a file that crashes the reader is told as a list that cannot be read.
+int makeDocuments(const NewFromCommand::Options &options)
+{
+    QTextStream out(stdout);
+    QTextStream errors(stderr);
+    const ChildProcessWorkbookReader reader;
+    return NewFromCommand(options, reader, out, errors).run();
+}
+
 int runWindow(int &argc, char *argv[], const QString &modulePath)
 {
     QLibrary module(modulePath);
@@ -70,7 +83,8 @@ int main(int argc, char *argv[])
 {
     // The command line is read before any window system is touched, so that
     // --help, --version and --print-pdf work without a display, and only
-    // the class window loads the widgets.
+    // the class window loads the widgets. The reader modes and --new-from
+    // need no more than Qt Core.
     std::optional<PdfPrintCommand::Options> printJob;
     QString modulePath;
     {
@@ -83,6 +97,18 @@ int main(int argc, char *argv[])
         if (!parser.parse(QCoreApplication::arguments()))
             return badCommandLine(parser.errorText());
         parser.process(parsing);
+        if (const auto reader = ReaderMode::requested(parser))
+            return ReaderMode::run(*reader);
+        if (NewFromCommand::isRequested(parser)) {
+            if (PdfPrintCommand::isRequested(parser))
+                return badCommandLine(QCoreApplication::translate(
+                    "Main", "--new-from and --print-pdf cannot go together."));
+            QString error;
+            const auto options = NewFromCommand::readOptions(parser, &error);
+            if (!options)
+                return badCommandLine(error);
+            return makeDocuments(*options);
+        }
         // A workbook needs neither fonts nor a window.
         if (WorkbookExportCommand::isRequested(parser)) {
             QString error;

@@ -1,18 +1,33 @@
 #include "gui/classwindow/classlistimport.h"
 
+#include "core/isolation/childprocessworkbookreader.h"
 #include "core/names/classlistfile.h"
-#include "core/names/orcusworkbookreader.h"
 #include "gui/classwindow/classlistpreview.h"
 #include "gui/classwindow/inputwindow.h"
 #include "gui/platform/dialogservice.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+
+namespace {
+
+// A workbook is read in a child process: one that crashes or hangs the
+// reader is refused like any unreadable file, and the window lives on.
+ClassListFile readList(const QString &path)
+{
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    ClassListFile file = ClassListFile::load(path, ChildProcessWorkbookReader());
+    QGuiApplication::restoreOverrideCursor();
+    return file;
+}
+
+} // namespace
 
 namespace ClassListImport {
 
 bool run(InputWindow *window, const QString &path, bool keepSurnamesAsCased)
 {
-    ClassListFile file = ClassListFile::load(path, OrcusWorkbookReader());
+    ClassListFile file = readList(path);
     if (!file.ok()) {
         DialogService::tell(window, DialogService::Icon::Caution,
             QCoreApplication::translate("ClassListImport", "Not imported"),

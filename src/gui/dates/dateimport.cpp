@@ -1,9 +1,9 @@
 #include "gui/dates/dateimport.h"
 
 #include "core/dates/calendarimport.h"
-#include "core/dates/icalendarreader.h"
 #include "core/documents/classdocument.h"
 #include "core/documents/registerdocument.h"
+#include "core/isolation/childprocesscalendarreader.h"
 #include "core/model/aclass.h"
 #include "core/model/filetypes.h"
 #include "core/model/globals.h"
@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 
 namespace {
 
@@ -79,13 +80,16 @@ DateImport::Result DateImport::importDocument(
 }
 
 // The session says which entries matter; it is never changed, nor are the
-// pupils and the days.
+// pupils and the days. libical reads in a child process: a calendar that
+// crashes or hangs it is refused, and the window and document live on.
 DateImport::Result DateImport::importCalendar(
     QWidget *parent, ClassDocument &document, const QString &path)
 {
     const QDate start = document.theClass().sessionStartDate();
     const QDate stop = document.theClass().sessionStopDate();
-    const CalendarRead read = ICalendarReader::readFile(path, start, stop);
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const CalendarRead read = ChildProcessCalendarReader().readFile(path, start, stop);
+    QGuiApplication::restoreOverrideCursor();
     if (!read.ok) {
         refuse(parent, read.error);
         return Result::Nothing;
