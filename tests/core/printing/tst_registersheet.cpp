@@ -494,10 +494,10 @@ void TestRegisterSheet::monthNameFitsTheRun_data()
     // use five columns' room (65); September's one final column has 13.
     QTest::newRow("long names just fit")
         << 32.5 << 10.0 << 6.5 << 5.0
-        << QStringList{QStringLiteral("August@225"), QStringLiteral("September@248")};
+        << QStringList{QStringLiteral("August@221"), QStringLiteral("September@271")};
     QTest::newRow("short names fit")
         << 33.0 << 32.4 << 7.0 << 6.4
-        << QStringList{QStringLiteral("Aug@234"), QStringLiteral("Sep@266")};
+        << QStringList{QStringLiteral("Aug@221"), QStringLiteral("Sep@271")};
     QTest::newRow("short names must be narrower than the room")
         << 33.0 << 32.5 << 7.0 << 6.5
         << QStringList{QStringLiteral("A@240"), QStringLiteral("S@272")};
@@ -518,9 +518,11 @@ void TestRegisterSheet::monthNameFitsTheRun()
     // 28 to 31 August, then Friday 1 September, in five columns.
     Fixture f(QStringLiteral("11111"), QDate(2006, 8, 28), QDate(2006, 9, 29), 3);
     f.inputs.paperWidth = paperFor(5);
+    // The names keep their proportions at the heading's own size, where
+    // each must also fit between its rules.
     f.surface.setWidthFunction([&](const QString &, int size, const QString &text) {
-        if (size == 9 && at9.contains(text))
-            return at9.value(text);
+        if (at9.contains(text))
+            return at9.value(text) * size / 9.0;
         return text.size() * size / 2.0;
     });
     f.print();
