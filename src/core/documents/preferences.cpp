@@ -1,13 +1,36 @@
 #include "core/documents/preferences.h"
 
+#include "core/model/appsettings.h"
+
+namespace {
+
+const char *const twoSurnamesKey = "twoSurnames";
+
+} // namespace
+
 PrefsStore::LoadResult Preferences::load()
 {
+    m_twoSurnames = AppSettings::open().value(QLatin1String(twoSurnamesKey), false).toBool();
     return PrefsStore::loadThePrefs(m_record);
 }
 
 bool Preferences::save(QString *error) const
 {
+    AppSettings::open().setValue(QLatin1String(twoSurnamesKey), m_twoSurnames);
     return PrefsStore::saveThePrefs(m_record, error);
+}
+
+void Preferences::setTwoSurnames(bool on)
+{
+    m_twoSurnames = on;
+}
+
+NameRules::Options Preferences::nameRules(bool keepSurnameAsCased) const
+{
+    NameRules::Options options;
+    options.keepSurnameAsCased = keepSurnameAsCased;
+    options.twoSurnames = m_twoSurnames;
+    return options;
 }
 
 void Preferences::setFreeWorkingAreaAtLeft(bool free)
