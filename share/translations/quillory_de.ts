@@ -2211,7 +2211,7 @@ Liste ein Gitter.</translation>
     </message>
     <message>
         <source>= Holiday</source>
-        <extracomment>The key beside a grey square on the sheet: grey columns are holidays.</extracomment>
+        <extracomment>The key beside a grey square on the sheet: grey columns are holidays. The keys share the space left of the month names with each other; a long text is printed smaller.</extracomment>
         <translation>= Ferien</translation>
     </message>
     <message>
@@ -2775,6 +2775,15 @@ Seite einen freien Bereich für eigene Notizen zu lassen.</translation>
     <message>
         <source>While a document has changes that are not saved, Quillory keeps a copy of it in your own folder a few seconds after you stop typing. If Quillory or the computer stops before you save, the next start offers the changes back. Saving the document, or leaving Quillory without saving, removes the copy.</source>
         <translation>Solange ein Dokument ungespeicherte Änderungen hat, legt Quillory wenige Sekunden nach Ihrer letzten Eingabe eine Kopie davon in Ihrem eigenen Ordner an. Halten Quillory oder der Computer an, bevor Sie speichern, bietet der nächste Start die Änderungen wieder an. Wenn Sie das Dokument speichern oder Quillory ohne Speichern beenden, wird die Kopie entfernt.</translation>
+    </message>
+    <message>
+        <source>&amp;Two surnames: the last two words of a full name</source>
+        <extracomment>A preference for names with two surnames, as in Spanish.</extracomment>
+        <translation>&amp;Zwei Nachnamen: die letzten beiden Wörter eines vollständigen Namens</translation>
+    </message>
+    <message>
+        <source>“María José García López” then has the forenames “María José” and the surname “García López”, and the list is sorted by “García”. Join the words of a surname of several words with hyphens: “Juan de-la-Fuente García”.</source>
+        <translation>„María José García López“ hat dann die Vornamen „María José“ und den Nachnamen „García López“, und die Liste wird nach „García“ geordnet. Verbinden Sie die Wörter eines Nachnamens aus mehreren Wörtern mit Bindestrichen: „Juan de-la-Fuente García“.</translation>
     </message>
 </context>
 </TS>

@@ -2212,7 +2212,7 @@ se muestra con cuadrícula.</translation>
     </message>
     <message>
         <source>= Holiday</source>
-        <extracomment>The key beside a grey square on the sheet: grey columns are holidays.</extracomment>
+        <extracomment>The key beside a grey square on the sheet: grey columns are holidays. The keys share the space left of the month names with each other; a long text is printed smaller.</extracomment>
         <translation>= Vacaciones</translation>
     </message>
     <message>
@@ -2776,6 +2776,15 @@ para el profesor, al pie de la hoja impresa.</translation>
     <message>
         <source>While a document has changes that are not saved, Quillory keeps a copy of it in your own folder a few seconds after you stop typing. If Quillory or the computer stops before you save, the next start offers the changes back. Saving the document, or leaving Quillory without saving, removes the copy.</source>
         <translation>Mientras un documento tiene cambios sin guardar, Quillory guarda una copia en tu propia carpeta unos segundos después de que dejes de escribir. Si Quillory o el ordenador se detienen antes de que guardes, el siguiente inicio te ofrece recuperar los cambios. Al guardar el documento, o al salir de Quillory sin guardar, se borra la copia.</translation>
+    </message>
+    <message>
+        <source>&amp;Two surnames: the last two words of a full name</source>
+        <extracomment>A preference for names with two surnames, as in Spanish.</extracomment>
+        <translation>Dos &amp;apellidos: las dos últimas palabras del nombre completo</translation>
+    </message>
+    <message>
+        <source>“María José García López” then has the forenames “María José” and the surname “García López”, and the list is sorted by “García”. Join the words of a surname of several words with hyphens: “Juan de-la-Fuente García”.</source>
+        <translation>«María José García López» tiene entonces el nombre «María José» y los apellidos «García López», y la lista se ordena por «García». Une con guiones las palabras de un apellido compuesto: «Juan de-la-Fuente García».</translation>
     </message>
 </context>
 </TS>
