@@ -16,7 +16,11 @@ PrefsStore::LoadResult Preferences::load()
 
 bool Preferences::save(QString *error) const
 {
-    AppSettings::open().setValue(QLatin1String(twoSurnamesKey), m_twoSurnames);
+    // Written only when it changed, so that saving the preferences leaves
+    // the application's settings alone otherwise.
+    QSettings settings = AppSettings::open();
+    if (settings.value(QLatin1String(twoSurnamesKey), false).toBool() != m_twoSurnames)
+        settings.setValue(QLatin1String(twoSurnamesKey), m_twoSurnames);
     return PrefsStore::saveThePrefs(m_record, error);
 }
 

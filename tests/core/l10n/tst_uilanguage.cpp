@@ -1,3 +1,4 @@
+#include "core/l10n/translations.h"
 #include "core/l10n/uilanguage.h"
 #include "core/model/globals.h"
 #include "core/model/nametables.h"
@@ -25,6 +26,8 @@ private Q_SLOTS:
     void sheetNamesFollowTheLanguage();
     void regionalForm_data();
     void regionalForm();
+    void regionalTranslationGoesOverTheLanguage_data();
+    void regionalTranslationGoesOverTheLanguage();
 
 private:
     QTemporaryDir m_settings;
@@ -173,6 +176,53 @@ void TestUiLanguage::regionalForm()
     QFETCH(QString, teacher);
     QFETCH(QString, expected);
     QCOMPARE(UiLanguage::regionalForm(language, QLocale(teacher)), expected);
+}
+
+void TestUiLanguage::regionalTranslationGoesOverTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("teacher");
+    QTest::addColumn<QString>("context");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("expected");
+
+    const QString close = QStringLiteral("Close");
+    const QString computer = QStringLiteral("%1, the way this computer writes dates");
+    QTest::newRow("Swiss German writes ss") << "de" << "de_CH" << "PrintSeveralWindow" << close
+                                            << "Schliessen";
+    QTest::newRow("German keeps ß") << "de" << "de_DE" << "PrintSeveralWindow" << close
+                                    << "Schließen";
+    QTest::newRow("Austrian German keeps ß") << "de" << "de_AT" << "PrintSeveralWindow" << close
+                                             << "Schließen";
+    QTest::newRow("German on a Swiss French desktop")
+        << "de" << "fr_CH" << "PrintSeveralWindow" << close << "Schließen";
+    QTest::newRow("Swiss German keeps the rest") << "de" << "de_CH" << "MenuBar" << "&File"
+                                                 << "&Datei";
+    QTest::newRow("Mexican Spanish") << "es" << "es_MX" << "FileDates" << computer
+                                     << "%1, como escribe las fechas esta computadora";
+    QTest::newRow("Spanish of Spain") << "es" << "es_ES" << "FileDates" << computer
+                                      << "%1, como escribe las fechas este ordenador";
+}
+
+// The regional translation holds only what differs; everything else still
+// comes from the language's own.
+void TestUiLanguage::regionalTranslationGoesOverTheLanguage()
+{
+#ifndef QUILLORY_QM_DIR
+    QSKIP("The translations are built with the program only");
+#else
+    QFETCH(QString, language);
+    QFETCH(QString, teacher);
+    QFETCH(QString, context);
+    QFETCH(QString, source);
+    QFETCH(QString, expected);
+    QObject translations;
+    QVERIFY(Translations::installOwn(&translations, language, QLocale(teacher),
+                                     { QStringLiteral(QUILLORY_QM_DIR) }));
+    QCOMPARE(QCoreApplication::translate(context.toLatin1().constData(),
+                                         source.toUtf8().constData()),
+             expected);
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestUiLanguage)
