@@ -13,8 +13,7 @@
 // In every language and regional form, the menu titles and the items of
 // each menu have access keys of their own: Alt and a letter reach one
 // command, never two.
-class TestMenuAccessKeys : public QObject
-{
+class TestMenuAccessKeys : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -60,12 +59,18 @@ void TestMenuAccessKeys::noTwoItemsShareAKey_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("locale");
-    QTest::newRow("en") << "en" << "en_GB";
-    QTest::newRow("de") << "de" << "de_DE";
-    QTest::newRow("de_CH") << "de" << "de_CH";
-    QTest::newRow("fr") << "fr" << "fr_FR";
-    QTest::newRow("es") << "es" << "es_ES";
-    QTest::newRow("es_419") << "es" << "es_MX";
+    QTest::newRow("en") << "en"
+                        << "en_GB";
+    QTest::newRow("de") << "de"
+                        << "de_DE";
+    QTest::newRow("de_CH") << "de"
+                           << "de_CH";
+    QTest::newRow("fr") << "fr"
+                        << "fr_FR";
+    QTest::newRow("es") << "es"
+                        << "es_ES";
+    QTest::newRow("es_419") << "es"
+                            << "es_MX";
 }
 
 void TestMenuAccessKeys::noTwoItemsShareAKey()
@@ -73,8 +78,8 @@ void TestMenuAccessKeys::noTwoItemsShareAKey()
     QFETCH(QString, language);
     QFETCH(QString, locale);
     QObject translations;
-    QVERIFY(Translations::installOwn(&translations, language, QLocale(locale),
-                                     { QStringLiteral(QUILLORY_QM_DIR) }));
+    QVERIFY(Translations::installOwn(
+        &translations, language, QLocale(locale), { QStringLiteral(QUILLORY_QM_DIR) }));
     UndoWindow window;
     CommandRouter router;
     MenuBar bar(&window, router);

@@ -10,8 +10,7 @@
 // themselves: the placeholders and access keys of each message, the
 // typography of French, the glossary's words, and the regional forms that
 // hold only what differs from their language.
-class TestTranslationFiles : public QObject
-{
+class TestTranslationFiles : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -31,8 +30,7 @@ namespace {
 
 const QString folder = QStringLiteral(QUILLORY_TS_DIR);
 
-struct Message
-{
+struct Message {
     QString context;
     QString source;
     QStringList translations; // one, or each plural form
@@ -52,7 +50,7 @@ QStringList readTranslation(QXmlStreamReader &xml)
         else if (xml.isCharacters())
             text += xml.text();
     }
-    return forms.isEmpty() ? QStringList{text} : forms;
+    return forms.isEmpty() ? QStringList { text } : forms;
 }
 
 QList<Message> readMessages(const QString &language)
@@ -72,7 +70,7 @@ QList<Message> readMessages(const QString &language)
         if (name == QLatin1String("name")) {
             context = xml.readElementText();
         } else if (name == QLatin1String("message")) {
-            message = Message{context, {}, {}};
+            message = Message { context, {}, {} };
         } else if (name == QLatin1String("source")) {
             message.source = xml.readElementText();
         } else if (name == QLatin1String("translation")) {
@@ -151,7 +149,7 @@ QString plainWord(QString text)
 void TestTranslationFiles::messagesKeepTheirPlaceholdersAndAccessKeys_data()
 {
     QTest::addColumn<QString>("language");
-    for (const char *language : {"de", "fr", "es", "de_CH", "es_419"})
+    for (const char *language : { "de", "fr", "es", "de_CH", "es_419" })
         QTest::newRow(language) << QString::fromLatin1(language);
 }
 
@@ -166,15 +164,17 @@ void TestTranslationFiles::messagesKeepTheirPlaceholdersAndAccessKeys()
     for (const Message &m : messages) {
         for (const QString &translation : m.translations) {
             if (placeholders(translation) != placeholders(m.source)) {
-                faults << where(m) + QStringLiteral(" has %1 instead of %2")
-                                         .arg(placeholders(translation).join(u' '),
-                                              placeholders(m.source).join(u' '));
+                faults << where(m)
+                        + QStringLiteral(" has %1 instead of %2")
+                              .arg(placeholders(translation).join(u' '),
+                                  placeholders(m.source).join(u' '));
             }
             const int wanted = accessKeys(m.source) > 0 ? 1 : 0;
             if (accessKeys(translation) != wanted) {
-                faults << where(m) + QStringLiteral(" has %1 access keys instead of %2")
-                                         .arg(accessKeys(translation))
-                                         .arg(wanted);
+                faults << where(m)
+                        + QStringLiteral(" has %1 access keys instead of %2")
+                              .arg(accessKeys(translation))
+                              .arg(wanted);
             }
         }
     }
@@ -196,8 +196,9 @@ void TestTranslationFiles::frenchPunctuationHasItsNonBreakingSpace()
             text.remove(QRegularExpression(QStringLiteral("https?://\\S*|--\\S+")));
             const QRegularExpressionMatch found = fault.match(text);
             if (found.hasMatch())
-                faults << where(m) + QStringLiteral(": \"…%1…\"")
-                                         .arg(text.mid(qMax(0, found.capturedStart() - 12), 16));
+                faults << where(m)
+                        + QStringLiteral(": \"…%1…\"")
+                              .arg(text.mid(qMax(0, found.capturedStart() - 12), 16));
         }
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
@@ -206,7 +207,7 @@ void TestTranslationFiles::frenchPunctuationHasItsNonBreakingSpace()
 void TestTranslationFiles::onlyTheGlossarysWordsStayEnglish_data()
 {
     QTest::addColumn<QString>("language");
-    for (const char *language : {"de", "fr", "es"})
+    for (const char *language : { "de", "fr", "es" })
         QTest::newRow(language) << QString::fromLatin1(language);
 }
 
@@ -231,14 +232,22 @@ void TestTranslationFiles::wordsTheGlossaryRulesOut_data()
     QTest::addColumn<QString>("pattern");
 
     // "Daten" reads as data: dates are "Kalenderdaten" or "Datumsangaben".
-    QTest::newRow("German: Daten") << "de" << "\\bDaten\\b";
-    QTest::newRow("German: Jahrgangsstufe") << "de" << "Jahrgangsstufe";
-    QTest::newRow("German: Tippen Sie") << "de" << "Tippen Sie";
-    QTest::newRow("French: abîmé") << "fr" << "abîmé";
-    QTest::newRow("French: form year as a level") << "fr" << "(Augmenter|Diminuer) le niveau";
-    QTest::newRow("Spanish: eventos") << "es" << "\\beventos?\\b";
-    QTest::newRow("Spanish: Abrir reciente") << "es" << "Abrir &?reciente";
-    QTest::newRow("Latin American Spanish: ordenador") << "es_419" << "ordenador";
+    QTest::newRow("German: Daten") << "de"
+                                   << "\\bDaten\\b";
+    QTest::newRow("German: Jahrgangsstufe") << "de"
+                                            << "Jahrgangsstufe";
+    QTest::newRow("German: Tippen Sie") << "de"
+                                        << "Tippen Sie";
+    QTest::newRow("French: abîmé") << "fr"
+                                   << "abîmé";
+    QTest::newRow("French: form year as a level") << "fr"
+                                                  << "(Augmenter|Diminuer) le niveau";
+    QTest::newRow("Spanish: eventos") << "es"
+                                      << "\\beventos?\\b";
+    QTest::newRow("Spanish: Abrir reciente") << "es"
+                                             << "Abrir &?reciente";
+    QTest::newRow("Latin American Spanish: ordenador") << "es_419"
+                                                       << "ordenador";
 }
 
 void TestTranslationFiles::wordsTheGlossaryRulesOut()
@@ -260,8 +269,10 @@ void TestTranslationFiles::regionalFormsHoldOnlyWhatDiffers_data()
 {
     QTest::addColumn<QString>("region");
     QTest::addColumn<QString>("language");
-    QTest::newRow("de_CH") << "de_CH" << "de";
-    QTest::newRow("es_419") << "es_419" << "es";
+    QTest::newRow("de_CH") << "de_CH"
+                           << "de";
+    QTest::newRow("es_419") << "es_419"
+                            << "es";
 }
 
 // A regional form goes over its language and holds only the texts that

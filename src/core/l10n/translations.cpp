@@ -64,8 +64,8 @@ QStringList searchFolders()
     return folders;
 }
 
-bool installOwn(QObject *owner, const QString &language, const QLocale &teacher,
-    const QStringList &folders)
+bool installOwn(
+    QObject *owner, const QString &language, const QLocale &teacher, const QStringList &folders)
 {
     if (language == QLatin1String("en"))
         return true;

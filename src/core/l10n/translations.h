@@ -30,8 +30,8 @@ bool install(QCoreApplication *app, const QString &language);
 // locale asks for (quillory_de_CH over quillory_de), if there is one.
 // owner owns the translators; deleting it uninstalls them. False when the
 // language's own translation is missing.
-bool installOwn(QObject *owner, const QString &language, const QLocale &teacher,
-    const QStringList &folders);
+bool installOwn(
+    QObject *owner, const QString &language, const QLocale &teacher, const QStringList &folders);
 
 // The language the stored choice and the desktop's languages ask for,
 // installed as install() does.

@@ -126,8 +126,8 @@ bool separateNames(const QString &text, QString &forenames, QString &surname)
     return true;
 }
 
-bool separateNames(const QString &text, const Options &options, QString &forenames,
-    QString &surname)
+bool separateNames(
+    const QString &text, const Options &options, QString &forenames, QString &surname)
 {
     qsizetype space = text.lastIndexOf(Space);
     if (space < 0)
@@ -180,7 +180,7 @@ void mcMacONames(QString &surname)
 bool shapeName(
     const QString &tidiedEntry, bool keepSurnameAsCased, QString &forenames, QString &surname)
 {
-    return shapeName(tidiedEntry, Options{keepSurnameAsCased, false}, forenames, surname);
+    return shapeName(tidiedEntry, Options { keepSurnameAsCased, false }, forenames, surname);
 }
 
 bool shapeName(
@@ -194,7 +194,7 @@ bool shapeName(
     if (!options.keepSurnameAsCased) {
         QStringList words = last.split(Space);
         if (!options.twoSurnames)
-            words = QStringList{last};
+            words = QStringList { last };
         for (QString &word : words)
             mcMacONames(word);
         last = words.join(Space);

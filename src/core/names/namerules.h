@@ -56,16 +56,15 @@ bool separateNames(const QString &text, QString &forenames, QString &surname);
 // Spanish names want ("María José García López"), the last two words are
 // the surname and the rest the forenames; a name of two words still has one
 // surname. The Mc, O' and Mac rule then applies to each surname word.
-struct Options
-{
+struct Options {
     bool keepSurnameAsCased = false;
     bool twoSurnames = false;
 };
 
 // Splits as the options say: at the last space, or under the two-surname
 // rule at the last space but one where the name has three words or more.
-bool separateNames(const QString &text, const Options &options, QString &forenames,
-    QString &surname);
+bool separateNames(
+    const QString &text, const Options &options, QString &forenames, QString &surname);
 
 // Title-cases one text: the first letter of every word upper case, every
 // other letter lower case. Words are separated by spaces and hyphens, so

@@ -19,8 +19,7 @@
 // month and weekday names, the count and the footer) lies inside its box,
 // measured in the sheet's font as the printer measures it. A translation or
 // a locale's names that run over a rule or into the next key fail here.
-class TestSheetTextFit : public QObject
-{
+class TestSheetTextFit : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -54,16 +53,15 @@ double measure(const QString &font, int size, const QString &text)
 // is the ink, not the space a letter keeps beside it.
 std::pair<double, double> inkOf(const SurfaceCall &s)
 {
-    const QRectF ink = QFontMetricsF(PainterSurface::fontFor(s.fontName, s.textSize))
-                           .boundingRect(s.text);
-    return {s.at.x() + ink.left(), s.at.x() + ink.right()};
+    const QRectF ink
+        = QFontMetricsF(PainterSurface::fontFor(s.fontName, s.textSize)).boundingRect(s.text);
+    return { s.at.x() + ink.left(), s.at.x() + ink.right() };
 }
 
 // A class of 120 pupils seen on the days of the mask, over a whole school
 // year, with a holiday and an event in its first fortnight so that both keys
 // are on the first page.
-struct Sheet
-{
+struct Sheet {
     SheetInputs inputs;
     aClass theClass;
     RecordingSurface surface;
@@ -105,8 +103,7 @@ struct Sheet
     SheetGeometry geometry;
 };
 
-struct Overlap
-{
+struct Overlap {
     QString text;
     double start;
     double end;
@@ -132,7 +129,7 @@ void check(QList<Overlap> &overlaps, const SurfaceCall &s, double boxStart, doub
 {
     const auto [start, end] = inkOf(s);
     if (start < boxStart || end > boxEnd)
-        overlaps << Overlap{s.text, start, end, boxStart, boxEnd};
+        overlaps << Overlap { s.text, start, end, boxStart, boxEnd };
 }
 
 // The vertical rules of the month band on a page: x and pen width.
@@ -140,9 +137,8 @@ QList<std::pair<int, int>> monthRules(const RecordingSurface &surface, int page,
 {
     QList<std::pair<int, int>> rules;
     for (const SurfaceCall &line : surface.calls(SurfaceCall::Line, page)) {
-        if (line.line.x1() == line.line.x2() && line.line.y1() == top - 20
-            && line.line.y2() == top)
-            rules << std::pair{line.line.x1(), line.penWidth};
+        if (line.line.x1() == line.line.x2() && line.line.y1() == top - 20 && line.line.y2() == top)
+            rules << std::pair { line.line.x1(), line.penWidth };
     }
     std::sort(rules.begin(), rules.end());
     return rules;
@@ -233,7 +229,7 @@ QList<Overlap> keyOverlaps(const Sheet &sheet)
         check(overlaps, s, boxStart + air, boxEnd - air);
     }
     if (squares.size() != 2)
-        overlaps << Overlap{QStringLiteral("(a key is missing)"), 0, 0, 0, 0};
+        overlaps << Overlap { QStringLiteral("(a key is missing)"), 0, 0, 0, 0 };
     return overlaps;
 }
 
@@ -313,7 +309,7 @@ Q_DECLARE_METATYPE(Text)
 void TestSheetTextFit::initTestCase()
 {
     QCOMPARE(QFontInfo(PainterSurface::fontFor(Printing::sheetFont, 12)).family(),
-             QStringLiteral("Liberation Serif"));
+        QStringLiteral("Liberation Serif"));
 }
 
 void TestSheetTextFit::cleanup()
@@ -329,8 +325,8 @@ void TestSheetTextFit::speak(const QString &language, const QLocale &teacher)
     m_translations = std::make_unique<QObject>();
     UiLanguage::setCurrent(language);
     UiLanguage::setTeacherLocale(teacher);
-    QVERIFY(Translations::installOwn(m_translations.get(), language, teacher,
-                                     { QStringLiteral(QUILLORY_QM_DIR) }));
+    QVERIFY(Translations::installOwn(
+        m_translations.get(), language, teacher, { QStringLiteral(QUILLORY_QM_DIR) }));
     Globals::reset();
 }
 
@@ -342,14 +338,27 @@ void TestSheetTextFit::everyTextFitsItsBox_data()
     QTest::addColumn<QString>("days");
 
     const QList<std::pair<QString, QString>> forms = {
-        {"en", "en_GB"}, {"en", "en_US"}, {"de", "de_DE"}, {"de", "de_AT"}, {"de", "de_CH"},
-        {"fr", "fr_FR"}, {"fr", "fr_BE"}, {"fr", "fr_CA"}, {"fr", "fr_CH"}, {"es", "es_ES"},
-        {"es", "es_MX"}, {"es", "es_AR"}, {"es", "es_419"},
+        { "en", "en_GB" },
+        { "en", "en_US" },
+        { "de", "de_DE" },
+        { "de", "de_AT" },
+        { "de", "de_CH" },
+        { "fr", "fr_FR" },
+        { "fr", "fr_BE" },
+        { "fr", "fr_CA" },
+        { "fr", "fr_CH" },
+        { "es", "es_ES" },
+        { "es", "es_MX" },
+        { "es", "es_AR" },
+        { "es", "es_419" },
     };
     const QList<std::pair<const char *, Text>> texts = {
-        {"form class heading", Text::FormHeading}, {"keys", Text::Keys},
-        {"month names", Text::MonthNames}, {"weekday letters", Text::WeekdayLetters},
-        {"count", Text::Count}, {"footer", Text::Footer},
+        { "form class heading", Text::FormHeading },
+        { "keys", Text::Keys },
+        { "month names", Text::MonthNames },
+        { "weekday letters", Text::WeekdayLetters },
+        { "count", Text::Count },
+        { "footer", Text::Footer },
     };
     for (const auto &[language, locale] : forms) {
         for (const auto &[name, text] : texts) {
