@@ -138,7 +138,7 @@
     </message>
     <message>
         <source>Pupils from “%1”. Choose what each column holds; rows marked “Not imported” are left out. Nothing changes until you press OK.</source>
-        <translation>Schüler aus „%1“. Wählen Sie, was jede Spalte enthält; mit „Nicht importiert“ markierte Zeilen werden ausgelassen. Erst mit OK ändert sich etwas.</translation>
+        <translation>Schüler aus „%1“. Wählen Sie, was jede Spalte enthält; mit „Nicht importiert“ markierte Zeilen werden ausgelassen. Erst mit „OK“ ändert sich etwas.</translation>
     </message>
     <message>
         <source>Import each column as:</source>
@@ -1695,7 +1695,7 @@ Liste ein Gitter.</translation>
     </message>
     <message>
         <source>The session ends before it starts. Set the session dates with Set Dates first.</source>
-        <translation>Der Zeitraum endet, bevor er beginnt. Legen Sie zuerst den Zeitraum mit „Kalenderdaten festlegen“ fest.</translation>
+        <translation>Der Zeitraum endet, bevor er beginnt. Legen Sie zuerst den Zeitraum mit Optionen &gt; Kalenderdaten festlegen fest.</translation>
     </message>
     <message>
         <source>Print</source>

@@ -1695,7 +1695,7 @@ se muestra con cuadrícula.</translation>
     </message>
     <message>
         <source>The session ends before it starts. Set the session dates with Set Dates first.</source>
-        <translation>El periodo termina antes de empezar. Fija antes las fechas del periodo con Establecer fechas.</translation>
+        <translation>El periodo termina antes de empezar. Fija antes las fechas del periodo con Opciones &gt; Establecer fechas.</translation>
     </message>
     <message>
         <source>Print</source>

@@ -1695,7 +1695,7 @@ est affichée dans la liste.</translation>
     </message>
     <message>
         <source>The session ends before it starts. Set the session dates with Set Dates first.</source>
-        <translation>La période se termine avant de commencer. Définissez d&apos;abord les dates de la période avec Définir les dates.</translation>
+        <translation>La période se termine avant de commencer. Définissez d&apos;abord les dates de la période avec Options &gt; Définir les dates.</translation>
     </message>
     <message>
         <source>Print</source>
