@@ -138,6 +138,60 @@ QStringList sameWords(const QString &language)
     return words;
 }
 
+// The text of every element an XML file marks as the language's
+// (xml:lang="de"), with what it holds.
+QString textInLanguage(const QString &path, const QString &language)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QXmlStreamReader xml(&file);
+    QString text;
+    int depth = 0;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            if (depth > 0 || xml.attributes().value(QLatin1String("xml:lang")) == language)
+                ++depth;
+        } else if (xml.isEndElement()) {
+            depth = qMax(0, depth - 1);
+        } else if (xml.isCharacters() && depth > 0) {
+            text += xml.text();
+            text += u' ';
+        }
+    }
+    return text;
+}
+
+// The language's texts outside the translation: its help pages, its lines
+// of the launcher entry, and its texts in the software centre's metainfo
+// and the file types.
+QList<std::pair<QString, QString>> otherTexts(const QString &language)
+{
+    const QString share = QStringLiteral(QUILLORY_SHARE_DIR);
+    QList<std::pair<QString, QString>> texts;
+    const QDir help(share + QStringLiteral("/help/") + language);
+    for (const QString &page : help.entryList({ QStringLiteral("*.htm") })) {
+        QFile file(help.filePath(page));
+        if (file.open(QIODevice::ReadOnly))
+            texts.append({ language + QLatin1Char('/') + page, QString::fromUtf8(file.readAll()) });
+    }
+    QFile desktop(share + QStringLiteral("/applications/org.quillory.Quillory.desktop"));
+    if (desktop.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        QString own;
+        const QString key = QLatin1Char('[') + language + QStringLiteral("]=");
+        for (const QString &line : QString::fromUtf8(desktop.readAll()).split(u'\n')) {
+            if (line.contains(key))
+                own += line + u'\n';
+        }
+        texts.append({ QStringLiteral("the launcher entry"), own });
+    }
+    for (const QString &file : { QStringLiteral("/metainfo/org.quillory.Quillory.metainfo.xml"),
+             QStringLiteral("/mime/quillory.xml") })
+        texts.append({ file.mid(1), textInLanguage(share + file, language) });
+    return texts;
+}
+
 QString plainWord(QString text)
 {
     text.remove(QLatin1Char('&'));
@@ -201,6 +255,17 @@ void TestTranslationFiles::frenchPunctuationHasItsNonBreakingSpace()
                               .arg(text.mid(qMax(0, found.capturedStart() - 12), 16));
         }
     }
+    // The software centre's French and the file type's name.
+    for (const auto &[file, text] : otherTexts(QStringLiteral("fr"))) {
+        if (!file.startsWith(QLatin1String("metainfo/"))
+            && !file.startsWith(QLatin1String("mime/")))
+            continue;
+        const QRegularExpressionMatch found = fault.match(text);
+        if (found.hasMatch())
+            faults << file
+                    + QStringLiteral(": \"…%1…\"")
+                          .arg(text.mid(qMax(0, found.capturedStart() - 12), 16));
+    }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 }
 
@@ -237,7 +302,11 @@ void TestTranslationFiles::wordsTheGlossaryRulesOut_data()
     QTest::newRow("German: Jahrgangsstufe") << "de"
                                             << "Jahrgangsstufe";
     QTest::newRow("German: Tippen Sie") << "de"
-                                        << "Tippen Sie";
+                                        << "\\b[Tt]ippen Sie\\b";
+    QTest::newRow("German: Lerngruppe") << "de"
+                                        << "Lerngruppe";
+    QTest::newRow("German: Kommandozeile") << "de"
+                                           << "Kommandozeile";
     QTest::newRow("French: abîmé") << "fr"
                                    << "abîmé";
     QTest::newRow("French: form year as a level") << "fr"
@@ -246,10 +315,15 @@ void TestTranslationFiles::wordsTheGlossaryRulesOut_data()
                                       << "\\beventos?\\b";
     QTest::newRow("Spanish: Abrir reciente") << "es"
                                              << "Abrir &?reciente";
+    // The teacher is "tú" everywhere, the software centre too.
+    QTest::newRow("Spanish: usted") << "es"
+                                    << "\\b(usted|Escriba|Marque|Fije|Imprima|guárdelas)\\b";
     QTest::newRow("Latin American Spanish: ordenador") << "es_419"
                                                        << "ordenador";
 }
 
+// The words a glossary rules out appear in no message, no help page and no
+// text of the launcher entry or the software centre in that language.
 void TestTranslationFiles::wordsTheGlossaryRulesOut()
 {
     QFETCH(QString, language);
@@ -261,6 +335,11 @@ void TestTranslationFiles::wordsTheGlossaryRulesOut()
             if (ruledOut.match(translation).hasMatch())
                 faults << where(m);
         }
+    }
+    for (const auto &[file, text] : otherTexts(language)) {
+        const QRegularExpressionMatch found = ruledOut.match(text);
+        if (found.hasMatch())
+            faults << file + QStringLiteral(": ") + found.captured();
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 }
