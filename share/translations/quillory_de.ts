@@ -5,7 +5,7 @@
     <name>App</name>
     <message>
         <source>Some dates replaced</source>
-        <translation>Einige Daten ersetzt</translation>
+        <translation>Einige Kalenderdaten ersetzt</translation>
     </message>
     <message>
         <source>Some default dates in your preferences could not be read.</source>
@@ -138,7 +138,7 @@
     </message>
     <message>
         <source>Pupils from “%1”. Choose what each column holds; rows marked “Not imported” are left out. Nothing changes until you press OK.</source>
-        <translation>Schüler aus „%1“. Wählen Sie, was jede Spalte enthält; mit „Nicht importiert“ markierte Zeilen werden ausgelassen. Erst mit OK ändert sich etwas.</translation>
+        <translation>Schüler aus „%1“. Wählen Sie, was jede Spalte enthält; mit „Nicht importiert“ markierte Zeilen werden ausgelassen. Erst mit „OK“ ändert sich etwas.</translation>
     </message>
     <message>
         <source>Import each column as:</source>
@@ -327,7 +327,7 @@
     <name>DateImport</name>
     <message>
         <source>Dates not imported</source>
-        <translation>Daten nicht importiert</translation>
+        <translation>Kalenderdaten nicht importiert</translation>
     </message>
     <message>
         <source>The dates could not be imported.</source>
@@ -339,15 +339,15 @@
     </message>
     <message>
         <source>Some dates replaced</source>
-        <translation>Einige Daten ersetzt</translation>
+        <translation>Einige Kalenderdaten ersetzt</translation>
     </message>
     <message>
         <source>Dates read one way of several</source>
-        <translation>Daten auf eine von mehreren Arten gelesen</translation>
+        <translation>Datumsangaben auf eine von mehreren Arten gelesen</translation>
     </message>
     <message>
         <source>Check the dates imported from “%1”.</source>
-        <translation>Prüfen Sie die aus „%1“ importierten Daten.</translation>
+        <translation>Prüfen Sie die aus „%1“ importierten Kalenderdaten.</translation>
     </message>
 </context>
 <context>
@@ -388,11 +388,11 @@
     <name>DatesWindow</name>
     <message>
         <source>Type in the new name for this holiday and then click on the &apos;OK&apos; button.</source>
-        <translation>Tippen Sie den neuen Namen dieser Ferien ein und klicken Sie dann auf „OK“.</translation>
+        <translation>Geben Sie den neuen Namen dieser Ferien ein und klicken Sie dann auf „OK“.</translation>
     </message>
     <message>
         <source>Type in the new name for this event and then click on the &apos;OK&apos; button.</source>
-        <translation>Tippen Sie den neuen Namen dieses Termins ein und klicken Sie dann auf „OK“.</translation>
+        <translation>Geben Sie den neuen Namen dieses Termins ein und klicken Sie dann auf „OK“.</translation>
     </message>
     <message>
         <source>Set Dates</source>
@@ -530,16 +530,16 @@
     <message>
         <source>Click here to sort the above dates
 into chronological order</source>
-        <translation>Klicken Sie hier, um die Daten oben
+        <translation>Klicken Sie hier, um die Kalenderdaten oben
 nach Datum zu ordnen</translation>
     </message>
     <message>
         <source>Click here to enable all of the above dates</source>
-        <translation>Klicken Sie hier, um alle Daten oben einzuschalten</translation>
+        <translation>Klicken Sie hier, um alle Kalenderdaten oben einzuschalten</translation>
     </message>
     <message>
         <source>Click here to disable all of the above dates</source>
-        <translation>Klicken Sie hier, um alle Daten oben auszuschalten</translation>
+        <translation>Klicken Sie hier, um alle Kalenderdaten oben auszuschalten</translation>
     </message>
     <message>
         <source>Click here to close the window</source>
@@ -547,7 +547,7 @@ nach Datum zu ordnen</translation>
     </message>
     <message>
         <source>Click here to make the above names and dates the default holiday names and dates for all new register sheets</source>
-        <translation>Klicken Sie hier, um die Namen und Daten oben zu den Standardferien aller neuen Anwesenheitslisten zu machen</translation>
+        <translation>Klicken Sie hier, um die Namen und Kalenderdaten oben zu den Standardferien aller neuen Anwesenheitslisten zu machen</translation>
     </message>
     <message>
         <source>Set as default event names and dates</source>
@@ -555,12 +555,12 @@ nach Datum zu ordnen</translation>
     </message>
     <message>
         <source>Click here to make the above names and dates the default event names and dates for all new register sheets</source>
-        <translation>Klicken Sie hier, um die Namen und Daten oben zu den Standardterminen aller neuen Anwesenheitslisten zu machen</translation>
+        <translation>Klicken Sie hier, um die Namen und Kalenderdaten oben zu den Standardterminen aller neuen Anwesenheitslisten zu machen</translation>
     </message>
     <message>
         <source>Click here to make the above dates the
 default dates for all new register sheets</source>
-        <translation>Klicken Sie hier, um die Daten oben zum
+        <translation>Klicken Sie hier, um die Kalenderdaten oben zum
 Standardzeitraum aller neuen Anwesenheitslisten zu machen</translation>
     </message>
     <message>
@@ -605,11 +605,11 @@ Standardzeitraum aller neuen Anwesenheitslisten zu machen</translation>
     </message>
     <message>
         <source>All changes made to the dates since the window was opened will be lost</source>
-        <translation>Alle Änderungen an den Daten seit dem Öffnen des Fensters gehen verloren</translation>
+        <translation>Alle Änderungen an den Kalenderdaten seit dem Öffnen des Fensters gehen verloren</translation>
     </message>
     <message>
         <source>Click here to make the above dates the default dates for all new register sheets</source>
-        <translation>Klicken Sie hier, um die Daten oben zum Standardzeitraum aller neuen Anwesenheitslisten zu machen</translation>
+        <translation>Klicken Sie hier, um die Kalenderdaten oben zum Standardzeitraum aller neuen Anwesenheitslisten zu machen</translation>
     </message>
 </context>
 <context>
@@ -723,15 +723,15 @@ Standardzeitraum aller neuen Anwesenheitslisten zu machen</translation>
     </message>
     <message>
         <source>Some dates replaced</source>
-        <translation>Einige Daten ersetzt</translation>
+        <translation>Einige Kalenderdaten ersetzt</translation>
     </message>
     <message>
         <source>Dates read one way of several</source>
-        <translation>Daten auf eine von mehreren Arten gelesen</translation>
+        <translation>Datumsangaben auf eine von mehreren Arten gelesen</translation>
     </message>
     <message>
         <source>Check the dates of “%1”.</source>
-        <translation>Prüfen Sie die Daten von „%1“.</translation>
+        <translation>Prüfen Sie die Kalenderdaten von „%1“.</translation>
     </message>
     <message>
         <source>Open</source>
@@ -807,11 +807,11 @@ Standardzeitraum aller neuen Anwesenheitslisten zu machen</translation>
     <name>FileDates</name>
     <message>
         <source>%1, the way this computer writes dates</source>
-        <translation>%1, wie dieser Computer Daten schreibt</translation>
+        <translation>%1, wie dieser Computer Datumsangaben schreibt</translation>
     </message>
     <message>
         <source>The dates in this file could be read in more than one way. They were read as %1, so %2 is %3</source>
-        <translation>Die Daten in dieser Datei lassen sich auf mehr als eine Art lesen. Sie wurden als %1 gelesen, also %2: %3</translation>
+        <translation>Die Datumsangaben in dieser Datei lassen sich auf mehr als eine Art lesen. Sie wurden als %1 gelesen, also %2: %3</translation>
     </message>
     <message>
         <source>; read as %1, it would be %2</source>
@@ -986,7 +986,7 @@ Standardzeitraum aller neuen Anwesenheitslisten zu machen</translation>
     </message>
     <message>
         <source>You must first have a name in the student name edit field before you can enter it into the list.</source>
-        <translation>Tippen Sie zuerst einen Namen in das Feld Schülername ein, bevor Sie ihn in die Liste aufnehmen.</translation>
+        <translation>Geben Sie zuerst einen Namen in das Feld Schülername ein, bevor Sie ihn in die Liste aufnehmen.</translation>
     </message>
     <message>
         <source>Not enough data</source>
@@ -1123,7 +1123,7 @@ Doppelklicken Sie auf einen Namen, um ihn zu bearbeiten.</translation>
     <message>
         <source>Type the class name here.
 e.g. Physics 5, Maths 3 etc.</source>
-        <translation>Tippen Sie hier den Klassennamen ein,
+        <translation>Geben Sie hier den Klassennamen ein,
 z. B. Physik 5, Mathe 3 usw.</translation>
     </message>
     <message>
@@ -1135,11 +1135,11 @@ Unterrichtstag dieser Klasse zu wählen.</translation>
     </message>
     <message>
         <source>Type in the student&apos;s full name</source>
-        <translation>Tippen Sie den vollständigen Namen des Schülers ein</translation>
+        <translation>Geben Sie den vollständigen Namen des Schülers ein</translation>
     </message>
     <message>
         <source>Type in the student&apos;s form class</source>
-        <translation>Tippen Sie die Stammklasse des Schülers ein</translation>
+        <translation>Geben Sie die Stammklasse des Schülers ein</translation>
     </message>
     <message>
         <source>Shows the total number
@@ -1161,7 +1161,7 @@ Liste ein Gitter.</translation>
     </message>
     <message>
         <source>Type in the form class.</source>
-        <translation>Tippen Sie die Stammklasse ein.</translation>
+        <translation>Geben Sie die Stammklasse ein.</translation>
     </message>
     <message>
         <source>Replace text?</source>
@@ -1636,7 +1636,7 @@ Liste ein Gitter.</translation>
     </message>
     <message>
         <source>%1 date(s) in “%2” were set to today&apos;s date instead. New documents get these dates: check them in Options &gt; Set Dates and use Set as default on each tab.</source>
-        <translation>%1 Datumsangabe(n) in „%2“ wurden stattdessen auf das heutige Datum gesetzt. Neue Dokumente erhalten diese Daten: Prüfen Sie sie unter Optionen &gt; Kalenderdaten festlegen und klicken Sie auf jeder Registerkarte auf „… als Standard festlegen“.</translation>
+        <translation>%1 Datumsangabe(n) in „%2“ wurden stattdessen auf das heutige Datum gesetzt. Neue Dokumente erhalten diese Kalenderdaten: Prüfen Sie sie unter Optionen &gt; Kalenderdaten festlegen und klicken Sie auf jeder Registerkarte auf „… als Standard festlegen“.</translation>
     </message>
     <message>
         <source>The preferences folder “%1” cannot be made.</source>
@@ -1695,7 +1695,7 @@ Liste ein Gitter.</translation>
     </message>
     <message>
         <source>The session ends before it starts. Set the session dates with Set Dates first.</source>
-        <translation>Der Zeitraum endet, bevor er beginnt. Legen Sie zuerst den Zeitraum mit „Kalenderdaten festlegen“ fest.</translation>
+        <translation>Der Zeitraum endet, bevor er beginnt. Legen Sie zuerst den Zeitraum mit Optionen &gt; Kalenderdaten festlegen fest.</translation>
     </message>
     <message>
         <source>Print</source>
@@ -2211,7 +2211,7 @@ Liste ein Gitter.</translation>
     </message>
     <message>
         <source>= Holiday</source>
-        <extracomment>The key beside a grey square on the sheet: grey columns are holidays.</extracomment>
+        <extracomment>The key beside a grey square on the sheet: grey columns are holidays. The keys share the space left of the month names with each other; a long text is printed smaller.</extracomment>
         <translation>= Ferien</translation>
     </message>
     <message>
@@ -2604,7 +2604,7 @@ ohne Export zu schließen</translation>
     <name>inputBox</name>
     <message>
         <source>New Holiday Name</source>
-        <translation>Neuer Name der Ferien</translation>
+        <translation>Neuer Name</translation>
     </message>
     <message>
         <source>Name</source>
@@ -2623,7 +2623,7 @@ ohne Export zu schließen</translation>
     <name>prefsWindow</name>
     <message>
         <source>The program allows a single digit within the form/registration class to be increased or decreased. This is particularly useful where a class contains a year group. e.g 2.X where the initial character is a digit that denotes that the class is a second year class. If you have the same class the following year when it is known as 3.X then a simple menu choice enables you to update the whole class to this new value.</source>
-        <translation>Das Programm kann eine einzelne Ziffer der Stammklasse erhöhen oder senken. Das ist besonders nützlich, wenn die Stammklasse die Klassenstufe enthält, z. B. 2a, deren erstes Zeichen eine Ziffer ist, die angibt, dass es eine Klasse der zweiten Jahrgangsstufe ist. Haben Sie dieselbe Klasse im folgenden Schuljahr, wenn sie 3a heißt, bringt ein einfacher Menübefehl die ganze Klasse auf den neuen Stand.</translation>
+        <translation>Das Programm kann eine einzelne Ziffer der Stammklasse erhöhen oder senken. Das ist besonders nützlich, wenn die Stammklasse die Klassenstufe enthält, z. B. 2a, deren erstes Zeichen eine Ziffer ist, die angibt, dass es eine Klasse der zweiten Klassenstufe ist. Haben Sie dieselbe Klasse im folgenden Schuljahr, wenn sie 3a heißt, bringt ein einfacher Menübefehl die ganze Klasse auf den neuen Stand.</translation>
     </message>
     <message>
         <source>The popup menus below allow you to choose which character will be updated and its minimum and maximum allowed value.</source>
@@ -2775,6 +2775,15 @@ Seite einen freien Bereich für eigene Notizen zu lassen.</translation>
     <message>
         <source>While a document has changes that are not saved, Quillory keeps a copy of it in your own folder a few seconds after you stop typing. If Quillory or the computer stops before you save, the next start offers the changes back. Saving the document, or leaving Quillory without saving, removes the copy.</source>
         <translation>Solange ein Dokument ungespeicherte Änderungen hat, legt Quillory wenige Sekunden nach Ihrer letzten Eingabe eine Kopie davon in Ihrem eigenen Ordner an. Halten Quillory oder der Computer an, bevor Sie speichern, bietet der nächste Start die Änderungen wieder an. Wenn Sie das Dokument speichern oder Quillory ohne Speichern beenden, wird die Kopie entfernt.</translation>
+    </message>
+    <message>
+        <source>&amp;Two surnames: the last two words of a full name</source>
+        <extracomment>A preference for names with two surnames, as in Spanish.</extracomment>
+        <translation>&amp;Zwei Nachnamen: die letzten beiden Wörter eines vollständigen Namens</translation>
+    </message>
+    <message>
+        <source>“María José García López” then has the forenames “María José” and the surname “García López”, and the list is sorted by “García”. Join the words of a surname of several words with hyphens: “Juan de-la-Fuente García”.</source>
+        <translation>„María José García López“ hat dann die Vornamen „María José“ und den Nachnamen „García López“, und die Liste wird nach „García“ geordnet. Verbinden Sie die Wörter eines Nachnamens aus mehreren Wörtern mit Bindestrichen: „Juan de-la-Fuente García“.</translation>
     </message>
 </context>
 </TS>

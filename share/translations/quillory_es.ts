@@ -138,7 +138,7 @@
     </message>
     <message>
         <source>Pupils from “%1”. Choose what each column holds; rows marked “Not imported” are left out. Nothing changes until you press OK.</source>
-        <translation>Alumnos de «%1». Elige qué contiene cada columna; las filas marcadas con «No se importa» se omiten. No cambia nada hasta que pulses Aceptar.</translation>
+        <translation>Alumnos de «%1». Elige qué contiene cada columna; las filas marcadas con «No se importa» se omiten. No cambia nada hasta que pulses «Aceptar».</translation>
     </message>
     <message>
         <source>Import each column as:</source>
@@ -711,7 +711,7 @@ predeterminadas de todas las hojas de asistencia nuevas</translation>
     </message>
     <message>
         <source>Your changes are still open in Quillory. Try saving to another folder with Save As.</source>
-        <translation>Tus cambios siguen abiertos en Quillory. Prueba a guardar en otra carpeta con Guardar como.</translation>
+        <translation>Tus cambios siguen abiertos en Quillory. Prueba a guardar en otra carpeta con «Guardar como».</translation>
     </message>
     <message>
         <source>Not opened</source>
@@ -757,7 +757,7 @@ predeterminadas de todas las hojas de asistencia nuevas</translation>
     </message>
     <message>
         <source>It was moved, renamed or deleted since it was last opened (%1). It has been taken off File &gt; Open Recent.</source>
-        <translation>Se ha movido, cambiado de nombre o borrado desde la última vez que se abrió (%1). Se ha quitado de Archivo &gt; Abrir reciente.</translation>
+        <translation>Se ha movido, cambiado de nombre o borrado desde la última vez que se abrió (%1). Se ha quitado de Archivo &gt; Archivos recientes.</translation>
     </message>
 </context>
 <context>
@@ -1353,7 +1353,7 @@ se muestra con cuadrícula.</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation>Abrir &amp;reciente</translation>
+        <translation>Archivos &amp;recientes</translation>
     </message>
     <message>
         <source>Print Se&amp;veral Classes...</source>
@@ -1636,7 +1636,7 @@ se muestra con cuadrícula.</translation>
     </message>
     <message>
         <source>%1 date(s) in “%2” were set to today&apos;s date instead. New documents get these dates: check them in Options &gt; Set Dates and use Set as default on each tab.</source>
-        <translation>Se ha puesto la fecha de hoy en lugar de %1 fecha(s) de «%2». Los documentos nuevos reciben estas fechas: revísalas en Opciones &gt; Establecer fechas y usa Guardar como predeterminado en cada pestaña.</translation>
+        <translation>Se ha puesto la fecha de hoy en lugar de %1 fecha(s) de «%2». Los documentos nuevos reciben estas fechas: revísalas en Opciones &gt; Establecer fechas y pulsa en cada pestaña el botón «Guardar como… predeterminado».</translation>
     </message>
     <message>
         <source>The preferences folder “%1” cannot be made.</source>
@@ -1695,7 +1695,7 @@ se muestra con cuadrícula.</translation>
     </message>
     <message>
         <source>The session ends before it starts. Set the session dates with Set Dates first.</source>
-        <translation>El periodo termina antes de empezar. Fija antes las fechas del periodo con Establecer fechas.</translation>
+        <translation>El periodo termina antes de empezar. Fija antes las fechas del periodo con Opciones &gt; Establecer fechas.</translation>
     </message>
     <message>
         <source>Print</source>
@@ -1987,7 +1987,7 @@ se muestra con cuadrícula.</translation>
     </message>
     <message>
         <source>The file “%1” has changed on disk since this document was last saved. Saving the recovered copy to it would replace those changes; use Save As to keep both.</source>
-        <translation>El archivo «%1» ha cambiado en el disco desde la última vez que se guardó este documento. Guardar en él la copia recuperada sustituiría esos cambios; usa Guardar como para conservar ambos.</translation>
+        <translation>El archivo «%1» ha cambiado en el disco desde la última vez que se guardó este documento. Guardar en él la copia recuperada sustituiría esos cambios; usa «Guardar como» para conservar ambos.</translation>
     </message>
     <message>
         <source>Recover Unsaved Changes</source>
@@ -2001,7 +2001,7 @@ se muestra con cuadrícula.</translation>
     <message>
         <source>Quillory ended before these changes were saved. Recover opens the copy with your changes, ready to save. Not Now keeps it for the next time Quillory starts.</source>
         <extracomment>&quot;Recover&quot; and &quot;Not Now&quot; name this message&apos;s buttons.</extracomment>
-        <translation>Quillory se cerró antes de guardar estos cambios. Recuperar abre la copia con tus cambios, lista para guardar. Ahora no la conserva hasta la próxima vez que se inicie Quillory.</translation>
+        <translation>Quillory se cerró antes de guardar estos cambios. «Recuperar» abre la copia con tus cambios, lista para guardar. «Ahora no» la conserva hasta la próxima vez que se inicie Quillory.</translation>
     </message>
     <message>
         <source>&amp;Recover</source>
@@ -2197,22 +2197,22 @@ se muestra con cuadrícula.</translation>
     <message>
         <source>Number of pupils = %1</source>
         <extracomment>Printed under the sheet&apos;s last row; %1 is the number of pupils in the class.</extracomment>
-        <translation>Número de alumnos = %1</translation>
+        <translation>Total de alumnos = %1</translation>
     </message>
     <message>
         <source>Form</source>
         <extracomment>First of two words, one above the other, heading the sheet&apos;s narrow column of form classes (a pupil&apos;s registration group): &quot;Form&quot; / &quot;Class&quot;. Keep each short.</extracomment>
         <translatorcomment>Spanish heads this column with the one word «Grupo», set on the lower line beside the form classes; the upper line stays blank.</translatorcomment>
-        <translation> </translation>
+        <translation>Gru-</translation>
     </message>
     <message>
         <source>Class</source>
         <extracomment>Second of the two words heading the column of form classes: &quot;Form&quot; / &quot;Class&quot;.</extracomment>
-        <translation>Grupo</translation>
+        <translation>po</translation>
     </message>
     <message>
         <source>= Holiday</source>
-        <extracomment>The key beside a grey square on the sheet: grey columns are holidays.</extracomment>
+        <extracomment>The key beside a grey square on the sheet: grey columns are holidays. The keys share the space left of the month names with each other; a long text is printed smaller.</extracomment>
         <translation>= Vacaciones</translation>
     </message>
     <message>
@@ -2605,7 +2605,7 @@ sin exportar</translation>
     <name>inputBox</name>
     <message>
         <source>New Holiday Name</source>
-        <translation>Nuevo nombre de las vacaciones</translation>
+        <translation>Nuevo nombre</translation>
     </message>
     <message>
         <source>Name</source>
@@ -2776,6 +2776,15 @@ para el profesor, al pie de la hoja impresa.</translation>
     <message>
         <source>While a document has changes that are not saved, Quillory keeps a copy of it in your own folder a few seconds after you stop typing. If Quillory or the computer stops before you save, the next start offers the changes back. Saving the document, or leaving Quillory without saving, removes the copy.</source>
         <translation>Mientras un documento tiene cambios sin guardar, Quillory guarda una copia en tu propia carpeta unos segundos después de que dejes de escribir. Si Quillory o el ordenador se detienen antes de que guardes, el siguiente inicio te ofrece recuperar los cambios. Al guardar el documento, o al salir de Quillory sin guardar, se borra la copia.</translation>
+    </message>
+    <message>
+        <source>&amp;Two surnames: the last two words of a full name</source>
+        <extracomment>A preference for names with two surnames, as in Spanish.</extracomment>
+        <translation>Dos &amp;apellidos: las dos últimas palabras del nombre completo</translation>
+    </message>
+    <message>
+        <source>“María José García López” then has the forenames “María José” and the surname “García López”, and the list is sorted by “García”. Join the words of a surname of several words with hyphens: “Juan de-la-Fuente García”.</source>
+        <translation>«María José García López» tiene entonces el nombre «María José» y los apellidos «García López», y la lista se ordena por «García». Une con guiones las palabras de un apellido compuesto: «Juan de-la-Fuente García».</translation>
     </message>
 </context>
 </TS>

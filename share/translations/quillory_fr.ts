@@ -29,11 +29,11 @@
     </message>
     <message>
         <source>Something went wrong: %1</source>
-        <translation>Un problème est survenu : %1</translation>
+        <translation>Un problème est survenu&#xa0;: %1</translation>
     </message>
     <message>
         <source>Quillory is still running and your document is still open; save it to keep your changes.</source>
-        <translation>Quillory fonctionne toujours et votre registre est toujours ouvert ; enregistrez-le pour garder vos modifications.</translation>
+        <translation>Quillory fonctionne toujours et votre registre est toujours ouvert&#xa0;; enregistrez-le pour garder vos modifications.</translation>
     </message>
     <message>
         <source>Class List</source>
@@ -66,7 +66,7 @@
     </message>
     <message>
         <source>Imported</source>
-        <translation>Importé</translation>
+        <translation>À importer</translation>
     </message>
     <message>
         <source>Not imported</source>
@@ -104,11 +104,11 @@
     <name>ClassListFile</name>
     <message>
         <source>The file is too large to be a list of pupils: it is over %1 MB. Nothing was imported.</source>
-        <translation>Le fichier est trop gros pour une liste d&apos;élèves : il dépasse %1 Mo. Rien n&apos;a été importé.</translation>
+        <translation>Le fichier est trop gros pour une liste d&apos;élèves&#xa0;: il dépasse %1 Mo. Rien n&apos;a été importé.</translation>
     </message>
     <message>
         <source>The file could not be read: %1</source>
-        <translation>Le fichier n&apos;a pas pu être lu : %1</translation>
+        <translation>Le fichier n&apos;a pas pu être lu&#xa0;: %1</translation>
     </message>
     <message>
         <source>The workbook has no sheets. Nothing was imported.</source>
@@ -116,7 +116,7 @@
     </message>
     <message>
         <source>The file is not a text file of names nor a workbook: it holds characters that no list of names has. Nothing was imported.</source>
-        <translation>Le fichier n&apos;est ni un fichier texte de noms ni un classeur : il contient des caractères qu&apos;aucune liste de noms ne contient. Rien n&apos;a été importé.</translation>
+        <translation>Le fichier n&apos;est ni un fichier texte de noms ni un classeur&#xa0;: il contient des caractères qu&apos;aucune liste de noms ne contient. Rien n&apos;a été importé.</translation>
     </message>
 </context>
 <context>
@@ -127,7 +127,7 @@
     </message>
     <message>
         <source>No pupils were imported from “%1”.</source>
-        <translation>Aucun élève n&apos;a été importé de « %1 ».</translation>
+        <translation>Aucun élève n&apos;a été importé de «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -138,31 +138,31 @@
     </message>
     <message>
         <source>Pupils from “%1”. Choose what each column holds; rows marked “Not imported” are left out. Nothing changes until you press OK.</source>
-        <translation>Élèves de « %1 ». Choisissez ce que contient chaque colonne ; les lignes marquées « Non importé » sont laissées de côté. Rien ne change avant que vous appuyiez sur OK.</translation>
+        <translation>Élèves de «&#xa0;%1&#xa0;». Choisissez ce que contient chaque colonne&#xa0;; les lignes marquées «&#xa0;Non importé&#xa0;» sont laissées de côté. Rien ne change avant que vous appuyiez sur «&#xa0;OK&#xa0;».</translation>
     </message>
     <message>
         <source>Import each column as:</source>
-        <translation>Importer chaque colonne comme :</translation>
+        <translation>Importer chaque colonne comme&#xa0;:</translation>
     </message>
     <message>
         <source>File:</source>
-        <translation>Fichier :</translation>
+        <translation>Fichier&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Sheet:</source>
-        <translation>&amp;Feuille :</translation>
+        <translation>&amp;Feuille&#xa0;:</translation>
     </message>
     <message>
         <source>Se&amp;parator:</source>
-        <translation>Sé&amp;parateur :</translation>
+        <translation>Sé&amp;parateur&#xa0;:</translation>
     </message>
     <message>
         <source>Character s&amp;et:</source>
-        <translation>&amp;Jeu de caractères :</translation>
+        <translation>&amp;Jeu de caractères&#xa0;:</translation>
     </message>
     <message>
         <source>Headings in &amp;row:</source>
-        <translation>En-&amp;têtes à la ligne :</translation>
+        <translation>En-&amp;têtes à la ligne&#xa0;:</translation>
     </message>
     <message>
         <source>Sheet</source>
@@ -186,7 +186,7 @@
     </message>
     <message>
         <source>None: one name a line</source>
-        <translation>Aucun : un nom par ligne</translation>
+        <translation>Aucun&#xa0;: un nom par ligne</translation>
     </message>
     <message>
         <source>Character set</source>
@@ -273,7 +273,7 @@
     </message>
     <message>
         <source>Not imported: %1</source>
-        <translation>Non importé : %1</translation>
+        <translation>Non importé&#xa0;: %1</translation>
     </message>
     <message>
         <source>Adds %1</source>
@@ -297,7 +297,7 @@
     <message>
         <source>“%1”: %2</source>
         <extracomment>A document&apos;s file name in quotation marks, then why it was left out.</extracomment>
-        <translation>« %1 » : %2</translation>
+        <translation>«&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>The paper of the page setup is too small for a register sheet.</source>
@@ -347,7 +347,7 @@
     </message>
     <message>
         <source>Check the dates imported from “%1”.</source>
-        <translation>Vérifiez les dates importées de « %1 ».</translation>
+        <translation>Vérifiez les dates importées de «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -388,11 +388,11 @@
     <name>DatesWindow</name>
     <message>
         <source>Type in the new name for this holiday and then click on the &apos;OK&apos; button.</source>
-        <translation>Tapez le nouveau nom de ces vacances, puis cliquez sur le bouton « OK ».</translation>
+        <translation>Tapez le nouveau nom de ces vacances, puis cliquez sur le bouton «&#xa0;OK&#xa0;».</translation>
     </message>
     <message>
         <source>Type in the new name for this event and then click on the &apos;OK&apos; button.</source>
-        <translation>Tapez le nouveau nom de cet événement, puis cliquez sur le bouton « OK ».</translation>
+        <translation>Tapez le nouveau nom de cet événement, puis cliquez sur le bouton «&#xa0;OK&#xa0;».</translation>
     </message>
     <message>
         <source>Set Dates</source>
@@ -573,7 +573,7 @@ dates par défaut de toutes les nouvelles feuilles d&apos;appel</translation>
     </message>
     <message>
         <source>Throw away changes?</source>
-        <translation>Abandonner les modifications ?</translation>
+        <translation>Abandonner les modifications&#xa0;?</translation>
     </message>
     <message>
         <source>&amp;Throw away</source>
@@ -581,11 +581,11 @@ dates par défaut de toutes les nouvelles feuilles d&apos;appel</translation>
     </message>
     <message>
         <source>&amp;Don&apos;t do it</source>
-        <translation>&amp;Ne pas le faire</translation>
+        <translation>&amp;Garder les modifications</translation>
     </message>
     <message>
         <source>Really throw away all the changes that you have made to the holidays?</source>
-        <translation>Voulez-vous vraiment abandonner toutes les modifications faites aux vacances ?</translation>
+        <translation>Voulez-vous vraiment abandonner toutes les modifications faites aux vacances&#xa0;?</translation>
     </message>
     <message>
         <source>All changes made to the holidays since the window was opened will be lost</source>
@@ -593,7 +593,7 @@ dates par défaut de toutes les nouvelles feuilles d&apos;appel</translation>
     </message>
     <message>
         <source>Really throw away all the changes that you have made to the events?</source>
-        <translation>Voulez-vous vraiment abandonner toutes les modifications faites aux événements ?</translation>
+        <translation>Voulez-vous vraiment abandonner toutes les modifications faites aux événements&#xa0;?</translation>
     </message>
     <message>
         <source>All changes made to the events since the window was opened will be lost</source>
@@ -601,7 +601,7 @@ dates par défaut de toutes les nouvelles feuilles d&apos;appel</translation>
     </message>
     <message>
         <source>Really throw away all the changes that you have made to the session dates?</source>
-        <translation>Voulez-vous vraiment abandonner toutes les modifications faites aux dates de la période ?</translation>
+        <translation>Voulez-vous vraiment abandonner toutes les modifications faites aux dates de la période&#xa0;?</translation>
     </message>
     <message>
         <source>All changes made to the dates since the window was opened will be lost</source>
@@ -624,11 +624,11 @@ dates par défaut de toutes les nouvelles feuilles d&apos;appel</translation>
     </message>
     <message>
         <source>“%1” already exists</source>
-        <translation>« %1 » existe déjà</translation>
+        <translation>«&#xa0;%1&#xa0;» existe déjà</translation>
     </message>
     <message>
         <source>Do you want to replace it with %1?</source>
-        <translation>Voulez-vous le remplacer par %1 ?</translation>
+        <translation>Voulez-vous le remplacer par %1&#xa0;?</translation>
     </message>
     <message>
         <source>&amp;Replace</source>
@@ -647,19 +647,19 @@ dates par défaut de toutes les nouvelles feuilles d&apos;appel</translation>
     <name>DocumentCommands</name>
     <message>
         <source>Do you want to save changes to this document before creating a new one?</source>
-        <translation>Voulez-vous enregistrer les modifications de ce registre avant d&apos;en créer un nouveau ?</translation>
+        <translation>Voulez-vous enregistrer les modifications de ce registre avant d&apos;en créer un nouveau&#xa0;?</translation>
     </message>
     <message>
         <source>Do you want to save changes to this document before opening another one?</source>
-        <translation>Voulez-vous enregistrer les modifications de ce registre avant d&apos;en ouvrir un autre ?</translation>
+        <translation>Voulez-vous enregistrer les modifications de ce registre avant d&apos;en ouvrir un autre&#xa0;?</translation>
     </message>
     <message>
         <source>Do you want to save changes to this document before quitting?</source>
-        <translation>Voulez-vous enregistrer les modifications de ce registre avant de quitter ?</translation>
+        <translation>Voulez-vous enregistrer les modifications de ce registre avant de quitter&#xa0;?</translation>
     </message>
     <message>
         <source>Do you want to save the changes to the current document before opening another one?</source>
-        <translation>Voulez-vous enregistrer les modifications du registre ouvert avant d&apos;en ouvrir un autre ?</translation>
+        <translation>Voulez-vous enregistrer les modifications du registre ouvert avant d&apos;en ouvrir un autre&#xa0;?</translation>
     </message>
     <message>
         <source>If you don&apos;t save, your changes will be lost.</source>
@@ -679,19 +679,19 @@ dates par défaut de toutes les nouvelles feuilles d&apos;appel</translation>
     </message>
     <message>
         <source>Really throw away all the changes you have made?</source>
-        <translation>Voulez-vous vraiment abandonner toutes vos modifications ?</translation>
+        <translation>Voulez-vous vraiment abandonner toutes vos modifications&#xa0;?</translation>
     </message>
     <message>
         <source>This action will revert to the last saved version of the current file and result in all changes made since it was last saved being lost</source>
-        <translation>Cette action revient à la dernière version enregistrée du fichier ouvert : toutes les modifications faites depuis le dernier enregistrement seront perdues</translation>
+        <translation>Cette action revient à la dernière version enregistrée du fichier ouvert&#xa0;: toutes les modifications faites depuis le dernier enregistrement seront perdues</translation>
     </message>
     <message>
         <source>&amp;Revert</source>
-        <translation>&amp;Revenir</translation>
+        <translation>&amp;Revenir à la version enregistrée</translation>
     </message>
     <message>
         <source>&amp;Don&apos;t do it</source>
-        <translation>&amp;Ne pas le faire</translation>
+        <translation>&amp;Garder les modifications</translation>
     </message>
     <message>
         <source>Save As</source>
@@ -707,11 +707,11 @@ dates par défaut de toutes les nouvelles feuilles d&apos;appel</translation>
     </message>
     <message>
         <source>The document could not be saved as “%1”.</source>
-        <translation>Le registre n&apos;a pas pu être enregistré sous « %1 ».</translation>
+        <translation>Le registre n&apos;a pas pu être enregistré sous «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Your changes are still open in Quillory. Try saving to another folder with Save As.</source>
-        <translation>Vos modifications sont toujours ouvertes dans Quillory. Essayez de les enregistrer dans un autre dossier avec Enregistrer sous.</translation>
+        <translation>Vos modifications sont toujours ouvertes dans Quillory. Essayez de les enregistrer dans un autre dossier avec «&#xa0;Enregistrer sous&#xa0;».</translation>
     </message>
     <message>
         <source>Not opened</source>
@@ -731,7 +731,7 @@ dates par défaut de toutes les nouvelles feuilles d&apos;appel</translation>
     </message>
     <message>
         <source>Check the dates of “%1”.</source>
-        <translation>Vérifiez les dates de « %1 ».</translation>
+        <translation>Vérifiez les dates de «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Open</source>
@@ -753,7 +753,7 @@ dates par défaut de toutes les nouvelles feuilles d&apos;appel</translation>
     </message>
     <message>
         <source>“%1” is no longer there.</source>
-        <translation>« %1 » n&apos;existe plus.</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;existe plus.</translation>
     </message>
     <message>
         <source>It was moved, renamed or deleted since it was last opened (%1). It has been taken off File &gt; Open Recent.</source>
@@ -768,7 +768,7 @@ dates par défaut de toutes les nouvelles feuilles d&apos;appel</translation>
     </message>
     <message>
         <source>Unexpected error in %1: %2</source>
-        <translation>Erreur inattendue dans %1 : %2</translation>
+        <translation>Erreur inattendue dans %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -811,11 +811,11 @@ dates par défaut de toutes les nouvelles feuilles d&apos;appel</translation>
     </message>
     <message>
         <source>The dates in this file could be read in more than one way. They were read as %1, so %2 is %3</source>
-        <translation>Les dates de ce fichier pouvaient être lues de plusieurs façons. Elles ont été lues comme %1 : %2 est donc le %3</translation>
+        <translation>Les dates de ce fichier pouvaient être lues de plusieurs façons. Elles ont été lues comme %1&#xa0;: %2 est donc le %3</translation>
     </message>
     <message>
         <source>; read as %1, it would be %2</source>
-        <translation> ; lu comme %1, ce serait le %2</translation>
+        <translation>&#xa0;; lu comme %1, ce serait le %2</translation>
     </message>
     <message>
         <source>%1 date(s) in this file could not be read in any form and were set to today, %2.</source>
@@ -830,7 +830,7 @@ dates par défaut de toutes les nouvelles feuilles d&apos;appel</translation>
     <name>FileExport</name>
     <message>
         <source>“%1” could not be written: %2.</source>
-        <translation>« %1 » n&apos;a pas pu être écrit : %2.</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;a pas pu être écrit&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -869,7 +869,7 @@ dates par défaut de toutes les nouvelles feuilles d&apos;appel</translation>
     </message>
     <message>
         <source>Quillory looked for “%1” in these folders:</source>
-        <translation>Quillory a cherché « %1 » dans ces dossiers :</translation>
+        <translation>Quillory a cherché «&#xa0;%1&#xa0;» dans ces dossiers&#xa0;:</translation>
     </message>
     <message>
         <source>Installing Quillory again puts the help back in place.</source>
@@ -885,7 +885,7 @@ dates par défaut de toutes les nouvelles feuilles d&apos;appel</translation>
     </message>
     <message>
         <source>Quillory asked the desktop to open the help, but no web browser took it. You can open this page in a browser yourself:</source>
-        <translation>Quillory a demandé au bureau d&apos;ouvrir l&apos;aide, mais aucun navigateur web ne s&apos;en est chargé. Vous pouvez ouvrir vous-même cette page dans un navigateur :</translation>
+        <translation>Quillory a demandé au bureau d&apos;ouvrir l&apos;aide, mais aucun navigateur web ne s&apos;en est chargé. Vous pouvez ouvrir vous-même cette page dans un navigateur&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -896,7 +896,7 @@ dates par défaut de toutes les nouvelles feuilles d&apos;appel</translation>
     </message>
     <message>
         <source>These entries of “%1” fall within the session, %2 to %3. The ticked ones replace the holidays and events of the class; whole-day entries are proposed as holidays, entries at a time of day as events.</source>
-        <translation>Ces entrées de « %1 » tombent dans la période, du %2 au %3. Celles qui sont cochées remplacent les vacances et les événements de la classe ; les entrées sur des journées entières sont proposées comme vacances, celles à une heure précise comme événements.</translation>
+        <translation>Ces entrées de «&#xa0;%1&#xa0;» tombent dans la période, du %2 au %3. Celles qui sont cochées remplacent les vacances et les événements de la classe&#xa0;; les entrées sur des journées entières sont proposées comme vacances, celles à une heure précise comme événements.</translation>
     </message>
     <message>
         <source>Entries to import</source>
@@ -904,15 +904,15 @@ dates par défaut de toutes les nouvelles feuilles d&apos;appel</translation>
     </message>
     <message>
         <source>Only ten holidays and ten events fit in a class: the later ones are left unticked.</source>
-        <translation>Une classe ne contient que dix périodes de vacances et dix événements : les dernières entrées restent décochées.</translation>
+        <translation>Une classe ne contient que dix périodes de vacances et dix événements&#xa0;: les dernières entrées restent décochées.</translation>
     </message>
     <message>
         <source>Ten holidays are already ticked, as many as a class holds: untick one first.</source>
-        <translation>Dix périodes de vacances sont déjà cochées, le maximum pour une classe : décochez-en d&apos;abord une.</translation>
+        <translation>Dix périodes de vacances sont déjà cochées, le maximum pour une classe&#xa0;: décochez-en d&apos;abord une.</translation>
     </message>
     <message>
         <source>Ten events are already ticked, as many as a class holds: untick one first.</source>
-        <translation>Dix événements sont déjà cochés, le maximum pour une classe : décochez-en d&apos;abord un.</translation>
+        <translation>Dix événements sont déjà cochés, le maximum pour une classe&#xa0;: décochez-en d&apos;abord un.</translation>
     </message>
 </context>
 <context>
@@ -947,31 +947,31 @@ dates par défaut de toutes les nouvelles feuilles d&apos;appel</translation>
     </message>
     <message>
         <source>“%1” is not an iCalendar file.</source>
-        <translation>« %1 » n&apos;est pas un fichier iCalendar.</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un fichier iCalendar.</translation>
     </message>
     <message>
         <source>“%1” is damaged: it ends before its calendar does.</source>
-        <translation>« %1 » est abîmé : il se termine avant la fin de son calendrier.</translation>
+        <translation>«&#xa0;%1&#xa0;» est endommagé&#xa0;: il se termine avant la fin de son calendrier.</translation>
     </message>
     <message>
         <source>“%1” is damaged: %2.</source>
-        <translation>« %1 » est abîmé : %2.</translation>
+        <translation>«&#xa0;%1&#xa0;» est endommagé&#xa0;: %2.</translation>
     </message>
     <message>
         <source>“%1” has no entry between %2 and %3, the session of this class.</source>
-        <translation>« %1 » n&apos;a aucune entrée entre le %2 et le %3, la période de cette classe.</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;a aucune entrée entre le %2 et le %3, la période de cette classe.</translation>
     </message>
     <message>
         <source>“%1” could not be opened: %2.</source>
-        <translation>« %1 » n&apos;a pas pu être ouvert : %2.</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;a pas pu être ouvert&#xa0;: %2.</translation>
     </message>
     <message>
         <source>“%1” is larger than %2 MB, too large for a calendar of term dates.</source>
-        <translation>« %1 » dépasse %2 Mo : trop gros pour un calendrier scolaire.</translation>
+        <translation>«&#xa0;%1&#xa0;» dépasse %2 Mo&#xa0;: trop gros pour un calendrier scolaire.</translation>
     </message>
     <message>
         <source>“%1” could not be read: %2.</source>
-        <translation>« %1 » n&apos;a pas pu être lu : %2.</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;a pas pu être lu&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -1011,7 +1011,7 @@ dates par défaut de toutes les nouvelles feuilles d&apos;appel</translation>
     </message>
     <message>
         <source>The name &apos;%1&apos; already exists in the list.</source>
-        <translation>Le nom « %1 » est déjà dans la liste.</translation>
+        <translation>Le nom «&#xa0;%1&#xa0;» est déjà dans la liste.</translation>
     </message>
     <message>
         <source>Add a prefix, or suffix, to make the name unique and then enter it again.</source>
@@ -1085,7 +1085,7 @@ dates par défaut de toutes les nouvelles feuilles d&apos;appel</translation>
     </message>
     <message>
         <source>Days that you see this class</source>
-        <translation>Jours où vous voyez cette classe</translation>
+        <translation>Jours de cours avec cette classe</translation>
     </message>
     <message>
         <source>Student details</source>
@@ -1131,7 +1131,7 @@ Par ex. Physique 2de C, Maths 4e B.</translation>
 a day that you see this class.</source>
         <extracomment>%1 is a weekday, e.g. Monday.</extracomment>
         <translation>Cliquez ici pour cocher %1 parmi
-les jours où vous voyez cette classe.</translation>
+vos jours de cours avec cette classe.</translation>
     </message>
     <message>
         <source>Type in the student&apos;s full name</source>
@@ -1165,7 +1165,7 @@ est affichée dans la liste.</translation>
     </message>
     <message>
         <source>Replace text?</source>
-        <translation>Remplacer le texte ?</translation>
+        <translation>Remplacer le texte&#xa0;?</translation>
     </message>
     <message>
         <source>There is text in the student name edit field.</source>
@@ -1177,7 +1177,7 @@ est affichée dans la liste.</translation>
     </message>
     <message>
         <source>This action cannot be undone. Do you wish to continue?</source>
-        <translation>Cette action ne peut pas être annulée. Voulez-vous continuer ?</translation>
+        <translation>Cette action ne peut pas être annulée. Voulez-vous continuer&#xa0;?</translation>
     </message>
     <message>
         <source>&amp;Replace it</source>
@@ -1185,7 +1185,7 @@ est affichée dans la liste.</translation>
     </message>
     <message>
         <source>&amp;Don&apos;t do it</source>
-        <translation>&amp;Ne pas le faire</translation>
+        <translation>&amp;Ne pas remplacer</translation>
     </message>
     <message>
         <source>Clear List</source>
@@ -1229,15 +1229,15 @@ est affichée dans la liste.</translation>
     <name>Main</name>
     <message>
         <source>Try “quillory --help”.</source>
-        <translation>Essayez « quillory --help ».</translation>
+        <translation>Essayez «&#xa0;quillory --help&#xa0;».</translation>
     </message>
     <message>
         <source>quillory: cannot open the class window: </source>
-        <translation>quillory : impossible d&apos;ouvrir la fenêtre de la classe : </translation>
+        <translation>quillory&#xa0;: impossible d&apos;ouvrir la fenêtre de la classe&#xa0;: </translation>
     </message>
     <message>
         <source>quillory: the running Quillory did not open “%1”.</source>
-        <translation>quillory : le Quillory déjà lancé n&apos;a pas ouvert « %1 ».</translation>
+        <translation>quillory&#xa0;: le Quillory déjà lancé n&apos;a pas ouvert «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -1332,11 +1332,11 @@ est affichée dans la liste.</translation>
     </message>
     <message>
         <source>&amp;Increase Form Year</source>
-        <translation>&amp;Augmenter le niveau</translation>
+        <translation>&amp;Augmenter le chiffre de la division</translation>
     </message>
     <message>
         <source>&amp;Decrease Form Year</source>
-        <translation>D&amp;iminuer le niveau</translation>
+        <translation>D&amp;iminuer le chiffre de la division</translation>
     </message>
     <message>
         <source>Help</source>
@@ -1375,14 +1375,14 @@ est affichée dans la liste.</translation>
     <name>OrcusSheetCollector</name>
     <message>
         <source>The sheet “%1” has more than %L2 rows, more than any class list. Nothing was imported.</source>
-        <translation>La feuille « %1 » a plus de %L2 lignes, plus que toute liste d&apos;élèves. Rien n&apos;a été importé.</translation>
+        <translation>La feuille «&#xa0;%1&#xa0;» a plus de %L2 lignes, plus que toute liste d&apos;élèves. Rien n&apos;a été importé.</translation>
     </message>
 </context>
 <context>
     <name>OrcusWorkbookReader</name>
     <message>
         <source>The workbook is too large to be a class list: it is over %1 MB. Nothing was imported.</source>
-        <translation>Le classeur est trop gros pour une liste d&apos;élèves : il dépasse %1 Mo. Rien n&apos;a été importé.</translation>
+        <translation>Le classeur est trop gros pour une liste d&apos;élèves&#xa0;: il dépasse %1 Mo. Rien n&apos;a été importé.</translation>
     </message>
     <message>
         <source> Nothing was imported.</source>
@@ -1394,11 +1394,11 @@ est affichée dans la liste.</translation>
     </message>
     <message>
         <source>The workbook unpacks to far more than any class list needs (over %1 MB in all, or one part over %2 MB): it may be made to fill the computer&apos;s memory. Nothing was imported.</source>
-        <translation>Le classeur décompressé est bien plus gros que ce qu&apos;exige une liste d&apos;élèves (plus de %1 Mo en tout, ou une partie de plus de %2 Mo) : il pourrait remplir la mémoire de l&apos;ordinateur. Rien n&apos;a été importé.</translation>
+        <translation>Le classeur décompressé est bien plus gros que ce qu&apos;exige une liste d&apos;élèves (plus de %1 Mo en tout, ou une partie de plus de %2 Mo)&#xa0;: il pourrait remplir la mémoire de l&apos;ordinateur. Rien n&apos;a été importé.</translation>
     </message>
     <message>
         <source>The file is not a workbook that can be read: a part of it is damaged. Nothing was imported.</source>
-        <translation>Le fichier n&apos;est pas un classeur lisible : une de ses parties est abîmée. Rien n&apos;a été importé.</translation>
+        <translation>Le fichier n&apos;est pas un classeur lisible&#xa0;: une de ses parties est endommagée. Rien n&apos;a été importé.</translation>
     </message>
     <message>
         <source>The file is packed like a workbook but is neither an Excel (.xlsx) nor an OpenDocument (.ods) spreadsheet. Nothing was imported.</source>
@@ -1410,7 +1410,7 @@ est affichée dans la liste.</translation>
     </message>
     <message>
         <source>The workbook could not be read: it is damaged, or not a spreadsheet. Nothing was imported.</source>
-        <translation>Le classeur n&apos;a pas pu être lu : il est abîmé, ou ce n&apos;est pas un classeur de tableur. Rien n&apos;a été importé.</translation>
+        <translation>Le classeur n&apos;a pas pu être lu&#xa0;: il est endommagé, ou ce n&apos;est pas un classeur de tableur. Rien n&apos;a été importé.</translation>
     </message>
 </context>
 <context>
@@ -1421,19 +1421,19 @@ est affichée dans la liste.</translation>
     </message>
     <message>
         <source>With --print-pdf: the paper, A4, Letter, Legal, A3 or A5. The default is the default page setup of the preferences, if one was stored, else the paper of the locale (Letter in the US, A4 elsewhere).</source>
-        <translation>Avec --print-pdf : le papier, A4, Letter, Legal, A3 ou A5. Par défaut, la mise en page par défaut des préférences, s&apos;il y en a une, sinon le papier des paramètres régionaux (Letter aux États-Unis, A4 ailleurs).</translation>
+        <translation>Avec --print-pdf&#xa0;: le papier, A4, Letter, Legal, A3 ou A5. Par défaut, la mise en page par défaut des préférences, s&apos;il y en a une, sinon le papier des paramètres régionaux (Letter aux États-Unis, A4 ailleurs).</translation>
     </message>
     <message>
         <source>With --print-pdf: turn the paper to landscape.</source>
-        <translation>Avec --print-pdf : tourne le papier en paysage.</translation>
+        <translation>Avec --print-pdf&#xa0;: tourne le papier en paysage.</translation>
     </message>
     <message>
         <source>With --print-pdf: portrait, even if the default page setup is landscape.</source>
-        <translation>Avec --print-pdf : portrait, même si la mise en page par défaut est en paysage.</translation>
+        <translation>Avec --print-pdf&#xa0;: portrait, même si la mise en page par défaut est en paysage.</translation>
     </message>
     <message>
         <source>With --print-pdf: print only these pages, such as 2 or 2-3. Pages count date pages, as in the print dialog; every name page of a date page comes with it.</source>
-        <translation>Avec --print-pdf : n&apos;imprime que ces pages, par exemple 2 ou 2-3. Les pages comptent les pages de jours, comme dans la boîte de dialogue d&apos;impression ; chaque page de noms d&apos;une page de jours l&apos;accompagne.</translation>
+        <translation>Avec --print-pdf&#xa0;: n&apos;imprime que ces pages, par exemple 2 ou 2-3. Les pages comptent les pages de jours, comme dans la boîte de dialogue d&apos;impression&#xa0;; chaque page de noms d&apos;une page de jours l&apos;accompagne.</translation>
     </message>
     <message>
         <source>from-to</source>
@@ -1441,15 +1441,15 @@ est affichée dans la liste.</translation>
     </message>
     <message>
         <source>With --print-pdf: how many copies of the pages to print, 1 to 999.</source>
-        <translation>Avec --print-pdf : nombre d&apos;exemplaires des pages à imprimer, de 1 à 999.</translation>
+        <translation>Avec --print-pdf&#xa0;: nombre d&apos;exemplaires des pages à imprimer, de 1 à 999.</translation>
     </message>
     <message>
         <source>With --print-pdf: leave a working area at the right of the grid, whatever the preferences say.</source>
-        <translation>Avec --print-pdf : laisse une zone libre à droite de la grille, quelles que soient les préférences.</translation>
+        <translation>Avec --print-pdf&#xa0;: laisse une zone libre à droite de la grille, quelles que soient les préférences.</translation>
     </message>
     <message>
         <source>With --print-pdf: leave a working area at the bottom of the grid, whatever the preferences say.</source>
-        <translation>Avec --print-pdf : laisse une zone libre en bas de la grille, quelles que soient les préférences.</translation>
+        <translation>Avec --print-pdf&#xa0;: laisse une zone libre en bas de la grille, quelles que soient les préférences.</translation>
     </message>
     <message>
         <source>--paper, --landscape, --portrait, --pages, --copies and the working-area options go with --print-pdf.</source>
@@ -1461,11 +1461,11 @@ est affichée dans la liste.</translation>
     </message>
     <message>
         <source>--print-pdf needs one register document to print, or several: name them after the options.</source>
-        <translation>--print-pdf demande un registre à imprimer, ou plusieurs : nommez-les après les options.</translation>
+        <translation>--print-pdf demande un registre à imprimer, ou plusieurs&#xa0;: nommez-les après les options.</translation>
     </message>
     <message>
         <source>Unknown paper “%1”: use A4, Letter, Legal, A3 or A5.</source>
-        <translation>Papier inconnu « %1 » : utilisez A4, Letter, Legal, A3 ou A5.</translation>
+        <translation>Papier inconnu «&#xa0;%1&#xa0;»&#xa0;: utilisez A4, Letter, Legal, A3 ou A5.</translation>
     </message>
     <message>
         <source>Choose either --landscape or --portrait.</source>
@@ -1473,11 +1473,11 @@ est affichée dans la liste.</translation>
     </message>
     <message>
         <source>--pages takes a page or a range such as 2-3, counted from 1, not “%1”.</source>
-        <translation>--pages prend une page ou un intervalle comme 2-3, à compter de 1, et non « %1 ».</translation>
+        <translation>--pages prend une page ou un intervalle comme 2-3, à compter de 1, et non «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>--copies takes a whole number from 1 to %1, not “%2”.</source>
-        <translation>--copies prend un nombre entier de 1 à %1, et non « %2 ».</translation>
+        <translation>--copies prend un nombre entier de 1 à %1, et non «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -1509,31 +1509,31 @@ est affichée dans la liste.</translation>
     </message>
     <message>
         <source>--print-pdf prints one register document into a PDF file; to print several, name an existing folder for the PDFs instead of “%1”.</source>
-        <translation>--print-pdf imprime un registre dans un fichier PDF ; pour en imprimer plusieurs, indiquez un dossier existant pour les PDF au lieu de « %1 ».</translation>
+        <translation>--print-pdf imprime un registre dans un fichier PDF&#xa0;; pour en imprimer plusieurs, indiquez un dossier existant pour les PDF au lieu de «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Two documents would both be printed to “%1”; print them into different folders.</source>
-        <translation>Deux documents seraient tous deux imprimés dans « %1 » ; imprimez-les dans des dossiers différents.</translation>
+        <translation>Deux documents seraient tous deux imprimés dans «&#xa0;%1&#xa0;»&#xa0;; imprimez-les dans des dossiers différents.</translation>
     </message>
     <message>
         <source>“%1” was not printed.</source>
-        <translation>« %1 » n&apos;a pas été imprimé.</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;a pas été imprimé.</translation>
     </message>
     <message>
         <source>warning: %1 The defaults are used instead.</source>
-        <translation>avertissement : %1 Les valeurs par défaut sont utilisées à la place.</translation>
+        <translation>avertissement&#xa0;: %1 Les valeurs par défaut sont utilisées à la place.</translation>
     </message>
     <message>
         <source>warning: the default page setup of the preferences cannot be read; the locale&apos;s paper is used instead.</source>
-        <translation>avertissement : la mise en page par défaut des préférences est illisible ; le papier des paramètres régionaux est utilisé à la place.</translation>
+        <translation>avertissement&#xa0;: la mise en page par défaut des préférences est illisible&#xa0;; le papier des paramètres régionaux est utilisé à la place.</translation>
     </message>
     <message>
         <source>warning: “%1”: %2</source>
-        <translation>avertissement : « %1 » : %2</translation>
+        <translation>avertissement&#xa0;: «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>“%1” is the document itself; name another file for the PDF.</source>
-        <translation>« %1 » est le document lui-même ; indiquez un autre fichier pour le PDF.</translation>
+        <translation>«&#xa0;%1&#xa0;» est le document lui-même&#xa0;; indiquez un autre fichier pour le PDF.</translation>
     </message>
     <message>
         <source>The paper is too small for a register sheet.</source>
@@ -1541,15 +1541,15 @@ est affichée dans la liste.</translation>
     </message>
     <message>
         <source>The session of “%1” ends before it starts: there is nothing to print.</source>
-        <translation>La période de « %1 » se termine avant de commencer : il n&apos;y a rien à imprimer.</translation>
+        <translation>La période de «&#xa0;%1&#xa0;» se termine avant de commencer&#xa0;: il n&apos;y a rien à imprimer.</translation>
     </message>
     <message>
         <source>The register sheet has %1 page(s); the pages asked for hold none of them.</source>
-        <translation>La feuille d&apos;appel a %1 page(s) ; les pages demandées n&apos;en contiennent aucune.</translation>
+        <translation>La feuille d&apos;appel a %1 page(s)&#xa0;; les pages demandées n&apos;en contiennent aucune.</translation>
     </message>
     <message>
         <source>Cannot write “%1”: %2.</source>
-        <translation>Impossible d&apos;écrire « %1 » : %2.</translation>
+        <translation>Impossible d&apos;écrire «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -1625,22 +1625,22 @@ est affichée dans la liste.</translation>
     </message>
     <message>
         <source>The preferences file “%1” is damaged and was not used: %2.</source>
-        <translation>Le fichier des préférences « %1 » est abîmé et n&apos;a pas été utilisé : %2.</translation>
+        <translation>Le fichier des préférences «&#xa0;%1&#xa0;» est endommagé et n&apos;a pas été utilisé&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
     <name>PrefsStore</name>
     <message>
         <source>The preferences file “%1” cannot be opened: %2.</source>
-        <translation>Le fichier des préférences « %1 » ne peut pas être ouvert : %2.</translation>
+        <translation>Le fichier des préférences «&#xa0;%1&#xa0;» ne peut pas être ouvert&#xa0;: %2.</translation>
     </message>
     <message>
         <source>%1 date(s) in “%2” were set to today&apos;s date instead. New documents get these dates: check them in Options &gt; Set Dates and use Set as default on each tab.</source>
-        <translation>%1 date(s) de « %2 » ont été remplacées par la date du jour. Les nouveaux registres reçoivent ces dates : vérifiez-les dans Options &gt; Définir les dates et utilisez Définir par défaut dans chaque onglet.</translation>
+        <translation>%1 date(s) de «&#xa0;%2&#xa0;» ont été remplacées par la date du jour. Les nouveaux registres reçoivent ces dates&#xa0;: vérifiez-les dans Options &gt; Définir les dates et cliquez dans chaque onglet sur le bouton «&#xa0;Définir comme … par défaut&#xa0;».</translation>
     </message>
     <message>
         <source>The preferences folder “%1” cannot be made.</source>
-        <translation>Le dossier des préférences « %1 » ne peut pas être créé.</translation>
+        <translation>Le dossier des préférences «&#xa0;%1&#xa0;» ne peut pas être créé.</translation>
     </message>
 </context>
 <context>
@@ -1651,7 +1651,7 @@ est affichée dans la liste.</translation>
     </message>
     <message>
         <source>the printer “%1”</source>
-        <translation>l&apos;imprimante « %1 »</translation>
+        <translation>l&apos;imprimante «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>The register sheets were not printed</source>
@@ -1675,11 +1675,11 @@ est affichée dans la liste.</translation>
     </message>
     <message>
         <source>“%1” could not be written</source>
-        <translation>« %1 » n&apos;a pas pu être écrit</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;a pas pu être écrit</translation>
     </message>
     <message>
         <source>%1: %2. Nothing was written.</source>
-        <translation>%1 : %2. Rien n&apos;a été écrit.</translation>
+        <translation>%1&#xa0;: %2. Rien n&apos;a été écrit.</translation>
     </message>
     <message>
         <source>Register sheets</source>
@@ -1695,7 +1695,7 @@ est affichée dans la liste.</translation>
     </message>
     <message>
         <source>The session ends before it starts. Set the session dates with Set Dates first.</source>
-        <translation>La période se termine avant de commencer. Définissez d&apos;abord les dates de la période avec Définir les dates.</translation>
+        <translation>La période se termine avant de commencer. Définissez d&apos;abord les dates de la période avec Options &gt; Définir les dates.</translation>
     </message>
     <message>
         <source>Print</source>
@@ -1715,7 +1715,7 @@ est affichée dans la liste.</translation>
     </message>
     <message>
         <source>&amp;Classes to print, in this order (each starts on a new sheet; drop register documents here to add them):</source>
-        <translation>&amp;Classes à imprimer, dans cet ordre (chacune commence sur une nouvelle feuille ; déposez des registres ici pour les ajouter) :</translation>
+        <translation>&amp;Classes à imprimer, dans cet ordre (chacune commence sur une nouvelle feuille&#xa0;; déposez des registres ici pour les ajouter)&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Add...</source>
@@ -1800,7 +1800,7 @@ est affichée dans la liste.</translation>
     <message>
         <source>“%1”</source>
         <extracomment>A file&apos;s name in quotation marks.</extracomment>
-        <translation>« %1 »</translation>
+        <translation>«&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Not added</source>
@@ -1812,7 +1812,7 @@ est affichée dans la liste.</translation>
     </message>
     <message>
         <source>Left out: %1.</source>
-        <translation>Laissés de côté : %1.</translation>
+        <translation>Laissés de côté&#xa0;: %1.</translation>
     </message>
     <message>
         <source>No class could be %1.</source>
@@ -1824,7 +1824,7 @@ est affichée dans la liste.</translation>
     </message>
     <message>
         <source>Nothing was printed for these; the other classes were printed.</source>
-        <translation>Rien n&apos;a été imprimé pour celles-ci ; les autres classes ont été imprimées.</translation>
+        <translation>Rien n&apos;a été imprimé pour celles-ci&#xa0;; les autres classes ont été imprimées.</translation>
     </message>
     <message>
         <source>printed</source>
@@ -1836,7 +1836,7 @@ est affichée dans la liste.</translation>
     </message>
     <message>
         <source>The print system did not accept the job for the printer “%1”.</source>
-        <translation>Le système d&apos;impression n&apos;a pas accepté la tâche pour l&apos;imprimante « %1 ».</translation>
+        <translation>Le système d&apos;impression n&apos;a pas accepté la tâche pour l&apos;imprimante «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>exported</source>
@@ -1856,11 +1856,11 @@ est affichée dans la liste.</translation>
     </message>
     <message>
         <source>“%1” could not be written</source>
-        <translation>« %1 » n&apos;a pas pu être écrit</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;a pas pu être écrit</translation>
     </message>
     <message>
         <source>%1: %2. Nothing was written.</source>
-        <translation>%1 : %2. Rien n&apos;a été écrit.</translation>
+        <translation>%1&#xa0;: %2. Rien n&apos;a été écrit.</translation>
     </message>
     <message>
         <source>Replace Files</source>
@@ -1879,7 +1879,7 @@ est affichée dans la liste.</translation>
     </message>
     <message>
         <source>Do you want to replace %1 in “%2” with the register sheets?</source>
-        <translation>Voulez-vous remplacer %1 dans « %2 » par les feuilles d&apos;appel ?</translation>
+        <translation>Voulez-vous remplacer %1 dans «&#xa0;%2&#xa0;» par les feuilles d&apos;appel&#xa0;?</translation>
     </message>
     <message>
         <source>&amp;Replace</source>
@@ -1895,7 +1895,7 @@ est affichée dans la liste.</translation>
     </message>
     <message>
         <source>“%1” could not be written: %2.</source>
-        <translation>« %1 » n&apos;a pas pu être écrit : %2.</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;a pas pu être écrit&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -1912,15 +1912,15 @@ est affichée dans la liste.</translation>
     </message>
     <message>
         <source>The file is too large to be a list of pupils: it is over 5 MB. Nothing was imported.</source>
-        <translation>Le fichier est trop gros pour une liste d&apos;élèves : il dépasse 5 Mo. Rien n&apos;a été importé.</translation>
+        <translation>Le fichier est trop gros pour une liste d&apos;élèves&#xa0;: il dépasse 5 Mo. Rien n&apos;a été importé.</translation>
     </message>
     <message>
         <source>The file is not a text file of names: it holds characters that no list of names has. Nothing was imported.</source>
-        <translation>Le fichier n&apos;est pas un fichier texte de noms : il contient des caractères qu&apos;aucune liste de noms ne contient. Rien n&apos;a été importé.</translation>
+        <translation>Le fichier n&apos;est pas un fichier texte de noms&#xa0;: il contient des caractères qu&apos;aucune liste de noms ne contient. Rien n&apos;a été importé.</translation>
     </message>
     <message>
         <source>The file could not be read: %1</source>
-        <translation>Le fichier n&apos;a pas pu être lu : %1</translation>
+        <translation>Le fichier n&apos;a pas pu être lu&#xa0;: %1</translation>
     </message>
     <message>
         <source>Forenames</source>
@@ -1974,7 +1974,7 @@ est affichée dans la liste.</translation>
     <message>
         <source>“%1”</source>
         <extracomment>A document&apos;s file name (%1) in quotation marks, as it stands in the recovery messages.</extracomment>
-        <translation>de « %1 »</translation>
+        <translation>de «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>%1 at %2</source>
@@ -1983,11 +1983,11 @@ est affichée dans la liste.</translation>
     </message>
     <message>
         <source>The file “%1” is no longer there. Recovering the copy and saving it puts the file back.</source>
-        <translation>Le fichier « %1 » n&apos;existe plus. Récupérer la copie puis l&apos;enregistrer recrée le fichier.</translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» n&apos;existe plus. Récupérer la copie puis l&apos;enregistrer recrée le fichier.</translation>
     </message>
     <message>
         <source>The file “%1” has changed on disk since this document was last saved. Saving the recovered copy to it would replace those changes; use Save As to keep both.</source>
-        <translation>Le fichier « %1 » a été modifié sur le disque depuis le dernier enregistrement de ce registre. Y enregistrer la copie récupérée remplacerait ces modifications ; utilisez Enregistrer sous pour garder les deux.</translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» a été modifié sur le disque depuis le dernier enregistrement de ce registre. Y enregistrer la copie récupérée remplacerait ces modifications&#xa0;; utilisez «&#xa0;Enregistrer sous&#xa0;» pour garder les deux.</translation>
     </message>
     <message>
         <source>Recover Unsaved Changes</source>
@@ -2001,7 +2001,7 @@ est affichée dans la liste.</translation>
     <message>
         <source>Quillory ended before these changes were saved. Recover opens the copy with your changes, ready to save. Not Now keeps it for the next time Quillory starts.</source>
         <extracomment>&quot;Recover&quot; and &quot;Not Now&quot; name this message&apos;s buttons.</extracomment>
-        <translation>Quillory s&apos;est arrêté avant l&apos;enregistrement de ces modifications. Récupérer ouvre la copie avec vos modifications, prête à être enregistrée. Plus tard la garde pour le prochain démarrage de Quillory.</translation>
+        <translation>Quillory s&apos;est arrêté avant l&apos;enregistrement de ces modifications. «&#xa0;Récupérer&#xa0;» ouvre la copie avec vos modifications, prête à être enregistrée. «&#xa0;Plus tard&#xa0;» la garde pour le prochain démarrage de Quillory.</translation>
     </message>
     <message>
         <source>&amp;Recover</source>
@@ -2022,7 +2022,7 @@ est affichée dans la liste.</translation>
     <message>
         <source>Really discard the recovery copy of %1?</source>
         <extracomment>%1 is the document (&quot;an untitled document&quot; or its quoted file name).</extracomment>
-        <translation>Supprimer vraiment la copie de secours %1 ?</translation>
+        <translation>Supprimer vraiment la copie de secours %1&#xa0;?</translation>
     </message>
     <message>
         <source>The changes it holds will be lost.</source>
@@ -2039,7 +2039,7 @@ est affichée dans la liste.</translation>
     <message>
         <source>It is kept as “%1”.</source>
         <extracomment>Follows the reason a recovery copy could not be read; %1 is the file it was moved to.</extracomment>
-        <translation>Elle est conservée sous le nom « %1 ».</translation>
+        <translation>Elle est conservée sous le nom «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Quillory will not offer it again.</source>
@@ -2070,7 +2070,7 @@ est affichée dans la liste.</translation>
     <message>
         <source>Its record cannot be read: %1.</source>
         <extracomment>%1 is the system&apos;s own reason, such as &quot;Permission denied&quot;.</extracomment>
-        <translation>Sa fiche ne peut pas être lue : %1.</translation>
+        <translation>Sa fiche ne peut pas être lue&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Its record is not one that Quillory writes.</source>
@@ -2180,11 +2180,11 @@ est affichée dans la liste.</translation>
     </message>
     <message>
         <source>“%1” is not a register document that Quillory can read: %2.</source>
-        <translation>« %1 » n&apos;est pas un registre que Quillory peut lire : %2.</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un registre que Quillory peut lire&#xa0;: %2.</translation>
     </message>
     <message>
         <source>“%1” cannot be opened: %2.</source>
-        <translation>« %1 » ne peut pas être ouvert : %2.</translation>
+        <translation>«&#xa0;%1&#xa0;» ne peut pas être ouvert&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -2211,7 +2211,7 @@ est affichée dans la liste.</translation>
     </message>
     <message>
         <source>= Holiday</source>
-        <extracomment>The key beside a grey square on the sheet: grey columns are holidays.</extracomment>
+        <extracomment>The key beside a grey square on the sheet: grey columns are holidays. The keys share the space left of the month names with each other; a long text is printed smaller.</extracomment>
         <translation>= Vacances</translation>
     </message>
     <message>
@@ -2232,7 +2232,7 @@ est affichée dans la liste.</translation>
     </message>
     <message>
         <source>“%1” could not be saved: %2.</source>
-        <translation>« %1 » n&apos;a pas pu être enregistré : %2.</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;a pas pu être enregistré&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -2415,7 +2415,7 @@ est affichée dans la liste.</translation>
     </message>
     <message>
         <source>“%1” was not imported.</source>
-        <translation>« %1 » n&apos;a pas été importé.</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;a pas été importé.</translation>
     </message>
     <message>
         <source>To import the pupils of a class list, drop it on the list of pupils.</source>
@@ -2423,7 +2423,7 @@ est affichée dans la liste.</translation>
     </message>
     <message>
         <source>Quillory cannot use “%1”.</source>
-        <translation>Quillory ne peut pas utiliser « %1 ».</translation>
+        <translation>Quillory ne peut pas utiliser «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Drop a register document (.qld) to open it, a calendar (.ics) to import its dates, or a class list (.csv, .txt, .xlsx, .ods) on the list of pupils.</source>
@@ -2438,11 +2438,11 @@ est affichée dans la liste.</translation>
     <name>ZipDirectory</name>
     <message>
         <source>The file is not a workbook that can be read: its table of contents is damaged.</source>
-        <translation>Le fichier n&apos;est pas un classeur lisible : sa table des matières est abîmée.</translation>
+        <translation>Le fichier n&apos;est pas un classeur lisible&#xa0;: sa table des matières est endommagée.</translation>
     </message>
     <message>
         <source>The file is not a workbook that can be read: it is packed in a way meant for far larger files.</source>
-        <translation>Le fichier n&apos;est pas un classeur lisible : il est compressé d&apos;une façon prévue pour des fichiers bien plus gros.</translation>
+        <translation>Le fichier n&apos;est pas un classeur lisible&#xa0;: il est compressé d&apos;une façon prévue pour des fichiers bien plus gros.</translation>
     </message>
 </context>
 <context>
@@ -2486,7 +2486,7 @@ est affichée dans la liste.</translation>
     <message>
         <source>Translations:</source>
         <extracomment>Heads the list of languages and who translated Quillory into them.</extracomment>
-        <translation>Traductions :</translation>
+        <translation>Traductions&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -2684,7 +2684,7 @@ l&apos;enseignant, en bas de la page imprimée.</translation>
     </message>
     <message>
         <source>Label:</source>
-        <translation>Étiquette :</translation>
+        <translation>Étiquette&#xa0;:</translation>
     </message>
     <message>
         <source>Page orientation</source>
@@ -2758,7 +2758,7 @@ l&apos;enseignant, en bas de la page imprimée.</translation>
     </message>
     <message>
         <source>&amp;Language:</source>
-        <translation>&amp;Langue :</translation>
+        <translation>&amp;Langue&#xa0;:</translation>
     </message>
     <message>
         <source>Quillory speaks the chosen language from the next time it starts. System follows the language of the desktop.</source>
@@ -2775,6 +2775,15 @@ l&apos;enseignant, en bas de la page imprimée.</translation>
     <message>
         <source>While a document has changes that are not saved, Quillory keeps a copy of it in your own folder a few seconds after you stop typing. If Quillory or the computer stops before you save, the next start offers the changes back. Saving the document, or leaving Quillory without saving, removes the copy.</source>
         <translation>Tant qu&apos;un registre a des modifications non enregistrées, Quillory en garde une copie dans votre propre dossier quelques secondes après que vous avez cessé de taper. Si Quillory ou l&apos;ordinateur s&apos;arrête avant que vous n&apos;enregistriez, le démarrage suivant vous propose de récupérer les modifications. Enregistrer le registre, ou quitter Quillory sans enregistrer, supprime la copie.</translation>
+    </message>
+    <message>
+        <source>&amp;Two surnames: the last two words of a full name</source>
+        <extracomment>A preference for names with two surnames, as in Spanish.</extracomment>
+        <translation>Deux &amp;noms de famille&#xa0;: les deux derniers mots du nom complet</translation>
+    </message>
+    <message>
+        <source>“María José García López” then has the forenames “María José” and the surname “García López”, and the list is sorted by “García”. Join the words of a surname of several words with hyphens: “Juan de-la-Fuente García”.</source>
+        <translation>«&#xa0;María José García López&#xa0;» a alors les prénoms «&#xa0;María José&#xa0;» et le nom «&#xa0;García López&#xa0;», et la liste est triée sur «&#xa0;García&#xa0;». Reliez par des traits d&apos;union les mots d&apos;un nom de famille qui en compte plusieurs&#xa0;: «&#xa0;Juan de-la-Fuente García&#xa0;».</translation>
     </message>
 </context>
 </TS>

@@ -1,13 +1,40 @@
 #include "core/documents/preferences.h"
 
+#include "core/model/appsettings.h"
+
+namespace {
+
+const char *const twoSurnamesKey = "twoSurnames";
+
+} // namespace
+
 PrefsStore::LoadResult Preferences::load()
 {
+    m_twoSurnames = AppSettings::open().value(QLatin1String(twoSurnamesKey), false).toBool();
     return PrefsStore::loadThePrefs(m_record);
 }
 
 bool Preferences::save(QString *error) const
 {
+    // Written only when it changed, so that saving the preferences leaves
+    // the application's settings alone otherwise.
+    QSettings settings = AppSettings::open();
+    if (settings.value(QLatin1String(twoSurnamesKey), false).toBool() != m_twoSurnames)
+        settings.setValue(QLatin1String(twoSurnamesKey), m_twoSurnames);
     return PrefsStore::saveThePrefs(m_record, error);
+}
+
+void Preferences::setTwoSurnames(bool on)
+{
+    m_twoSurnames = on;
+}
+
+NameRules::Options Preferences::nameRules(bool keepSurnameAsCased) const
+{
+    NameRules::Options options;
+    options.keepSurnameAsCased = keepSurnameAsCased;
+    options.twoSurnames = m_twoSurnames;
+    return options;
 }
 
 void Preferences::setFreeWorkingAreaAtLeft(bool free)

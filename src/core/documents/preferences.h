@@ -2,6 +2,7 @@
 
 #include "core/documents/prefsstore.h"
 #include "core/model/prefs.h"
+#include "core/names/namerules.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -29,6 +30,17 @@ public:
     void setRegClassMinValue(int value);
     void setRegClassMaxValue(int value);
     void setToolTipsWanted(bool wanted);
+
+    // The two-surname rule for typed names: the last two words of a full
+    // name are the surname, as in Spanish. Off unless the teacher turns it
+    // on. It is kept in the application's settings beside the preferences
+    // file, which has no room for it: an older Quillory reads a file with
+    // a field more at its end as damaged. load() reads it, save() keeps it.
+    bool twoSurnames() const { return m_twoSurnames; }
+    void setTwoSurnames(bool on);
+    // The name rules as this run applies them to a typed name;
+    // keepSurnameAsCased is the Option key held while it is added.
+    NameRules::Options nameRules(bool keepSurnameAsCased) const;
     // The page setup new runs start with, in its flattened text form.
     void setDefaultPageSetup(const QByteArray &text);
 
@@ -39,4 +51,5 @@ public:
 
 private:
     prefs m_record;
+    bool m_twoSurnames = false;
 };

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QStandardPaths>
@@ -20,17 +21,21 @@ void addFolder(QStringList &folders, const QString &folder)
         folders << clean;
 }
 
-bool loadInto(QCoreApplication *app, const QString &name, const QStringList &folders)
+QTranslator *loadInto(QObject *owner, const QString &name, const QStringList &folders)
 {
     for (const QString &folder : folders) {
-        auto *translator = new QTranslator(app);
+        // QTranslator would fall back from quillory_de_CH to quillory_de by
+        // itself; only the file named is wanted.
+        if (!QFileInfo::exists(folder + QLatin1Char('/') + name + QStringLiteral(".qm")))
+            continue;
+        auto *translator = new QTranslator(owner);
         if (translator->load(name, folder)) {
             QCoreApplication::installTranslator(translator);
-            return true;
+            return translator;
         }
         delete translator;
     }
-    return false;
+    return nullptr;
 }
 
 // The desktop's own locale stays where it speaks the language (de_AT
@@ -59,6 +64,21 @@ QStringList searchFolders()
     return folders;
 }
 
+bool installOwn(
+    QObject *owner, const QString &language, const QLocale &teacher, const QStringList &folders)
+{
+    if (language == QLatin1String("en"))
+        return true;
+    if (!loadInto(owner, QStringLiteral("quillory_") + language, folders))
+        return false;
+    // Installed last, the regional translation is asked first; it holds only
+    // the texts that differ, and the language's own answer for the rest.
+    const QString region = UiLanguage::regionalForm(language, teacher);
+    if (!region.isEmpty())
+        loadInto(owner, QStringLiteral("quillory_") + region, folders);
+    return true;
+}
+
 bool install(QCoreApplication *app, const QString &language)
 {
     UiLanguage::setCurrent(language);
@@ -68,7 +88,7 @@ bool install(QCoreApplication *app, const QString &language)
     // Qt's dialogs: Debian's qt6-translations-l10n puts them here.
     loadInto(app, QStringLiteral("qtbase_") + language,
         { QLibraryInfo::path(QLibraryInfo::TranslationsPath) });
-    return loadInto(app, QStringLiteral("quillory_") + language, searchFolders());
+    return installOwn(app, language, UiLanguage::teacherLocale(), searchFolders());
 }
 
 bool installChosen(QCoreApplication *app)

@@ -4,6 +4,8 @@
 
 #include <QLocale>
 
+#include <optional>
+
 namespace UiLanguage {
 
 namespace {
@@ -14,6 +16,21 @@ QString &currentLanguage()
 {
     static QString language = QStringLiteral("en");
     return language;
+}
+
+std::optional<QLocale> &chosenTeacherLocale()
+{
+    static std::optional<QLocale> locale;
+    return locale;
+}
+
+// Where Spanish is spoken outside Spain, the Latin American words are the
+// ones a teacher knows (es_MX, es_AR, es_US ... all take es_419).
+bool speaksLatinAmericanSpanish(const QLocale &locale)
+{
+    const QLocale::Territory territory = locale.territory();
+    return territory != QLocale::Spain && territory != QLocale::AnyTerritory
+        && territory != QLocale::EquatorialGuinea;
 }
 
 // "de-AT", "de_AT" and "de" all name German; "C" and "POSIX" name none.
@@ -68,6 +85,38 @@ QString current()
 void setCurrent(const QString &language)
 {
     currentLanguage() = language;
+}
+
+QLocale teacherLocale()
+{
+    return chosenTeacherLocale().value_or(QLocale::system());
+}
+
+void setTeacherLocale(const QLocale &locale)
+{
+    chosenTeacherLocale() = locale;
+}
+
+QString regionalForm(const QString &language, const QLocale &teacher)
+{
+    if (teacher.language() != QLocale(language).language())
+        return QString();
+    if (language == QLatin1String("de")
+        && (teacher.territory() == QLocale::Switzerland
+            || teacher.territory() == QLocale::Liechtenstein))
+        return QStringLiteral("de_CH");
+    if (language == QLatin1String("es") && speaksLatinAmericanSpanish(teacher))
+        return QStringLiteral("es_419");
+    return QString();
+}
+
+QLocale currentLocale()
+{
+    const QString language = current();
+    const QLocale teacher = teacherLocale();
+    if (language != QLatin1String("en") && teacher.language() == QLocale(language).language())
+        return teacher;
+    return QLocale(language);
 }
 
 } // namespace UiLanguage

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -27,5 +28,23 @@ void storeChoice(const QString &choice);
 // installed; English until then.
 QString current();
 void setCurrent(const QString &language);
+
+// The teacher's own locale: the desktop's (QLocale::system()) unless one
+// was set, as a test does.
+QLocale teacherLocale();
+void setTeacherLocale(const QLocale &locale);
+
+// The regional form of a language that the teacher's locale asks for, as
+// the suffix of its translation ("de_CH", "es_419"), or "" where the
+// language's own texts serve: Swiss German writes "ss" for "ß", Latin
+// American Spanish has words of its own. Only where the teacher's locale
+// speaks the language itself.
+QString regionalForm(const QString &language, const QLocale &teacher);
+
+// The locale whose month and day names the program shows: the teacher's
+// whole locale where it speaks the interface's language (an Austrian
+// desktop gives "Jänner" in German), else the language's own. English keeps
+// its own names on every desktop.
+QLocale currentLocale();
 
 } // namespace UiLanguage

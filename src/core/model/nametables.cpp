@@ -12,11 +12,10 @@ QStringList abbMonth(13);
 
 QString headingName(QString name)
 {
-    // Short names may end in a full stop ("janv."); a heading has no room
-    // for it, and in a heading the name starts with a capital in every
-    // language, although French and Spanish write month names in lower case.
-    if (name.endsWith(QLatin1Char('.')))
-        name.chop(1);
+    // A short name keeps its full stop ("janv."): French writes its
+    // abbreviations so, and the heading measures the name it prints. In a
+    // heading the name starts with a capital in every language, although
+    // French and Spanish write month names in lower case.
     if (!name.isEmpty())
         name[0] = name.at(0).toUpper();
     return name;
@@ -24,9 +23,7 @@ QString headingName(QString name)
 
 QLocale sheetLocale()
 {
-    // The language alone, with its default country: English names are the
-    // same on every English desktop, as they always were.
-    return QLocale(UiLanguage::current());
+    return UiLanguage::currentLocale();
 }
 
 void setMonths()

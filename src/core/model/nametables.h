@@ -14,12 +14,13 @@ extern QStringList longMonth;
 extern QStringList shortMonth;
 extern QStringList abbMonth;
 
-// The locale whose names the sheet prints: that of the language the
-// program speaks, with the language's default country.
+// The locale whose names the sheet prints: the teacher's whole locale
+// where it speaks the program's language (de_AT: "Jänner"), else the
+// language's own.
 QLocale sheetLocale();
 
-// A name as a heading shows it: capitalised, without an abbreviation's
-// full stop.
+// A name as a heading shows it: capitalised, an abbreviation with its full
+// stop where the language writes one ("Janv.").
 QString headingName(QString name);
 
 // Fills the tables in the language of sheetLocale(), or of locale.

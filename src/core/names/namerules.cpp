@@ -126,6 +126,22 @@ bool separateNames(const QString &text, QString &forenames, QString &surname)
     return true;
 }
 
+bool separateNames(
+    const QString &text, const Options &options, QString &forenames, QString &surname)
+{
+    qsizetype space = text.lastIndexOf(Space);
+    if (space < 0)
+        return false;
+    if (options.twoSurnames) {
+        const qsizetype before = text.lastIndexOf(Space, space - 1);
+        if (before > 0)
+            space = before;
+    }
+    forenames = text.left(space);
+    surname = text.mid(space + 1);
+    return true;
+}
+
 QString titleCased(const QString &text)
 {
     QString out;
@@ -164,16 +180,37 @@ void mcMacONames(QString &surname)
 bool shapeName(
     const QString &tidiedEntry, bool keepSurnameAsCased, QString &forenames, QString &surname)
 {
+    return shapeName(tidiedEntry, Options { keepSurnameAsCased, false }, forenames, surname);
+}
+
+bool shapeName(
+    const QString &tidiedEntry, const Options &options, QString &forenames, QString &surname)
+{
     QString first;
     QString last;
-    if (!separateNames(tidiedEntry, first, last))
+    if (!separateNames(tidiedEntry, options, first, last))
         return false;
     capitaliseNames(first, last);
-    if (!keepSurnameAsCased)
-        mcMacONames(last);
+    if (!options.keepSurnameAsCased) {
+        QStringList words = last.split(Space);
+        if (!options.twoSurnames)
+            words = QStringList { last };
+        for (QString &word : words)
+            mcMacONames(word);
+        last = words.join(Space);
+    }
     forenames = first;
     surname = last;
     return true;
+}
+
+bool sortsBefore(const QString &forenamesA, const QString &surnameA, const QString &forenamesB,
+    const QString &surnameB)
+{
+    const int bySurname = surnameA.compare(surnameB, Qt::CaseInsensitive);
+    if (bySurname != 0)
+        return bySurname < 0;
+    return forenamesA.compare(forenamesB, Qt::CaseInsensitive) < 0;
 }
 
 } // namespace NameRules

@@ -52,6 +52,20 @@ int findFullName(const QString &entry, const QStringList &fullNames);
 // the result is false.
 bool separateNames(const QString &text, QString &forenames, QString &surname);
 
+// How a full name is split and shaped. Under the two-surname rule, which
+// Spanish names want ("María José García López"), the last two words are
+// the surname and the rest the forenames; a name of two words still has one
+// surname. The Mc, O' and Mac rule then applies to each surname word.
+struct Options {
+    bool keepSurnameAsCased = false;
+    bool twoSurnames = false;
+};
+
+// Splits as the options say: at the last space, or under the two-surname
+// rule at the last space but one where the name has three words or more.
+bool separateNames(
+    const QString &text, const Options &options, QString &forenames, QString &surname);
+
 // Title-cases one text: the first letter of every word upper case, every
 // other letter lower case. Words are separated by spaces and hyphens, so
 // smith-jones gives Smith-Jones; an apostrophe does not start a word, so
@@ -71,5 +85,13 @@ void mcMacONames(QString &surname);
 // the outputs left alone, when the entry has no space.
 bool shapeName(
     const QString &tidiedEntry, bool keepSurnameAsCased, QString &forenames, QString &surname);
+bool shapeName(
+    const QString &tidiedEntry, const Options &options, QString &forenames, QString &surname);
+
+// The order of the pupil list: by surname, then by forenames, without
+// regard to case. Two surnames sort by the first of them, then the second,
+// since a space sorts before every letter.
+bool sortsBefore(const QString &forenamesA, const QString &surnameA, const QString &forenamesB,
+    const QString &surnameB);
 
 } // namespace NameRules

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -213,7 +214,7 @@ void RegisterSheet::closeMonthHeading(int month, int firstColumn, int columns, b
     m_g.drawLine(x, top - 20, x, top);
 
     const int space = cell * (finalHeading ? columns : columns + 1);
-    const QString name = monthHeadingName(month, space);
+    const QString name = monthHeadingName(month, columns, space);
     m_g.setTextSize(12);
     const double width = m_g.stringWidth(name);
     const double centred = left + 163 + cell * (firstColumn - 1) + (cell * columns - width) / 2;
@@ -221,15 +222,25 @@ void RegisterSheet::closeMonthHeading(int month, int firstColumn, int columns, b
 }
 
 // Widths are judged at the day numbers' size, so the choice leaves room
-// to spare at the heading's own, larger size.
-QString RegisterSheet::monthHeadingName(int month, int space)
+// to spare at the heading's own, larger size. A heading that is not a
+// page's last is judged against one column more than it has, so a name
+// must also fit between its own rules at the heading's size: a French
+// "Sept." or a Spanish "Julio" over two columns would cross them.
+QString RegisterSheet::monthHeadingName(int month, int columns, int space)
 {
     const QString longName = Printing::longMonth.value(month);
     const QString shortName = Printing::shortMonth.value(month);
+    const int room = cell * columns - 3;
+    const auto fitsItsRules = [&](const QString &name) {
+        m_g.setTextSize(12);
+        const bool fits = m_g.stringWidth(name) <= room;
+        m_g.setTextSize(9);
+        return fits;
+    };
     m_g.setTextSize(9);
-    if (2 * m_g.stringWidth(longName) <= space)
+    if (2 * m_g.stringWidth(longName) <= space && fitsItsRules(longName))
         return longName;
-    if (2 * m_g.stringWidth(shortName) < space)
+    if (2 * m_g.stringWidth(shortName) < space && fitsItsRules(shortName))
         return shortName;
     return Printing::abbMonth.value(month);
 }
@@ -328,19 +339,62 @@ void RegisterSheet::drawHeadings()
     m_g.setTextSize(12);
 }
 
+namespace {
+
+QString holidayKeyText()
+{
+    //: The key beside a grey square on the sheet: grey columns are holidays. The keys share
+    //: the space left of the month names with each other; a long text is printed smaller.
+    return QCoreApplication::translate("RegisterSheet", "= Holiday");
+}
+
+QString eventKeyText()
+{
+    //: The key beside a dark square on the sheet: dark columns are events.
+    return QCoreApplication::translate("RegisterSheet", "= an Event");
+}
+
+} // namespace
+
 void RegisterSheet::drawHolidayKey()
 {
-    //: The key beside a grey square on the sheet: grey columns are holidays.
-    drawKey(5, Printing::holidayGrey, QCoreApplication::translate("RegisterSheet", "= Holiday"));
+    const KeyLayout keys = layOutKeys();
+    drawKey(keys.holidayLeft, keys.textSize, Printing::holidayGrey, holidayKeyText());
 }
 
 void RegisterSheet::drawEventKey()
 {
-    //: The key beside a dark square on the sheet: dark columns are events.
-    drawKey(80, Printing::eventGrey, QCoreApplication::translate("RegisterSheet", "= an Event"));
+    const KeyLayout keys = layOutKeys();
+    drawKey(keys.eventLeft, keys.textSize, Printing::eventGrey, eventKeyText());
 }
 
-void RegisterSheet::drawKey(int left, SurfaceColour colour, const QString &text)
+// The keys share the room between the page's left edge and the month band.
+// The event key stands at its usual place unless the holiday key's text
+// reaches it, and then just after that text; only when the texts still run
+// into the month band are both printed smaller. The English keys fit at
+// their usual places and size.
+RegisterSheet::KeyLayout RegisterSheet::layOutKeys()
+{
+    constexpr int textOffset = 18; // from a key's square to its text
+    constexpr int gap = 3; // between a key's text and the next square
+    constexpr int smallest = 8;
+    const bool both = m_thereIsAHolidayOnThisPage && m_thereIsAnEventOnThisPage;
+    KeyLayout keys;
+    for (int size = keys.textSize; size >= smallest; --size) {
+        m_g.setTextSize(size);
+        keys.textSize = size;
+        const double holidayEnd = keys.holidayLeft + textOffset + m_g.stringWidth(holidayKeyText());
+        keys.eventLeft = both ? std::max(80, int(std::ceil(holidayEnd)) + gap) : 80;
+        const double end = m_thereIsAnEventOnThisPage
+            ? keys.eventLeft + textOffset + m_g.stringWidth(eventKeyText())
+            : holidayEnd;
+        if (end <= grid - 2)
+            break;
+    }
+    return keys;
+}
+
+void RegisterSheet::drawKey(int left, int textSize, SurfaceColour colour, const QString &text)
 {
     const int x = m_geometry.pageLeft + left;
     const int top = m_geometry.pageTop;
@@ -350,7 +404,9 @@ void RegisterSheet::drawKey(int left, SurfaceColour colour, const QString &text)
     m_g.setPenWidth(1);
     m_g.setPenHeight(1);
     m_g.drawRect(x, top - 15, cell, cell);
+    m_g.setTextSize(textSize);
     m_g.drawString(text, x + 18, top - 5);
+    m_g.setTextSize(12);
 }
 
 namespace Printing {

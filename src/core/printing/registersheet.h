@@ -58,8 +58,18 @@ private:
     void shadeColumn(int column, QDate date);
     void fillColumn(int column, SurfaceColour colour);
     void closeMonthHeading(int month, int firstColumn, int columns, bool finalHeading);
-    QString monthHeadingName(int month, int space);
-    void drawKey(int left, SurfaceColour colour, const QString &text);
+    QString monthHeadingName(int month, int columns, int space);
+
+    // Where the keys stand (from the page's left) and the size of their
+    // texts on the current page.
+    struct KeyLayout
+    {
+        int holidayLeft = 5;
+        int eventLeft = 80;
+        int textSize = 12;
+    };
+    KeyLayout layOutKeys();
+    void drawKey(int left, int textSize, SurfaceColour colour, const QString &text);
 
     PageSurface &m_g;
     SheetInputs m_inputs;

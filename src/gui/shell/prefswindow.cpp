@@ -114,7 +114,8 @@ prefsWindow::prefsWindow(Preferences &preferences, PrintSetup &setup, QWidget *p
     setTabOrder(regClassMaxValue, ShowToolTips);
     setTabOrder(ShowToolTips, keepRecoveryCopies);
     setTabOrder(keepRecoveryCopies, languagePopUp);
-    setTabOrder(languagePopUp, PushButton1);
+    setTabOrder(languagePopUp, twoSurnamesCB);
+    setTabOrder(twoSurnamesCB, PushButton1);
 
     // The controls open first: the orientation text and the tips.
     setSettingsText();
@@ -314,8 +315,31 @@ QWidget *prefsWindow::makeLanguageTab()
     auto *layout = new QVBoxLayout(tab);
     layout->addLayout(row);
     layout->addWidget(languageNote);
+    addTwoSurnames(layout);
     layout->addStretch();
     return tab;
+}
+
+// Spanish names have two surnames, so the rule is offered where the window
+// speaks Spanish; where it is on, it stays in view to be turned off.
+void prefsWindow::addTwoSurnames(QVBoxLayout *layout)
+{
+    //: A preference for names with two surnames, as in Spanish.
+    const QString caption = tr("&Two surnames: the last two words of a full name");
+    twoSurnamesCB = named(new QCheckBox(caption), QStringLiteral("twoSurnamesCB"),
+        QString(caption).remove(QLatin1Char('&')));
+    twoSurnamesCB->setChecked(m_preferences.twoSurnames());
+    twoSurnamesNote = smallText(QStringLiteral("twoSurnamesNote"),
+        tr("“María José García López” then has the forenames “María José” and the surname "
+           "“García López”, and the list is sorted by “García”. Join the words of a surname "
+           "of several words with hyphens: “Juan de-la-Fuente García”."));
+    const bool offered
+        = UiLanguage::current() == QLatin1String("es") || m_preferences.twoSurnames();
+    twoSurnamesCB->setVisible(offered);
+    twoSurnamesNote->setVisible(offered);
+    layout->addSpacing(12);
+    layout->addWidget(twoSurnamesCB);
+    layout->addWidget(twoSurnamesNote);
 }
 
 void prefsWindow::connectControls()
@@ -332,6 +356,7 @@ void prefsWindow::connectControls()
     connect(PushButton1, &QPushButton::clicked, this, &prefsWindow::PushButton1_Action);
     connect(
         languagePopUp, &QComboBox::currentIndexChanged, this, &prefsWindow::languagePopUp_Change);
+    connect(twoSurnamesCB, &QCheckBox::toggled, this, &prefsWindow::twoSurnamesCB_Action);
 
     auto *close = new QShortcut(QKeySequence::Close, this);
     close->setObjectName(QStringLiteral("FileClose"));
@@ -439,6 +464,12 @@ void prefsWindow::languagePopUp_Change()
 {
     contain("prefsWindow.languagePopUp_Change",
         [&] { UiLanguage::storeChoice(languagePopUp->currentData().toString()); });
+}
+
+void prefsWindow::twoSurnamesCB_Action()
+{
+    contain("prefsWindow.twoSurnamesCB_Action",
+        [&] { m_preferences.setTwoSurnames(twoSurnamesCB->isChecked()); });
 }
 
 void prefsWindow::FileClose_Action()

@@ -5,6 +5,7 @@
 class Preferences;
 class PrintSetup;
 class QCheckBox;
+class QVBoxLayout;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -34,6 +35,7 @@ private:
     QWidget *makeToolTipsTab();
     QWidget *makeRecoveryTab();
     QWidget *makeLanguageTab();
+    void addTwoSurnames(QVBoxLayout *layout);
     QComboBox *makePopUp(const QString &name, const QStringList &items);
     void fitTabsToText();
     void connectControls();
@@ -49,6 +51,7 @@ private:
     void PushButton1_Action();
     void FileClose_Action();
     void languagePopUp_Change();
+    void twoSurnamesCB_Action();
 
     Preferences &m_preferences;
     PrintSetup &m_setup;
@@ -73,4 +76,6 @@ private:
     QLabel *languageLabel;
     QComboBox *languagePopUp;
     QLabel *languageNote;
+    QCheckBox *twoSurnamesCB;
+    QLabel *twoSurnamesNote;
 };

@@ -1,3 +1,4 @@
+#include "core/l10n/translations.h"
 #include "core/l10n/uilanguage.h"
 #include "core/model/globals.h"
 #include "core/model/nametables.h"
@@ -23,6 +24,10 @@ private Q_SLOTS:
     void unknownStoredChoiceFollowsTheDesktop();
     void sheetNamesFollowTheLanguage_data();
     void sheetNamesFollowTheLanguage();
+    void regionalForm_data();
+    void regionalForm();
+    void regionalTranslationGoesOverTheLanguage_data();
+    void regionalTranslationGoesOverTheLanguage();
 
 private:
     QTemporaryDir m_settings;
@@ -39,6 +44,7 @@ void TestUiLanguage::cleanup()
 {
     UiLanguage::storeChoice(QString());
     UiLanguage::setCurrent(QStringLiteral("en"));
+    UiLanguage::setTeacherLocale(QLocale::system());
 }
 
 void TestUiLanguage::resolve_data()
@@ -100,53 +106,123 @@ void TestUiLanguage::unknownStoredChoiceFollowsTheDesktop()
     QCOMPARE(UiLanguage::storedChoice(), QString());
 }
 
-// The locale's own names, capitalised and without a full stop, for the
-// language the program speaks; English as it always was.
+// The locale's own names, capitalised, for the language the program
+// speaks in the teacher's own regional form; English as it always was,
+// whatever English the desktop speaks.
 void TestUiLanguage::sheetNamesFollowTheLanguage_data()
 {
     QTest::addColumn<QString>("language");
-    QTest::addColumn<QString>("october");
-    QTest::addColumn<QString>("shortOctober");
+    QTest::addColumn<QString>("teacher");
+    QTest::addColumn<QString>("january");
+    QTest::addColumn<QString>("shortSeptember");
     QTest::addColumn<QString>("monday");
 
-    QTest::newRow("English") << "en"
-                             << "October"
-                             << "Oct"
-                             << "Mon";
-    QTest::newRow("German") << "de"
-                            << "Oktober"
-                            << "Okt"
-                            << "Mo";
-    const QLocale french(QLocale::French);
-    QTest::newRow("French") << "fr"
-                            << "Octobre"
-                            << Printing::headingName(
-                                   french.standaloneMonthName(10, QLocale::ShortFormat))
-                            << Printing::headingName(
-                                   french.standaloneDayName(1, QLocale::ShortFormat));
-    const QLocale spanish(QLocale::Spanish);
-    QTest::newRow("Spanish") << "es"
-                             << "Octubre"
+    QTest::newRow("English") << "en" << "C" << "January" << "Sep" << "Mon";
+    QTest::newRow("English on a British desktop") << "en" << "en_GB" << "January" << "Sep"
+                                                  << "Mon";
+    QTest::newRow("German") << "de" << "de_DE" << "Januar" << "Sep" << "Mo";
+    QTest::newRow("Austrian German") << "de" << "de_AT" << "Jänner" << "Sep" << "Mo";
+    QTest::newRow("German on a French desktop") << "de" << "fr_FR" << "Januar" << "Sep" << "Mo";
+    // French keeps the full stop of its abbreviations.
+    QTest::newRow("French") << "fr" << "fr_FR" << "Janvier" << "Sept." << "Lun.";
+    QTest::newRow("Spanish") << "es" << "es_ES" << "Enero"
                              << Printing::headingName(
-                                    spanish.standaloneMonthName(10, QLocale::ShortFormat))
-                             << Printing::headingName(
-                                    spanish.standaloneDayName(1, QLocale::ShortFormat));
+                                    QLocale(QStringLiteral("es_ES"))
+                                        .standaloneMonthName(9, QLocale::ShortFormat))
+                             << "Lun";
 }
 
 void TestUiLanguage::sheetNamesFollowTheLanguage()
 {
     QFETCH(QString, language);
-    QFETCH(QString, october);
-    QFETCH(QString, shortOctober);
+    QFETCH(QString, teacher);
+    QFETCH(QString, january);
+    QFETCH(QString, shortSeptember);
     QFETCH(QString, monday);
     UiLanguage::setCurrent(language);
+    UiLanguage::setTeacherLocale(QLocale(teacher));
     Globals::reset();
-    QCOMPARE(Printing::longMonth.at(10), october);
-    QCOMPARE(Printing::shortMonth.at(10), shortOctober);
-    QCOMPARE(Printing::abbMonth.at(10), october.left(1));
+    QCOMPARE(Printing::longMonth.at(1), january);
+    QCOMPARE(Printing::shortMonth.at(9), shortSeptember);
+    QCOMPARE(Printing::abbMonth.at(1), january.left(1));
     QCOMPARE(Globals::dayOfWeek.at(2), monday);
-    QVERIFY(!shortOctober.endsWith(QLatin1Char('.')));
-    QVERIFY(shortOctober.at(0).isUpper());
+}
+
+// The regional translation that goes over the language's: only where the
+// teacher's locale speaks the interface's language.
+void TestUiLanguage::regionalForm_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("teacher");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("Swiss German") << "de" << "de_CH" << "de_CH";
+    QTest::newRow("Liechtenstein") << "de" << "de_LI" << "de_CH";
+    QTest::newRow("Austrian German") << "de" << "de_AT" << "";
+    QTest::newRow("German") << "de" << "de_DE" << "";
+    QTest::newRow("German on a Swiss French desktop") << "de" << "fr_CH" << "";
+    QTest::newRow("Mexican Spanish") << "es" << "es_MX" << "es_419";
+    QTest::newRow("Argentinian Spanish") << "es" << "es_AR" << "es_419";
+    QTest::newRow("Latin American Spanish") << "es" << "es_419" << "es_419";
+    QTest::newRow("Spanish of Spain") << "es" << "es_ES" << "";
+    QTest::newRow("Spanish on an American English desktop") << "es" << "en_US" << "";
+    QTest::newRow("Swiss French") << "fr" << "fr_CH" << "";
+    QTest::newRow("English") << "en" << "en_GB" << "";
+}
+
+void TestUiLanguage::regionalForm()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, teacher);
+    QFETCH(QString, expected);
+    QCOMPARE(UiLanguage::regionalForm(language, QLocale(teacher)), expected);
+}
+
+void TestUiLanguage::regionalTranslationGoesOverTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("teacher");
+    QTest::addColumn<QString>("context");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("expected");
+
+    const QString close = QStringLiteral("Close");
+    const QString computer = QStringLiteral("%1, the way this computer writes dates");
+    QTest::newRow("Swiss German writes ss") << "de" << "de_CH" << "PrintSeveralWindow" << close
+                                            << "Schliessen";
+    QTest::newRow("German keeps ß") << "de" << "de_DE" << "PrintSeveralWindow" << close
+                                    << "Schließen";
+    QTest::newRow("Austrian German keeps ß") << "de" << "de_AT" << "PrintSeveralWindow" << close
+                                             << "Schließen";
+    QTest::newRow("German on a Swiss French desktop")
+        << "de" << "fr_CH" << "PrintSeveralWindow" << close << "Schließen";
+    QTest::newRow("Swiss German keeps the rest") << "de" << "de_CH" << "MenuBar" << "&File"
+                                                 << "&Datei";
+    QTest::newRow("Mexican Spanish") << "es" << "es_MX" << "FileDates" << computer
+                                     << "%1, como escribe las fechas esta computadora";
+    QTest::newRow("Spanish of Spain") << "es" << "es_ES" << "FileDates" << computer
+                                      << "%1, como escribe las fechas este ordenador";
+}
+
+// The regional translation holds only what differs; everything else still
+// comes from the language's own.
+void TestUiLanguage::regionalTranslationGoesOverTheLanguage()
+{
+#ifndef QUILLORY_QM_DIR
+    QSKIP("The translations are built with the program only");
+#else
+    QFETCH(QString, language);
+    QFETCH(QString, teacher);
+    QFETCH(QString, context);
+    QFETCH(QString, source);
+    QFETCH(QString, expected);
+    QObject translations;
+    QVERIFY(Translations::installOwn(&translations, language, QLocale(teacher),
+                                     { QStringLiteral(QUILLORY_QM_DIR) }));
+    QCOMPARE(QCoreApplication::translate(context.toLatin1().constData(),
+                                         source.toUtf8().constData()),
+             expected);
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestUiLanguage)

@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 class TestNameRules : public QObject {
     Q_OBJECT
 
@@ -16,6 +18,10 @@ private Q_SLOTS:
     void formClassKeepsItsSpaces();
     void findFullName_data();
     void findFullName();
+    void twoSurnameRule_data();
+    void twoSurnameRule();
+    void sortByFirstSurname_data();
+    void sortByFirstSurname();
     void separateNamesSplitsAtLastSpace_data();
     void separateNamesSplitsAtLastSpace();
     void separateNamesWithoutSpaceLeavesOutputs();
@@ -118,6 +124,105 @@ void TestNameRules::typedEntryBecomesRow()
         NameRules::shapeName(entry, optionHeld, gotForenames, gotSurname), !forenames.isEmpty());
     QCOMPARE(gotForenames, forenames);
     QCOMPARE(gotSurname, surname);
+}
+
+// The two-surname rule, as a Spanish teacher switches it on: the last two
+// words are the surname. The option to keep a surname's case still holds.
+void TestNameRules::twoSurnameRule_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("twoSurnames");
+    QTest::addColumn<bool>("optionHeld");
+    QTest::addColumn<QString>("forenames");
+    QTest::addColumn<QString>("surname");
+
+    QTest::newRow("two forenames, two surnames")
+        << "maría josé garcía lópez" << true << false << "María José" << "García López";
+    QTest::newRow("rule off: the last word alone")
+        << "maría josé garcía lópez" << false << false << "María José García" << "López";
+    QTest::newRow("one forename, two surnames")
+        << "ana garcía lópez" << true << false << "Ana" << "García López";
+    QTest::newRow("two words: one surname") << "ana garcía" << true << false << "Ana" << "García";
+    QTest::newRow("Mc and O' on each surname")
+        << "sean mcdonald o'neill" << true << false << "Sean" << "McDonald O'Neill";
+    QTest::newRow("option keeps the surnames' case")
+        << "jo mackay macleod" << true << true << "Jo" << "Mackay Macleod";
+    QTest::newRow("a surname of several words, hyphenated")
+        << "juan de-la-fuente garcía" << true << false << "Juan" << "De-La-Fuente García";
+    QTest::newRow("capitals") << "PEDRO ÁLVAREZ RUIZ" << true << false << "Pedro"
+                              << "Álvarez Ruiz";
+    QTest::newRow("one name is still refused") << "garcía" << true << false << "" << "";
+}
+
+void TestNameRules::twoSurnameRule()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, twoSurnames);
+    QFETCH(bool, optionHeld);
+    QFETCH(QString, forenames);
+    QFETCH(QString, surname);
+
+    NameRules::Options options;
+    options.keepSurnameAsCased = optionHeld;
+    options.twoSurnames = twoSurnames;
+    QString gotForenames;
+    QString gotSurname;
+    QCOMPARE(NameRules::shapeName(NameRules::tidy(typed), options, gotForenames, gotSurname),
+             !forenames.isEmpty());
+    QCOMPARE(gotForenames, forenames);
+    QCOMPARE(gotSurname, surname);
+    if (!forenames.isEmpty())
+        QCOMPARE(NameRules::fullName(gotForenames, gotSurname).toLower(), typed.toLower());
+}
+
+// Names typed in this order, shaped under the rule, sort as expected: by
+// the first surname, then the second, then the forenames.
+void TestNameRules::sortByFirstSurname_data()
+{
+    QTest::addColumn<bool>("twoSurnames");
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QStringList>("sorted");
+
+    QTest::newRow("first surname decides")
+        << true
+        << QStringList{"ana pérez abad", "luis garcía zapata", "eva lópez garcía"}
+        << QStringList{"Luis García Zapata", "Eva López García", "Ana Pérez Abad"};
+    QTest::newRow("second surname next")
+        << true << QStringList{"ana garcía ruiz", "luis garcía abad", "eva garcía martín"}
+        << QStringList{"Luis García Abad", "Eva García Martín", "Ana García Ruiz"};
+    QTest::newRow("a first surname that begins another")
+        << true << QStringList{"ana garcíaz abad", "luis garcía zapata"}
+        << QStringList{"Luis García Zapata", "Ana Garcíaz Abad"};
+    QTest::newRow("then the forenames, without regard to case")
+        << true << QStringList{"pablo garcía lópez", "ana garcía lópez"}
+        << QStringList{"Ana García López", "Pablo García López"};
+    QTest::newRow("rule off: the last word")
+        << false << QStringList{"ana pérez abad", "luis garcía zapata", "eva lópez garcía"}
+        << QStringList{"Ana Pérez Abad", "Eva López García", "Luis García Zapata"};
+}
+
+void TestNameRules::sortByFirstSurname()
+{
+    QFETCH(bool, twoSurnames);
+    QFETCH(QStringList, typed);
+    QFETCH(QStringList, sorted);
+
+    NameRules::Options options;
+    options.twoSurnames = twoSurnames;
+    QList<std::pair<QString, QString>> rows;
+    for (const QString &name : typed) {
+        QString forenames;
+        QString surname;
+        QVERIFY(NameRules::shapeName(name, options, forenames, surname));
+        rows.append({forenames, surname});
+    }
+    std::stable_sort(rows.begin(), rows.end(), [](const auto &a, const auto &b) {
+        return NameRules::sortsBefore(a.first, a.second, b.first, b.second);
+    });
+    QStringList got;
+    for (const auto &[forenames, surname] : rows)
+        got << NameRules::fullName(forenames, surname);
+    QCOMPARE(got, sorted);
 }
 
 void TestNameRules::removedDoubleSpaces_data()

@@ -4,6 +4,7 @@
 #include "core/printing/registersheet.h"
 
 #include <QTest>
+#include <QTranslator>
 
 namespace {
 
@@ -160,6 +161,8 @@ private Q_SLOTS:
     void shading();
     void keysInTheMonthStrip();
     void keysFollowTheirOwnPage();
+    void keysMakeRoomForLongTexts_data();
+    void keysMakeRoomForLongTexts();
     void shadingLiesUnderTheRules();
     void oneMonthHeadingOverAWholePage();
     void monthChangeClosesTheHeading();
@@ -384,6 +387,90 @@ void TestRegisterSheet::keysInTheMonthStrip()
     QCOMPARE(f.surface.stringAt(1, L + 98, T - 5).text, QStringLiteral("= an Event"));
 }
 
+namespace {
+
+// Gives the keys the texts of a row, as a translation would.
+class KeyTexts : public QTranslator
+{
+public:
+    KeyTexts(QString holiday, QString event)
+        : m_holiday(std::move(holiday))
+        , m_event(std::move(event))
+    {
+    }
+
+    QString translate(const char *context, const char *source, const char * = nullptr,
+                      int = -1) const override
+    {
+        if (qstrcmp(context, "RegisterSheet") != 0)
+            return {};
+        if (qstrcmp(source, "= Holiday") == 0)
+            return m_holiday;
+        if (qstrcmp(source, "= an Event") == 0)
+            return m_event;
+        return {};
+    }
+
+    bool isEmpty() const override { return false; }
+
+private:
+    QString m_holiday;
+    QString m_event;
+};
+
+} // namespace
+
+void TestRegisterSheet::keysMakeRoomForLongTexts_data()
+{
+    QTest::addColumn<QString>("holiday");
+    QTest::addColumn<QString>("event");
+    QTest::addColumn<int>("eventSquare");
+    QTest::addColumn<int>("textSize");
+
+    // Six points a character at 12 points, as the surface measures here.
+    QTest::newRow("English: the usual places") << "= Holiday" << "= an Event" << 80 << 12;
+    QTest::newRow("a holiday key that reaches the event key")
+        << "= Holidays" << "= Event" << 86 << 12;
+    QTest::newRow("both too long at 12 points: smaller")
+        << "= Holidays!!" << "= an Event" << 86 << 10;
+    QTest::newRow("a long event key alone is smaller") << "= Hols" << "= an Event!!" << 80 << 10;
+}
+
+// The event key follows the holiday key's text when that text reaches it,
+// and the two texts are printed smaller only when they would otherwise run
+// into the month band.
+void TestRegisterSheet::keysMakeRoomForLongTexts()
+{
+    QFETCH(QString, holiday);
+    QFETCH(QString, event);
+    QFETCH(int, eventSquare);
+    QFETCH(int, textSize);
+    KeyTexts texts(holiday, event);
+    QCoreApplication::installTranslator(&texts);
+    Fixture f(QStringLiteral("11111"), QDate(2006, 10, 16), QDate(2006, 11, 10), 3);
+    f.addHoliday(0, QDate(2006, 10, 20), QDate(2006, 10, 30));
+    f.addEvent(0, QDate(2006, 10, 17));
+    f.print();
+    QCoreApplication::removeTranslator(&texts);
+
+    QList<int> squares;
+    for (const SurfaceCall &fill : f.surface.calls(SurfaceCall::FillRect, 1)) {
+        if (fill.rect.y() == T - 15)
+            squares << fill.rect.x() - L;
+    }
+    QCOMPARE(squares, (QList<int>{5, eventSquare}));
+    const SurfaceCall holidayText = f.surface.stringAt(1, L + 23, T - 5);
+    const SurfaceCall eventText = f.surface.stringAt(1, L + eventSquare + 18, T - 5);
+    QCOMPARE(holidayText.text, holiday);
+    QCOMPARE(eventText.text, event);
+    QCOMPARE(holidayText.textSize, textSize);
+    QCOMPARE(eventText.textSize, textSize);
+    // The event key's text ends before the month band.
+    QVERIFY(eventSquare + 18 + event.size() * textSize / 2.0 <= 160);
+    // The size the rest of the sheet expects afterwards.
+    QCOMPARE(f.surface.calls(SurfaceCall::TextSize, 1).last().value, 12);
+}
+
 void TestRegisterSheet::keysFollowTheirOwnPage()
 {
     // Mondays only, 23 a page: the holiday falls on the second date page.
@@ -493,10 +580,10 @@ void TestRegisterSheet::monthNameFitsTheRun_data()
     // use five columns' room (65); September's one final column has 13.
     QTest::newRow("long names just fit")
         << 32.5 << 10.0 << 6.5 << 5.0
-        << QStringList{QStringLiteral("August@225"), QStringLiteral("September@248")};
+        << QStringList{QStringLiteral("August@221"), QStringLiteral("September@271")};
     QTest::newRow("short names fit")
         << 33.0 << 32.4 << 7.0 << 6.4
-        << QStringList{QStringLiteral("Aug@234"), QStringLiteral("Sep@266")};
+        << QStringList{QStringLiteral("Aug@221"), QStringLiteral("Sep@271")};
     QTest::newRow("short names must be narrower than the room")
         << 33.0 << 32.5 << 7.0 << 6.5
         << QStringList{QStringLiteral("A@240"), QStringLiteral("S@272")};
@@ -517,9 +604,11 @@ void TestRegisterSheet::monthNameFitsTheRun()
     // 28 to 31 August, then Friday 1 September, in five columns.
     Fixture f(QStringLiteral("11111"), QDate(2006, 8, 28), QDate(2006, 9, 29), 3);
     f.inputs.paperWidth = paperFor(5);
+    // The names keep their proportions at the heading's own size, where
+    // each must also fit between its rules.
     f.surface.setWidthFunction([&](const QString &, int size, const QString &text) {
-        if (size == 9 && at9.contains(text))
-            return at9.value(text);
+        if (at9.contains(text))
+            return at9.value(text) * size / 9.0;
         return text.size() * size / 2.0;
     });
     f.print();

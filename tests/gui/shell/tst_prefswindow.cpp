@@ -17,6 +17,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -79,6 +80,9 @@ private Q_SLOTS:
     void recoverySwitchHoldsAtOnceAndAfter();
     void languageIsChosenForTheNextStart_data();
     void languageIsChosenForTheNextStart();
+    void twoSurnamesAreOfferedInSpanish_data();
+    void twoSurnamesAreOfferedInSpanish();
+    void twoSurnamesLastFromOkAndLeaveThePrefsFileAlone();
 
 private:
     prefsWindow *openWindow();
@@ -129,6 +133,9 @@ void TestPrefsWindow::init()
 void TestPrefsWindow::cleanup()
 {
     delete m_window;
+    UiLanguage::setCurrent(QStringLiteral("en"));
+    QSettings(QStringLiteral("Quillory"), QStringLiteral("Quillory"))
+        .remove(QStringLiteral("twoSurnames"));
     ToolTipSwitch::setToggler({});
     ToolTipSwitch::setItem(nullptr);
     QFile::remove(PrefsStore::path());
@@ -617,6 +624,74 @@ void TestPrefsWindow::languageIsChosenForTheNextStart()
     openWindow();
     QCOMPARE(control<QComboBox>("languagePopUp")->currentText(), shown);
     UiLanguage::storeChoice(QString());
+}
+
+void TestPrefsWindow::twoSurnamesAreOfferedInSpanish_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("on");
+    QTest::addColumn<bool>("offered");
+    QTest::newRow("Spanish") << "es" << false << true;
+    QTest::newRow("English") << "en" << false << false;
+    QTest::newRow("German") << "de" << false << false;
+    // Once on, it stays in view in every language, to be turned off.
+    QTest::newRow("English, switched on") << "en" << true << true;
+}
+
+// Spanish names have two surnames: the Language tab offers the rule where
+// the window speaks Spanish, off until the teacher ticks it.
+void TestPrefsWindow::twoSurnamesAreOfferedInSpanish()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, on);
+    QFETCH(bool, offered);
+    UiLanguage::setCurrent(language);
+    m_preferences->setTwoSurnames(on);
+    openWindow();
+    control<QTabWidget>("TabPanel1")->setCurrentIndex(4);
+    auto *box = control<QCheckBox>("twoSurnamesCB");
+    QCOMPARE(box->isVisible(), offered);
+    QCOMPARE(control<QLabel>("twoSurnamesNote")->isVisible(), offered);
+    QCOMPARE(box->isChecked(), on);
+    if (!offered)
+        return;
+    // From the keyboard: Tab from the language pop-up, then Space.
+    control<QComboBox>("languagePopUp")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), box);
+    QTest::keyClick(box, Qt::Key_Space);
+    QCOMPARE(m_preferences->twoSurnames(), !on);
+    QCOMPARE(m_preferences->nameRules(false).twoSurnames, !on);
+    QVERIFY(m_preferences->nameRules(true).keepSurnameAsCased);
+}
+
+// OK keeps the rule for the next start, beside the preferences file: the
+// file is written exactly as before, so an older Quillory still reads it,
+// and a file from before the rule reads with the rule off.
+void TestPrefsWindow::twoSurnamesLastFromOkAndLeaveThePrefsFileAlone()
+{
+    QVERIFY(m_preferences->save(nullptr));
+    QFile before(PrefsStore::path());
+    QVERIFY(before.open(QIODevice::ReadOnly));
+    const QByteArray withoutTheRule = before.readAll();
+    before.close();
+    restart();
+    QVERIFY(!m_preferences->twoSurnames());
+
+    UiLanguage::setCurrent(QStringLiteral("es"));
+    openWindow();
+    control<QTabWidget>("TabPanel1")->setCurrentIndex(4);
+    auto *box = control<QCheckBox>("twoSurnamesCB");
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+    QVERIFY(box->isChecked());
+    QTest::mouseClick(control<QPushButton>("PushButton1"), Qt::LeftButton);
+    QCOMPARE(m_window->result(), int(QDialog::Accepted));
+
+    QFile after(PrefsStore::path());
+    QVERIFY(after.open(QIODevice::ReadOnly));
+    QCOMPARE(after.readAll(), withoutTheRule);
+    restart();
+    QVERIFY(m_preferences->twoSurnames());
 }
 
 QTEST_MAIN(TestPrefsWindow)
