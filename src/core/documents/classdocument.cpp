@@ -162,10 +162,7 @@ bool ClassDocument::sortPupils(Mark how)
     std::stable_sort(order.begin(), order.end(), [&pupils](int a, int b) {
         const pupil &x = pupils.at(a);
         const pupil &y = pupils.at(b);
-        const int bySurname = x.surname().compare(y.surname(), Qt::CaseInsensitive);
-        if (bySurname != 0)
-            return bySurname < 0;
-        return x.forename().compare(y.forename(), Qt::CaseInsensitive) < 0;
+        return NameRules::sortsBefore(x.forename(), x.surname(), y.forename(), y.surname());
     });
     if (std::is_sorted(order.begin(), order.end()))
         return false;

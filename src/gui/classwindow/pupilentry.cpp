@@ -189,10 +189,10 @@ void PupilEntry::tryToAddNameToList()
     pupil p;
     QString forenames;
     QString surname;
-    NameRules::separateNames(entry, forenames, surname);
-    NameRules::capitaliseNames(forenames, surname);
-    if (!(QGuiApplication::keyboardModifiers() & Qt::AltModifier))
-        NameRules::mcMacONames(surname);
+    // Alt held keeps the surname as typed: no Mc, O' or Mac rule.
+    const bool keepSurnameAsCased = QGuiApplication::keyboardModifiers() & Qt::AltModifier;
+    NameRules::shapeName(
+        entry, m_preferences.nameRules(keepSurnameAsCased), forenames, surname);
     p.setForename(forenames);
     p.setSurname(surname);
     p.setFullname(NameRules::fullName(forenames, surname));

@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QHeaderView>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QtTest>
 
@@ -187,36 +188,49 @@ void TestInputWindow::addsTypedNames_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("option");
+    QTest::addColumn<bool>("twoSurnames");
     QTest::addColumn<QString>("forenames");
     QTest::addColumn<QString>("surname");
 
-    QTest::newRow("spaces around and inside") << "  mary  o'neill " << false << "Mary"
+    QTest::newRow("spaces around and inside") << "  mary  o'neill " << false << false << "Mary"
                                               << "O'Neill";
-    QTest::newRow("two forenames, Mc") << "anne marie mcdonald" << false << "Anne Marie"
+    QTest::newRow("two forenames, Mc") << "anne marie mcdonald" << false << false << "Anne Marie"
                                        << "McDonald";
-    QTest::newRow("capitals, Mac") << "IAN MACDONALD" << false << "Ian"
+    QTest::newRow("capitals, Mac") << "IAN MACDONALD" << false << false << "Ian"
                                    << "MacDonald";
-    QTest::newRow("option keeps Mackay") << "jo mackay" << true << "Jo"
+    QTest::newRow("option keeps Mackay") << "jo mackay" << true << false << "Jo"
                                          << "Mackay";
-    QTest::newRow("option still title-cases") << "ROB MACKAY" << true << "Rob"
+    QTest::newRow("option still title-cases") << "ROB MACKAY" << true << false << "Rob"
                                               << "Mackay";
-    QTest::newRow("surname is the last word") << "mary ann de souza" << false << "Mary Ann De"
+    QTest::newRow("surname is the last word") << "mary ann de souza" << false << false << "Mary Ann De"
                                               << "Souza";
-    QTest::newRow("one letter each") << "a b" << false << "A"
+    QTest::newRow("one letter each") << "a b" << false << false << "A"
                                      << "B";
-    QTest::newRow("Mc only on the surname") << "mcdonald smith" << false << "Mcdonald"
+    QTest::newRow("Mc only on the surname") << "mcdonald smith" << false << false << "Mcdonald"
                                             << "Smith";
-    QTest::newRow("hyphen starts a word") << "ann smith-jones" << false << "Ann"
+    QTest::newRow("hyphen starts a word") << "ann smith-jones" << false << false << "Ann"
                                           << "Smith-Jones";
+    // Under the two-surname rule the last two words are the surname, each
+    // shaped as a surname is.
+    QTest::newRow("two surnames") << "maria jose garcia lopez" << false << true << "Maria Jose"
+                                  << "Garcia Lopez";
+    QTest::newRow("two surnames, Mc on each") << "ana mcbain o'neill" << false << true << "Ana"
+                                              << "McBain O'Neill";
+    QTest::newRow("two words, one surname") << "ana lopez" << false << true << "Ana"
+                                            << "Lopez";
 }
 
 void TestInputWindow::addsTypedNames()
 {
     QFETCH(QString, typed);
     QFETCH(bool, option);
+    QFETCH(bool, twoSurnames);
     QFETCH(QString, forenames);
     QFETCH(QString, surname);
 
+    // The rule is kept in the settings, which outlive this test's window.
+    f.app->preferences().setTwoSurnames(twoSurnames);
+    const auto ruleOff = qScopeGuard([this] { f.app->preferences().setTwoSurnames(false); });
     f.addPupil(typed, QStringLiteral("3B"), option ? Qt::AltModifier : Qt::NoModifier);
 
     QCOMPARE(f.dialogs().size(), 0);
