@@ -94,6 +94,28 @@
     </message>
 </context>
 <context>
+    <name>ChildProcessCalendarReader</name>
+    <message>
+        <source>“%1” could not be read: %2.</source>
+        <translation type="unfinished">„%1“ konnte nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>the reader&apos;s answer was broken</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ChildProcessWorkbookReader</name>
+    <message>
+        <source>The workbook could not be read: %1. Nothing was imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the reader&apos;s answer was broken</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ClassDocument</name>
     <message>
         <source>Untitled</source>
@@ -319,8 +341,8 @@
         <translation>Anwesenheitslisten für Lehrkräfte.</translation>
     </message>
     <message>
-        <source>A register document (.qld) to open, or to print with --print-pdf.</source>
-        <translation>Eine Klassendatei (.qld), die geöffnet oder mit --print-pdf gedruckt werden soll.</translation>
+        <source>A register document (.qld) to open, to print with --print-pdf, to export with --export-xlsx, or to make with --new-from.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -856,6 +878,10 @@ Standardzeitraum aller neuen Anwesenheitslisten zu machen</translation>
         <source>PDF document</source>
         <translation>PDF-Dokument</translation>
     </message>
+    <message>
+        <source>Spreadsheet workbook</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HelpPages</name>
@@ -1002,7 +1028,6 @@ Standardzeitraum aller neuen Anwesenheitslisten zu machen</translation>
     </message>
     <message>
         <source>Name already in list</source>
-        <extracomment>%1 is a pupil&apos;s full name.</extracomment>
         <translation>Name schon in der Liste</translation>
     </message>
     <message>
@@ -1011,6 +1036,7 @@ Standardzeitraum aller neuen Anwesenheitslisten zu machen</translation>
     </message>
     <message>
         <source>The name &apos;%1&apos; already exists in the list.</source>
+        <extracomment>%1 is a pupil&apos;s full name.</extracomment>
         <translation>Der Name „%1“ steht schon in der Liste.</translation>
     </message>
     <message>
@@ -1054,7 +1080,6 @@ Standardzeitraum aller neuen Anwesenheitslisten zu machen</translation>
     </message>
     <message>
         <source>Forenames</source>
-        <extracomment>The pupil list&apos;s column of form classes (a pupil&apos;s registration group).</extracomment>
         <translation>Vornamen</translation>
     </message>
     <message>
@@ -1064,6 +1089,7 @@ Standardzeitraum aller neuen Anwesenheitslisten zu machen</translation>
     <message>
         <source>Class</source>
         <comment>form class column</comment>
+        <extracomment>The pupil list&apos;s column of form classes (a pupil&apos;s registration group).</extracomment>
         <translation>Klasse</translation>
     </message>
     <message>
@@ -1239,6 +1265,10 @@ Liste ein Gitter.</translation>
         <source>quillory: the running Quillory did not open “%1”.</source>
         <translation>quillory: Das laufende Quillory hat „%1“ nicht geöffnet.</translation>
     </message>
+    <message>
+        <source>--new-from and --print-pdf cannot go together.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MenuBar</name>
@@ -1358,6 +1388,133 @@ Liste ein Gitter.</translation>
     <message>
         <source>Print Se&amp;veral Classes...</source>
         <translation>&amp;Mehrere Klassen drucken…</translation>
+    </message>
+    <message>
+        <source>Export Register as Spreadsheet...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NewFromCommand</name>
+    <message>
+        <source>Make the register document &lt;document&gt; from a class list (a CSV or text file, .xlsx, .ods or .xls workbook) without opening a window, with the choices the import&apos;s preview makes: the sheet, the row of headings and what each column holds. The document takes the default dates of the preferences, as File &gt; New does. Rows that are not imported are listed on standard error. An existing document is never written over. Exits with 0 when the document was written, 1 when it could not be made, 2 for a mistake on the command line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With --new-from and a workbook: make one document for each sheet that the workbook shows (not hidden sheets nor charts) in &lt;folder&gt;, named after the sheet and with its name as the class name. Sheets that hold no pupils are passed over. Exits with 0 when every document was written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With --new-from: read this sheet of the workbook, by its name or its number from 1, instead of the one the preview opens on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With --new-from: the row (or line) that holds the headings, 0 for none, instead of the one the preview finds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--each-sheet, --sheet and --headings-row go with --new-from.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--new-from needs the class list to read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--each-sheet takes the folder for the documents, and goes with no document and no --sheet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--new-from makes one register document: name it after the options, or name a folder with --each-sheet for one document per sheet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--sheet takes a sheet&apos;s name or its number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--headings-row takes a row number, or 0 for none, not “%1”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1”: %2</source>
+        <translation type="unfinished">„%1“: %2</translation>
+    </message>
+    <message>
+        <source>warning: %1 The default dates of a new document are used instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation type="unfinished">„%1“</translation>
+    </message>
+    <message>
+        <source>“%1”, sheet “%2”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds no pupil that can be imported; no document was made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is a text file, which holds one list: name the document to make instead of --each-sheet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder “%1” could not be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a chart: passed over.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is hidden: passed over.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds no pupils: passed over.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No sheet of “%1” holds pupils that can be imported; no document was made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is a text file, which has no sheets: leave out --sheet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” has no sheet “%2”; its sheets are: %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has no row %2 for the headings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” already exists and was left as it is: Quillory does not write over a document. Remove it, or name another.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1”: 1 pupil from %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1”: %2 pupils from %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>row</source>
+        <translation type="unfinished">Zeile</translation>
+    </message>
+    <message>
+        <source>line</source>
+        <translation type="unfinished">Zeile</translation>
+    </message>
+    <message>
+        <source>%1, %2 %3 (%4): %5</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1965,6 +2122,37 @@ Liste ein Gitter.</translation>
     </message>
 </context>
 <context>
+    <name>ReaderChild</name>
+    <message>
+        <source>the reader was stopped after 1 second</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the reader was stopped after %1 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the reader crashed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the reader ran out of memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the reader stopped without an answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the reader could not be started (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the reader gave far more than any file of this kind holds</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RecoveryOffer</name>
     <message>
         <source>an untitled document</source>
@@ -2432,6 +2620,64 @@ Liste ein Gitter.</translation>
     <message>
         <source>File not used</source>
         <translation>Datei nicht verwendet</translation>
+    </message>
+</context>
+<context>
+    <name>WorkbookExport</name>
+    <message>
+        <source>Export Register as Spreadsheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” could not be written</source>
+        <translation type="unfinished">„%1“ konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>%1: %2. Nothing was written.</source>
+        <translation type="unfinished">%1: %2. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>Register</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the register workbook</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WorkbookExportCommand</name>
+    <message>
+        <source>Write the register of &lt;document&gt; as a spreadsheet workbook (.xlsx) to &lt;file&gt;, as Export Register as Spreadsheet would, without opening a window. With several documents, or a folder as &lt;file&gt;, writes one workbook for each document into that folder, named after the document. Exits with 0 when every workbook was written, 1 when one could not be, 2 for a mistake on the command line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--export-xlsx and --print-pdf cannot be used together.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--export-xlsx needs a register document to export.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--export-xlsx writes one register document into a workbook; to export several, name an existing folder for the workbooks instead of “%1”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two documents would both be written to “%1”; export them into different folders.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” was not exported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is the document itself; name another file for the workbook.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” could not be written: %2.</source>
+        <translation type="unfinished">„%1“ konnte nicht geschrieben werden: %2.</translation>
     </message>
 </context>
 <context>
