@@ -25,9 +25,8 @@ void PupilListModel::follow()
     connect(d, &ClassDocument::pupilsRemoved, this, [this] { endRemoveRows(); });
     // Qt names the row before which the moved row lands, counted before
     // the move.
-    connect(d, &ClassDocument::pupilAboutToBeMoved, this, [this](int from, int to) {
-        beginMoveRows({}, from, from, {}, to > from ? to + 1 : to);
-    });
+    connect(d, &ClassDocument::pupilAboutToBeMoved, this,
+        [this](int from, int to) { beginMoveRows({}, from, from, {}, to > from ? to + 1 : to); });
     connect(d, &ClassDocument::pupilMoved, this, [this] { endMoveRows(); });
     connect(d, &ClassDocument::pupilsEdited, this, [this](int first, int last) {
         Q_EMIT dataChanged(index(first, 0), index(last, ColumnCount - 1));

@@ -18,9 +18,8 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
-#include <xlsxwriter.h>
-
 #include <cstdlib>
+#include <xlsxwriter.h>
 
 namespace {
 
@@ -57,8 +56,8 @@ QString cellName(lxw_row_t row, lxw_col_t column)
     return letters + QString::number(row + 1);
 }
 
-QString rangeName(lxw_row_t firstRow, lxw_col_t firstColumn, lxw_row_t lastRow,
-    lxw_col_t lastColumn)
+QString rangeName(
+    lxw_row_t firstRow, lxw_col_t firstColumn, lxw_row_t lastRow, lxw_col_t lastColumn)
 {
     return cellName(firstRow, firstColumn) + QLatin1Char(':') + cellName(lastRow, lastColumn);
 }
@@ -187,8 +186,8 @@ private:
             format_set_left(f, LXW_BORDER_MEDIUM);
         if (shade != Shade::None) {
             format_set_pattern(f, LXW_PATTERN_SOLID);
-            format_set_bg_color(f,
-                rgb(shade == Shade::Holiday ? Printing::holidayGrey : Printing::eventGrey));
+            format_set_bg_color(
+                f, rgb(shade == Shade::Holiday ? Printing::holidayGrey : Printing::eventGrey));
         }
         switch (kind) {
         case Kind::Heading:
@@ -215,8 +214,8 @@ private:
     {
         m_properties.title = strdup(m_title.toUtf8().constData());
         m_properties.subject = strdup(m_class.className().toUtf8().constData());
-        m_properties.comments = strdup(
-            text("RegisterWorkbook", "Register written by Quillory").toUtf8().constData());
+        m_properties.comments
+            = strdup(text("RegisterWorkbook", "Register written by Quillory").toUtf8().constData());
         m_properties.keywords = strdup("Quillory");
         workbook_set_properties(m_book, &m_properties);
     }
@@ -237,8 +236,7 @@ private:
         for (int day = 0; day < m_days.size(); ++day)
             writeDayHeading(day);
         worksheet_write_string(m_sheet, dateRow, totalColumn(),
-            utf8(text("RegisterWorkbook", "Total", "present marks of a pupil or a day")),
-            heading);
+            utf8(text("RegisterWorkbook", "Total", "present marks of a pupil or a day")), heading);
         worksheet_write_comment(m_sheet, dateRow, totalColumn(),
             utf8(text("RegisterWorkbook",
                 "Counts the present marks, “/” or “P”, in the pupil's row; the last row "
@@ -255,8 +253,8 @@ private:
             const QString name = Printing::longMonth.value(m_days.at(first).month());
             lxw_format *f = format(Kind::Month, Shade::None, startsAWeek(first));
             if (day - 1 > first)
-                worksheet_merge_range(
-                    m_sheet, monthRow, dayColumn(first), monthRow, dayColumn(day - 1), utf8(name), f);
+                worksheet_merge_range(m_sheet, monthRow, dayColumn(first), monthRow,
+                    dayColumn(day - 1), utf8(name), f);
             else
                 worksheet_write_string(m_sheet, monthRow, dayColumn(first), utf8(name), f);
             first = day;
@@ -273,7 +271,8 @@ private:
         worksheet_write_string(
             m_sheet, weekdayRow, column, utf8(weekday), format(Kind::Heading, shade, weekStart));
         lxw_datetime when { date.year(), date.month(), date.day(), 0, 0, 0 };
-        worksheet_write_datetime(m_sheet, dateRow, column, &when, format(Kind::Date, shade, weekStart));
+        worksheet_write_datetime(
+            m_sheet, dateRow, column, &when, format(Kind::Date, shade, weekStart));
         const QStringList names = namesOn(date);
         if (!names.isEmpty())
             worksheet_write_comment(m_sheet, dateRow, column, utf8(names.join(QLatin1Char('\n'))));

@@ -194,8 +194,8 @@ void InputWindow::connectControls()
     connect(className, &UndoableEditField::Modified, this,
         [this](const std::shared_ptr<UndoableAction> &action) {
             contain("InputWindow.Field.Modified", [&] {
-                uMgr->Record(action,
-                    QCoreApplication::translate("UndoStack", "Class Name Field Text"));
+                uMgr->Record(
+                    action, QCoreApplication::translate("UndoStack", "Class Name Field Text"));
             });
         });
     connect(className, &QLineEdit::textChanged, this, [this](const QString &text) {
@@ -221,8 +221,8 @@ void InputWindow::followDocument()
     connect(&m_document, &ClassDocument::daysChanged, this, &InputWindow::showDays);
     connect(&m_document, &ClassDocument::pupilsChanged, this, &InputWindow::updateNumberOfStudents);
     connect(&m_document, &ClassDocument::documentReplaced, this, &InputWindow::showDocument);
-    connect(&m_document, &ClassDocument::newDocumentStarted, m_entry,
-        &PupilEntry::clearForNewDocument);
+    connect(
+        &m_document, &ClassDocument::newDocumentStarted, m_entry, &PupilEntry::clearForNewDocument);
 }
 
 void InputWindow::showClassName()

@@ -51,8 +51,8 @@ PupilEntry::PupilEntry(ClassDocument &document, const Preferences &preferences, 
 
 QGroupBox *PupilEntry::build(QWidget *parent)
 {
-    GroupBox2 = new QGroupBox(
-        QCoreApplication::translate("InputWindow", "Student details"), parent);
+    GroupBox2
+        = new QGroupBox(QCoreApplication::translate("InputWindow", "Student details"), parent);
     auto *grid = new QGridLayout(GroupBox2);
     StaticText1 = new QLabel(QCoreApplication::translate("InputWindow", "Student name"), GroupBox2);
     nameEditField = new SelectAllField(GroupBox2);
@@ -191,8 +191,7 @@ void PupilEntry::tryToAddNameToList()
     QString surname;
     // Alt held keeps the surname as typed: no Mc, O' or Mac rule.
     const bool keepSurnameAsCased = QGuiApplication::keyboardModifiers() & Qt::AltModifier;
-    NameRules::shapeName(
-        entry, m_preferences.nameRules(keepSurnameAsCased), forenames, surname);
+    NameRules::shapeName(entry, m_preferences.nameRules(keepSurnameAsCased), forenames, surname);
     p.setForename(forenames);
     p.setSurname(surname);
     p.setFullname(NameRules::fullName(forenames, surname));
@@ -256,8 +255,8 @@ void PupilEntry::takeBackRow(int row)
     }
     DialogService::Message m;
     m.title = QCoreApplication::translate("InputWindow", "Replace text?");
-    m.message
-        = QCoreApplication::translate("InputWindow", "There is text in the student name edit field.");
+    m.message = QCoreApplication::translate(
+        "InputWindow", "There is text in the student name edit field.");
     m.explanation = QCoreApplication::translate("InputWindow",
                         "The text in the student name edit field will be replaced "
                         "by the name you have just double clicked on.")

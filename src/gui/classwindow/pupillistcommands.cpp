@@ -217,8 +217,7 @@ void PupilListCommands::addImportedPupils(const QList<pupil> &pupils)
     // first, a change of its own; the import itself is then one step that
     // Undo takes back whole.
     sortTheList();
-    m_document.insertPupils(
-        m_document.pupilCount(), pupils, ClassDocument::Mark::ByHistory);
+    m_document.insertPupils(m_document.pupilCount(), pupils, ClassDocument::Mark::ByHistory);
     m_document.sortPupils(ClassDocument::Mark::ByHistory);
     recordImport(true, pupils);
 }

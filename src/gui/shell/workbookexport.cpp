@@ -55,8 +55,8 @@ QString WorkbookExport::choosePath() const
         return QString();
     const QString path = FileTypes::withExtension(chosen, FileTypes::pSpreadsheetWorkbook());
     if (chosen != path && QFileInfo::exists(path)
-        && !DialogService::confirmReplace(m_parent, path,
-            QCoreApplication::translate("WorkbookExport", "the register workbook")))
+        && !DialogService::confirmReplace(
+            m_parent, path, QCoreApplication::translate("WorkbookExport", "the register workbook")))
         return QString();
     return path;
 }

@@ -43,19 +43,22 @@ std::optional<WorkbookExportCommand::Options> WorkbookExportCommand::readOptions
     options.outputPath = parser.value(exportOption);
     options.documents = parser.positionalArguments();
     if (parser.isSet(QStringLiteral("print-pdf"))) {
-        *error = QCoreApplication::translate("WorkbookExportCommand", "--export-xlsx and --print-pdf cannot be used together.");
+        *error = QCoreApplication::translate(
+            "WorkbookExportCommand", "--export-xlsx and --print-pdf cannot be used together.");
         return std::nullopt;
     }
     if (options.documents.isEmpty()) {
-        *error = QCoreApplication::translate("WorkbookExportCommand", "--export-xlsx needs a register document to export.");
+        *error = QCoreApplication::translate(
+            "WorkbookExportCommand", "--export-xlsx needs a register document to export.");
         return std::nullopt;
     }
     options.batch = options.documents.size() > 1 || QFileInfo(options.outputPath).isDir();
     if (!options.batch)
         return options;
     if (!QFileInfo(options.outputPath).isDir()) {
-        *error = QCoreApplication::translate("WorkbookExportCommand", "--export-xlsx writes one register document into a workbook; to export "
-                    "several, name an existing folder for the workbooks instead of “%1”.")
+        *error = QCoreApplication::translate("WorkbookExportCommand",
+            "--export-xlsx writes one register document into a workbook; to export "
+            "several, name an existing folder for the workbooks instead of “%1”.")
                      .arg(options.outputPath);
         return std::nullopt;
     }
@@ -63,8 +66,9 @@ std::optional<WorkbookExportCommand::Options> WorkbookExportCommand::readOptions
     for (const QString &document : options.documents) {
         const QString output = batchOutputPath(options.outputPath, document);
         if (outputs.contains(output)) {
-            *error = QCoreApplication::translate("WorkbookExportCommand", "Two documents would both be written to “%1”; export them into "
-                        "different folders.")
+            *error = QCoreApplication::translate("WorkbookExportCommand",
+                "Two documents would both be written to “%1”; export them into "
+                "different folders.")
                          .arg(output);
             return std::nullopt;
         }
@@ -89,9 +93,8 @@ int WorkbookExportCommand::run()
 {
     QStringList notWritten;
     for (const QString &document : m_options.documents) {
-        const QString output = m_options.batch
-            ? batchOutputPath(m_options.outputPath, document)
-            : m_options.outputPath;
+        const QString output = m_options.batch ? batchOutputPath(m_options.outputPath, document)
+                                               : m_options.outputPath;
         if (!exportOne(document, output))
             notWritten << document;
     }
@@ -100,7 +103,10 @@ int WorkbookExportCommand::run()
     if (m_options.batch) {
         for (const QString &document : notWritten)
             m_errors << QStringLiteral("quillory: ")
-                     << QCoreApplication::translate("WorkbookExportCommand", "“%1” was not exported.").arg(document) << Qt::endl;
+                     << QCoreApplication::translate(
+                            "WorkbookExportCommand", "“%1” was not exported.")
+                            .arg(document)
+                     << Qt::endl;
     }
     return Failed;
 }
@@ -112,7 +118,8 @@ bool WorkbookExportCommand::exportOne(const QString &document, const QString &ou
         return false;
     };
     if (QFileInfo(output).absoluteFilePath() == QFileInfo(document).absoluteFilePath())
-        return fail(QCoreApplication::translate("WorkbookExportCommand", "“%1” is the document itself; name another file for the workbook.")
+        return fail(QCoreApplication::translate("WorkbookExportCommand",
+            "“%1” is the document itself; name another file for the workbook.")
                         .arg(output));
     aClass theClass;
     const ReadResult read = RegisterDocument::readFile(document, theClass);
@@ -120,6 +127,8 @@ bool WorkbookExportCommand::exportOne(const QString &document, const QString &ou
         return fail(read.error);
     QString error;
     if (!RegisterWorkbook::save(theClass, QFileInfo(document).fileName(), output, &error))
-        return fail(QCoreApplication::translate("WorkbookExportCommand", "“%1” could not be written: %2.").arg(QDir::toNativeSeparators(output), error));
+        return fail(
+            QCoreApplication::translate("WorkbookExportCommand", "“%1” could not be written: %2.")
+                .arg(QDir::toNativeSeparators(output), error));
     return true;
 }

@@ -102,8 +102,7 @@ bool ListboxRowsModel::moveRows(const QModelIndex &sourceParent, int sourceRow, 
     const QModelIndex &destinationParent, int destinationChild)
 {
     if (sourceParent.isValid() || destinationParent.isValid() || count <= 0 || sourceRow < 0
-        || sourceRow + count > rowCount() || destinationChild < 0
-        || destinationChild > rowCount())
+        || sourceRow + count > rowCount() || destinationChild < 0 || destinationChild > rowCount())
         return false;
     if (!beginMoveRows({}, sourceRow, sourceRow + count - 1, {}, destinationChild))
         return false;

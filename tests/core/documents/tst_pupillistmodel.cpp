@@ -63,7 +63,8 @@ void TestPupilListModel::followsEveryChange_data()
     QTest::addColumn<Change>("change");
     QTest::addColumn<QStringList>("rows");
 
-    const pupil eve = pupilNamed(QStringLiteral("Eve"), QStringLiteral("Eden"), QStringLiteral("7C"));
+    const pupil eve
+        = pupilNamed(QStringLiteral("Eve"), QStringLiteral("Eden"), QStringLiteral("7C"));
     QTest::newRow("document adds")
         << Change([eve](ClassDocument &d, PupilListModel &) { d.addPupil(eve); })
         << QStringList { "Cy/Cole/7A", "Ann/Adams/", "Bob/Baker/7B", "Eve/Eden/7C" };
@@ -76,39 +77,29 @@ void TestPupilListModel::followsEveryChange_data()
     QTest::newRow("document sorts")
         << Change([](ClassDocument &d, PupilListModel &) { d.sortPupils(); })
         << QStringList { "Ann/Adams/", "Bob/Baker/7B", "Cy/Cole/7A" };
-    QTest::newRow("document renames")
-        << Change([](ClassDocument &d, PupilListModel &) {
-               d.setFormClass(1, QStringLiteral("9Z"));
-           })
-        << QStringList { "Cy/Cole/7A", "Ann/Adams/9Z", "Bob/Baker/7B" };
-    QTest::newRow("document clears and restores")
-        << Change([](ClassDocument &d, PupilListModel &) {
-               d.clearPupils();
-               d.restoreClearedPupils();
-           })
-        << QStringList { "Cy/Cole/7A", "Ann/Adams/", "Bob/Baker/7B" };
+    QTest::newRow("document renames") << Change([](ClassDocument &d, PupilListModel &) {
+        d.setFormClass(1, QStringLiteral("9Z"));
+    }) << QStringList { "Cy/Cole/7A", "Ann/Adams/9Z", "Bob/Baker/7B" };
+    QTest::newRow("document clears and restores") << Change([](ClassDocument &d, PupilListModel &) {
+        d.clearPupils();
+        d.restoreClearedPupils();
+    }) << QStringList { "Cy/Cole/7A", "Ann/Adams/", "Bob/Baker/7B" };
     QTest::newRow("document replaced")
         << Change([eve](ClassDocument &d, PupilListModel &) { d.open(classOf({ eve }), {}); })
         << QStringList { "Eve/Eden/7C" };
-    QTest::newRow("model inserts and sets")
-        << Change([](ClassDocument &, PupilListModel &m) {
-               QVERIFY(m.insertRows(1, 1));
-               QVERIFY(m.setData(m.index(1, 0), QStringLiteral("Di")));
-               QVERIFY(m.setData(m.index(1, 1), QStringLiteral("Dunn")));
-           })
-        << QStringList { "Cy/Cole/7A", "Di/Dunn/", "Ann/Adams/", "Bob/Baker/7B" };
+    QTest::newRow("model inserts and sets") << Change([](ClassDocument &, PupilListModel &m) {
+        QVERIFY(m.insertRows(1, 1));
+        QVERIFY(m.setData(m.index(1, 0), QStringLiteral("Di")));
+        QVERIFY(m.setData(m.index(1, 1), QStringLiteral("Dunn")));
+    }) << QStringList { "Cy/Cole/7A", "Di/Dunn/", "Ann/Adams/", "Bob/Baker/7B" };
     QTest::newRow("model removes")
         << Change([](ClassDocument &, PupilListModel &m) { QVERIFY(m.removeRows(1, 2)); })
         << QStringList { "Cy/Cole/7A" };
     QTest::newRow("model moves a row down")
-        << Change([](ClassDocument &, PupilListModel &m) {
-               QVERIFY(m.moveRows({}, 0, 1, {}, 3));
-           })
+        << Change([](ClassDocument &, PupilListModel &m) { QVERIFY(m.moveRows({}, 0, 1, {}, 3)); })
         << QStringList { "Ann/Adams/", "Bob/Baker/7B", "Cy/Cole/7A" };
     QTest::newRow("model refuses a move onto itself")
-        << Change([](ClassDocument &, PupilListModel &m) {
-               QVERIFY(!m.moveRows({}, 1, 1, {}, 2));
-           })
+        << Change([](ClassDocument &, PupilListModel &m) { QVERIFY(!m.moveRows({}, 1, 1, {}, 2)); })
         << QStringList { "Cy/Cole/7A", "Ann/Adams/", "Bob/Baker/7B" };
 }
 
@@ -120,11 +111,10 @@ void TestPupilListModel::followsEveryChange()
     QFETCH(QStringList, rows);
 
     ClassDocument document;
-    document.open(classOf({ pupilNamed(QStringLiteral("Cy"), QStringLiteral("Cole"),
-                               QStringLiteral("7A")),
-                      pupilNamed(QStringLiteral("Ann"), QStringLiteral("Adams")),
-                      pupilNamed(QStringLiteral("Bob"), QStringLiteral("Baker"),
-                          QStringLiteral("7B")) }),
+    document.open(
+        classOf({ pupilNamed(QStringLiteral("Cy"), QStringLiteral("Cole"), QStringLiteral("7A")),
+            pupilNamed(QStringLiteral("Ann"), QStringLiteral("Adams")),
+            pupilNamed(QStringLiteral("Bob"), QStringLiteral("Baker"), QStringLiteral("7B")) }),
         QString());
     PupilListModel model(document);
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);

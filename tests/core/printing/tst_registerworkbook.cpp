@@ -37,8 +37,7 @@ QJsonObject readBack(const QString &path, const QStringList &marks, QString *fai
     const QString python
         = QStandardPaths::findExecutable(QStringLiteral("python3"), { QStringLiteral("/usr/bin") });
     QProcess reader;
-    reader.start(python,
-        QStringList { QStringLiteral(QUILLORY_WORKBOOK_READER), path } + marks);
+    reader.start(python, QStringList { QStringLiteral(QUILLORY_WORKBOOK_READER), path } + marks);
     if (!reader.waitForFinished(120000) || reader.exitCode() != 0) {
         *failure = QString::fromUtf8(reader.readAllStandardError());
         return {};
@@ -138,9 +137,9 @@ void TestRegisterWorkbook::readsBackAsTheSheet_data()
     QTest::newRow("an empty class")
         << "00100" << QDate(2026, 9, 1) << QDate(2026, 9, 30) << 0 << QList<Holiday>()
         << QList<Event>() << QStringList() << QStringList();
-    QTest::newRow("5,000 pupils")
-        << "10001" << QDate(2026, 9, 1) << QDate(2026, 9, 25) << 5000 << QList<Holiday>()
-        << QList<Event>() << QStringList() << QStringList();
+    QTest::newRow("5,000 pupils") << "10001" << QDate(2026, 9, 1) << QDate(2026, 9, 25) << 5000
+                                  << QList<Holiday>() << QList<Event>() << QStringList()
+                                  << QStringList();
 }
 
 // The day columns are the printed sheet's, the shaded ones its holidays and
