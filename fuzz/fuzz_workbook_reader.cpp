@@ -1,5 +1,5 @@
 #include "core/names/classlistpreviewmodel.h"
-#include "core/names/orcusworkbookreader.h"
+#include "core/names/xmlworkbookreader.h"
 
 #include <cstdlib>
 
@@ -9,7 +9,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
-    const OrcusWorkbookReader reader;
+    const XmlWorkbookReader reader;
     const WorkbookRead read = reader.read(bytes);
     if (!read.ok() && !read.sheets.isEmpty())
         std::abort();

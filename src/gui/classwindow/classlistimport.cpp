@@ -1,7 +1,7 @@
 #include "gui/classwindow/classlistimport.h"
 
 #include "core/names/classlistfile.h"
-#include "core/names/orcusworkbookreader.h"
+#include "core/names/xmlworkbookreader.h"
 #include "gui/classwindow/classlistpreview.h"
 #include "gui/classwindow/inputwindow.h"
 #include "gui/platform/dialogservice.h"
@@ -12,7 +12,7 @@ namespace ClassListImport {
 
 bool run(InputWindow *window, const QString &path, bool keepSurnamesAsCased)
 {
-    ClassListFile file = ClassListFile::load(path, OrcusWorkbookReader());
+    ClassListFile file = ClassListFile::load(path, XmlWorkbookReader());
     if (!file.ok()) {
         DialogService::tell(window, DialogService::Icon::Caution,
             QCoreApplication::translate("ClassListImport", "Not imported"),

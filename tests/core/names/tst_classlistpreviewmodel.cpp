@@ -1,5 +1,5 @@
 #include "core/names/classlistpreviewmodel.h"
-#include "core/names/orcusworkbookreader.h"
+#include "core/names/xmlworkbookreader.h"
 #include "support/classlistfixtures.h"
 
 #include <QTest>
@@ -24,7 +24,7 @@ private Q_SLOTS:
     void refusesWholeFiles();
 
 private:
-    OrcusWorkbookReader m_reader;
+    XmlWorkbookReader m_reader;
 };
 
 namespace {

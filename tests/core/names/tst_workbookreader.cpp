@@ -1,4 +1,4 @@
-#include "core/names/orcusworkbookreader.h"
+#include "core/names/xmlworkbookreader.h"
 #include "support/workbookfiles.h"
 
 #include <QElapsedTimer>
@@ -26,7 +26,7 @@ private Q_SLOTS:
     void recognisesWorkbooks();
 
 private:
-    OrcusWorkbookReader m_reader;
+    XmlWorkbookReader m_reader;
 };
 
 namespace {

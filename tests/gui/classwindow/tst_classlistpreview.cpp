@@ -1,4 +1,4 @@
-#include "core/names/orcusworkbookreader.h"
+#include "core/names/xmlworkbookreader.h"
 #include "gui/classwindow/classlistpreview.h"
 #include "support/appfixture.h"
 #include "support/classlistfixtures.h"
@@ -39,7 +39,7 @@ private Q_SLOTS:
 private:
     ClassListFile fileOf(const QByteArray &bytes, const QString &name) const
     {
-        return ClassListFile::fromBytes(bytes, name, OrcusWorkbookReader());
+        return ClassListFile::fromBytes(bytes, name, XmlWorkbookReader());
     }
     QString written(const QString &name, const QByteArray &bytes)
     {
