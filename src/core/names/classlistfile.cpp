@@ -120,10 +120,12 @@ QString ClassListFile::sheetRefusal(int sheet) const
 QString ClassListFile::shownDate(const QString &iso)
 {
     const QLocale locale = QLocale::system();
-    if (const QDate date = QDate::fromString(iso, Qt::ISODate); date.isValid())
+    if (iso.contains(u'T')) {
+        if (const QDateTime when = QDateTime::fromString(iso, Qt::ISODate); when.isValid())
+            return locale.toString(when, QLocale::ShortFormat);
+    } else if (const QDate date = QDate::fromString(iso, Qt::ISODate); date.isValid()) {
         return locale.toString(date, QLocale::ShortFormat);
-    if (const QDateTime when = QDateTime::fromString(iso, Qt::ISODate); when.isValid())
-        return locale.toString(when, QLocale::ShortFormat);
+    }
     if (const QTime time = QTime::fromString(iso, Qt::ISODate); time.isValid())
         return locale.toString(time, QLocale::ShortFormat);
     // A span of time over a day (27:17:54) stays as it is.
