@@ -4,8 +4,8 @@
 #include <cstdlib>
 
 // Whatever the bytes, the workbook reader gives sheets within its limits or
-// a refusal, never both (a sheet refused on its own has no rows); and the preview over what it gave judges every
-// row without failing.
+// a refusal, never both (a sheet refused on its own has no rows); and the
+// preview over what it gave judges every row without failing.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));

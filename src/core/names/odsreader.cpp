@@ -273,8 +273,8 @@ WorkbookRead OdsReader::read()
             readStyles(xml);
         } else if (xml.name() == QLatin1String("table")) {
             if (read.sheets.size() >= WorkbookReader::MaxSheets) {
-                read.error = QCoreApplication::translate("OdsReader",
-                    "The workbook has more than %1 sheets, more than any class list.")
+                read.error = QCoreApplication::translate(
+                    "OdsReader", "The workbook has more than %1 sheets, more than any class list.")
                                  .arg(WorkbookReader::MaxSheets);
                 read.sheets.clear();
                 return read;

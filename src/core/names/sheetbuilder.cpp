@@ -44,10 +44,10 @@ void SheetBuilder::refuse(const QString &why)
 
 bool SheetBuilder::tooManyRows()
 {
-    refuse(QCoreApplication::translate("SheetBuilder",
-        "The sheet “%1” has more than %L2 rows, more than any class list.")
-            .arg(m_sheet.name)
-            .arg(WorkbookReader::MaxRows));
+    refuse(QCoreApplication::translate(
+        "SheetBuilder", "The sheet “%1” has more than %L2 rows, more than any class list.")
+               .arg(m_sheet.name)
+               .arg(WorkbookReader::MaxRows));
     return false;
 }
 
@@ -71,7 +71,7 @@ bool SheetBuilder::fill(qint64 row, qint64 col, qint64 rows, qint64 cols, const 
         refuse(QCoreApplication::translate("SheetBuilder",
             "The sheet “%1” has more cells than a class list has, or the "
             "workbook's other sheets have taken all the cells that are read.")
-                .arg(m_sheet.name));
+                   .arg(m_sheet.name));
         return false;
     }
     m_cellsLeft -= count;

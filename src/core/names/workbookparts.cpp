@@ -43,7 +43,8 @@ WorkbookParts::Part WorkbookParts::read(const QString &path)
     const ZipDirectory::Entry *entry = find(path);
     if (!entry)
         return {};
-    if (entry->unpackedBytes > WorkbookReader::MaxPartBytes || entry->unpackedBytes > m_unpackedLeft)
+    if (entry->unpackedBytes > WorkbookReader::MaxPartBytes
+        || entry->unpackedBytes > m_unpackedLeft)
         return { Status::TooLarge, {} };
     m_unpackedLeft -= entry->unpackedBytes;
     std::optional<QByteArray> data = ZipDirectory::unpack(m_bytes, *entry);

@@ -119,8 +119,8 @@ QString XlsxReader::richText(QXmlStreamReader &xml)
 QHash<QString, XlsxReader::Relation> XlsxReader::relations(const QString &part, bool *found)
 {
     const qsizetype slash = part.lastIndexOf(u'/');
-    const QString relsPath = part.left(slash + 1) + QStringLiteral("_rels/")
-        + part.mid(slash + 1) + QStringLiteral(".rels");
+    const QString relsPath = part.left(slash + 1) + QStringLiteral("_rels/") + part.mid(slash + 1)
+        + QStringLiteral(".rels");
     const WorkbookParts::Part rels = m_parts.read(relsPath);
     if (found)
         *found = rels.status == WorkbookParts::Status::Read;
@@ -130,8 +130,8 @@ QHash<QString, XlsxReader::Relation> XlsxReader::relations(const QString &part, 
         if (xml.readNext() != QXmlStreamReader::StartElement
             || xml.name() != QLatin1String("Relationship"))
             continue;
-        if (value(xml, QLatin1String("TargetMode")).compare(QLatin1String("External"),
-                Qt::CaseInsensitive)
+        if (value(xml, QLatin1String("TargetMode"))
+                .compare(QLatin1String("External"), Qt::CaseInsensitive)
             == 0)
             continue;
         out.insert(value(xml, QLatin1String("Id")),
@@ -170,7 +170,8 @@ QString XlsxReader::readWorkbook(const QString &path, QList<SheetEntry> &sheets)
         if (typeIs(relation.type, QLatin1String("sharedStrings"))
             && m_parts.contains(relation.target))
             strings = relation.target;
-        else if (typeIs(relation.type, QLatin1String("styles")) && m_parts.contains(relation.target))
+        else if (typeIs(relation.type, QLatin1String("styles"))
+            && m_parts.contains(relation.target))
             styles = relation.target;
     }
     const WorkbookParts::Part stylePart = m_parts.read(styles);
@@ -184,7 +185,8 @@ QString XlsxReader::readWorkbook(const QString &path, QList<SheetEntry> &sheets)
             continue;
         if (xml.name() == QLatin1String("workbookPr")) {
             const QString from1904 = value(xml, QLatin1String("date1904"));
-            m_styles.setFrom1904(from1904 == QLatin1String("1") || from1904 == QLatin1String("true"));
+            m_styles.setFrom1904(
+                from1904 == QLatin1String("1") || from1904 == QLatin1String("true"));
         } else if (xml.name() == QLatin1String("sheet")) {
             if (sheets.size() >= WorkbookReader::MaxSheets) {
                 return tr("The workbook has more than %1 sheets, more than any class list.")
@@ -257,7 +259,8 @@ WorkbookCell XlsxReader::readCell(QXmlStreamReader &xml, const QString &type, in
         const QString b = saved.trimmed();
         if (b.isEmpty())
             return {};
-        const bool yes = b == QLatin1String("1") || b.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+        const bool yes
+            = b == QLatin1String("1") || b.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
         return { yes ? QStringLiteral("TRUE") : QStringLiteral("FALSE"), Kind::Boolean };
     }
     if (type == QLatin1String("d")) {
@@ -320,14 +323,14 @@ WorkbookSheet XlsxReader::readSheet(const SheetEntry &entry, qint64 &cellsLeft)
     if (part.status == WorkbookParts::Status::TooLarge) {
         sheet.refuse(QCoreApplication::translate("XlsxReader",
             "The sheet “%1” is too large to be a class list: it unpacks to over %2 MB.")
-                .arg(entry.name)
-                .arg(WorkbookReader::MaxPartBytes / (1024 * 1024)));
+                         .arg(entry.name)
+                         .arg(WorkbookReader::MaxPartBytes / (1024 * 1024)));
         return sheet.take();
     }
     if (part.status != WorkbookParts::Status::Read) {
         sheet.refuse(QCoreApplication::translate("XlsxReader",
             "The sheet “%1” cannot be read: its part of the file is missing or damaged.")
-                .arg(entry.name));
+                         .arg(entry.name));
         return sheet.take();
     }
     QXmlStreamReader xml(part.data);
@@ -352,9 +355,9 @@ WorkbookSheet XlsxReader::readSheet(const SheetEntry &entry, qint64 &cellsLeft)
         }
     }
     if (xml.hasError() && !sheet.refused()) {
-        sheet.refuse(QCoreApplication::translate("XlsxReader",
-            "The sheet “%1” cannot be read: its part of the file is damaged.")
-                .arg(entry.name));
+        sheet.refuse(QCoreApplication::translate(
+            "XlsxReader", "The sheet “%1” cannot be read: its part of the file is damaged.")
+                         .arg(entry.name));
     }
     return sheet.take();
 }

@@ -39,9 +39,9 @@ XlsxStyles::Shows XlsxStyles::showsFormat(const QString &code)
             const QString inside = first.mid(i + 1, end < 0 ? -1 : end - i - 1).toLower();
             // [h], [mm], [ss]: a span of time; anything else in brackets
             // (a colour, a condition, a locale) shows nothing of a date.
-            if (!inside.isEmpty()
-                && std::all_of(inside.begin(), inside.end(),
-                    [](QChar x) { return x == u'h' || x == u'm' || x == u's'; }))
+            if (!inside.isEmpty() && std::all_of(inside.begin(), inside.end(), [](QChar x) {
+                    return x == u'h' || x == u'm' || x == u's';
+                }))
                 elapsed = true;
             if (end < 0)
                 break;

@@ -32,15 +32,15 @@ bool isOldExcel(const QByteArray &bytes)
 QString whyRefused(const QByteArray &bytes, const ZipDirectory &zip)
 {
     if (bytes.size() > WorkbookReader::MaxFileBytes) {
-        return QCoreApplication::translate("XmlWorkbookReader",
-            "The workbook is too large to be a class list: it is over %1 MB.")
+        return QCoreApplication::translate(
+            "XmlWorkbookReader", "The workbook is too large to be a class list: it is over %1 MB.")
             .arg(WorkbookReader::MaxFileBytes / (1024 * 1024));
     }
     if (!zip.ok())
         return zip.error;
     if (zip.entries.size() > WorkbookReader::MaxParts)
-        return QCoreApplication::translate("XmlWorkbookReader",
-            "The workbook has too many parts to be a class list.");
+        return QCoreApplication::translate(
+            "XmlWorkbookReader", "The workbook has too many parts to be a class list.");
     return QString();
 }
 

@@ -75,8 +75,8 @@ private:
 };
 
 // A sheet of text cells; "#d:" starts a date cell's ISO text.
-WorkbookSheet sheetOf(const QString &name, const QList<QStringList> &rows, bool hidden = false,
-    bool chart = false)
+WorkbookSheet sheetOf(
+    const QString &name, const QList<QStringList> &rows, bool hidden = false, bool chart = false)
 {
     WorkbookSheet sheet { name, {}, hidden, chart, {} };
     for (const QStringList &texts : rows) {
@@ -321,16 +321,17 @@ void TestClassListPreviewModel::opensOnFirstShownSheet()
 // column is refused as a date.
 void TestClassListPreviewModel::showsDatesInTheSystemsForm()
 {
-    ClassListPreviewModel model(workbookOf({ sheetOf("7A",
-                                    { { "Surname", "Forename", "Born" },
-                                        { "Lee", "Ann", "#d:2013-04-02" },
-                                        { "Ray", "#d:2012-05-03T08:15:00" } }) }),
+    ClassListPreviewModel model(
+        workbookOf({ sheetOf("7A",
+            { { "Surname", "Forename", "Born" }, { "Lee", "Ann", "#d:2013-04-02" },
+                { "Ray", "#d:2012-05-03T08:15:00" } }) }),
         {}, false);
     const QString born = QLocale::system().toString(QDate(2013, 4, 2), QLocale::ShortFormat);
     QVERIFY(born != QLatin1String("2013-04-02"));
     QCOMPARE(model.data(model.index(0, 2)).toString(), born);
     QCOMPARE(model.data(model.index(1, 1)).toString(),
-        QLocale::system().toString(QDateTime(QDate(2012, 5, 3), QTime(8, 15)), QLocale::ShortFormat));
+        QLocale::system().toString(
+            QDateTime(QDate(2012, 5, 3), QTime(8, 15)), QLocale::ShortFormat));
     QCOMPARE(model.refusal(1), QStringLiteral("A date where a name should be"));
     QCOMPARE(ClassListFile::shownDate(QStringLiteral("27:17:54")), QStringLiteral("27:17:54"));
 }
@@ -341,8 +342,9 @@ void TestClassListPreviewModel::saysWhyASheetGivesNoRows()
 {
     WorkbookSheet school = sheetOf("School", {});
     school.refusal = QStringLiteral("The sheet “School” has more than 10,000 rows.");
-    ClassListPreviewModel model(workbookOf({ sheetOf("Notes", { {}, { " " } }), school,
-                                    sheetOf("7A", { { "Surname", "Forename" }, { "Lee", "Ann" } }) }),
+    ClassListPreviewModel model(
+        workbookOf({ sheetOf("Notes", { {}, { " " } }), school,
+            sheetOf("7A", { { "Surname", "Forename" }, { "Lee", "Ann" } }) }),
         {}, false);
     QCOMPARE(model.emptyReason(), QStringLiteral("The sheet “Notes” is empty."));
     model.setSheet(1);
@@ -352,7 +354,8 @@ void TestClassListPreviewModel::saysWhyASheetGivesNoRows()
     QCOMPARE(model.emptyReason(), QString());
     QCOMPARE(pupilsOf(model), QStringList { "Ann|Lee|" });
 
-    ClassListPreviewModel text(loaded("\r\n\r\n", QStringLiteral("empty.csv"), m_reader), {}, false);
+    ClassListPreviewModel text(
+        loaded("\r\n\r\n", QStringLiteral("empty.csv"), m_reader), {}, false);
     QCOMPARE(text.emptyReason(), QStringLiteral("The file “empty.csv” is empty."));
 }
 

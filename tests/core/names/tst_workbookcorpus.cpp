@@ -87,8 +87,8 @@ std::optional<Range> rangeOf(const QJsonValue &ref)
     const auto m = form.match(ref.toString());
     if (!m.hasMatch())
         return std::nullopt;
-    return Range { m.captured(2).toInt() - 1, columnIndex(m.captured(1)),
-        m.captured(4).toInt() - 1, columnIndex(m.captured(3)) };
+    return Range { m.captured(2).toInt() - 1, columnIndex(m.captured(1)), m.captured(4).toInt() - 1,
+        columnIndex(m.captured(3)) };
 }
 
 QString durationText(const QString &iso)

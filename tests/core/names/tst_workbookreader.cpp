@@ -109,8 +109,8 @@ QByteArray xlsxOf(const QStringList &sheetData, const QStringList &strings = {},
         sheets += QStringLiteral("<sheet name=\"S%1\" sheetId=\"%1\" r:id=\"rId%1\"/>").arg(n);
         rels.append({ QStringLiteral("rId") + n, QStringLiteral("worksheet"),
             QStringLiteral("worksheets/sheet%1.xml").arg(n) });
-        parts.append({ QStringLiteral("xl/worksheets/sheet%1.xml").arg(n),
-            worksheet(sheetData.at(i)) });
+        parts.append(
+            { QStringLiteral("xl/worksheets/sheet%1.xml").arg(n), worksheet(sheetData.at(i)) });
     }
     if (!strings.isEmpty()) {
         rels.append({ "rIdS", "sharedStrings", "sharedStrings.xml" });
@@ -134,13 +134,13 @@ QByteArray xlsxOf(const QStringList &sheetData, const QStringList &strings = {},
     return WorkbookFiles::zip(parts);
 }
 
-const QString OdsNs = QStringLiteral(
-    "xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
-    "xmlns:style=\"urn:oasis:names:tc:opendocument:xmlns:style:1.0\" "
-    "xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\" "
-    "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\" "
-    "xmlns:number=\"urn:oasis:names:tc:opendocument:xmlns:datastyle:1.0\" "
-    "xmlns:fo=\"urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0\"");
+const QString OdsNs
+    = QStringLiteral("xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
+                     "xmlns:style=\"urn:oasis:names:tc:opendocument:xmlns:style:1.0\" "
+                     "xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\" "
+                     "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\" "
+                     "xmlns:number=\"urn:oasis:names:tc:opendocument:xmlns:datastyle:1.0\" "
+                     "xmlns:fo=\"urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0\"");
 
 QByteArray odsContent(const QString &tables, const QString &styles = {})
 {
@@ -154,8 +154,8 @@ QByteArray odsContent(const QString &tables, const QString &styles = {})
 
 // An OpenDocument spreadsheet of the given tables, and beside them what an
 // office suite or a Mac's zip adds: parts the reader has no use for.
-QByteArray odsOf(const QString &tables, const QString &styles = {},
-    const QList<WorkbookFiles::Part> &more = {})
+QByteArray odsOf(
+    const QString &tables, const QString &styles = {}, const QList<WorkbookFiles::Part> &more = {})
 {
     QList<WorkbookFiles::Part> parts {
         { QStringLiteral("mimetype"), "application/vnd.oasis.opendocument.spreadsheet", false },
@@ -398,23 +398,21 @@ void TestWorkbookReader::readsWhatWritersWrite_data()
         "<style:paragraph-properties fo:text-align=\"center\"/></style:style>"
         "<style:style style:name=\"ce2\" style:family=\"table-cell\" "
         "style:data-style-name=\"N2\"/>");
-    QTest::newRow("ods cells with an alignment and a number format")
-        << odsOf(odsTable("7A",
-               "<table:table-row><table:table-cell table:style-name=\"ce1\" "
-               "office:value-type=\"string\"><text:p>Class 7A</text:p></table:table-cell>"
-               "</table:table-row><table:table-row>"
-               + odsText("Ann Lee")
-               + "<table:table-cell table:style-name=\"ce2\" office:value-type=\"float\" "
-                 "office:value=\"12.5\"><text:p>12.50</text:p></table:table-cell>"
-                 "</table:table-row>"),
-               styles)
-        << "7A: Class 7A / Ann Lee|12.5";
-    QTest::newRow("xlsx array formulas, old and dynamic")
-        << xlsxOf({ "<row r=\"1\"><c r=\"A1\"><f t=\"array\" ref=\"A1:A2\">ROW(1:2)</f>"
-                    "<v>1</v></c></row><row r=\"2\"><c r=\"A2\"><v>2</v></c></row>"
-                    "<row r=\"3\"><c r=\"A3\" cm=\"1\" t=\"str\"><f t=\"array\" ref=\"A3\">"
-                    "_xlfn.SORT(B1:B2)</f><v>Ann</v></c></row>" })
-        << "S1: 1 / 2 / Ann";
+    QTest::newRow("ods cells with an alignment and a number format") << odsOf(
+        odsTable("7A",
+            "<table:table-row><table:table-cell table:style-name=\"ce1\" "
+            "office:value-type=\"string\"><text:p>Class 7A</text:p></table:table-cell>"
+            "</table:table-row><table:table-row>"
+                + odsText("Ann Lee")
+                + "<table:table-cell table:style-name=\"ce2\" office:value-type=\"float\" "
+                  "office:value=\"12.5\"><text:p>12.50</text:p></table:table-cell>"
+                  "</table:table-row>"),
+        styles) << "7A: Class 7A / Ann Lee|12.5";
+    QTest::newRow("xlsx array formulas, old and dynamic") << xlsxOf(
+        { "<row r=\"1\"><c r=\"A1\"><f t=\"array\" ref=\"A1:A2\">ROW(1:2)</f>"
+          "<v>1</v></c></row><row r=\"2\"><c r=\"A2\"><v>2</v></c></row>"
+          "<row r=\"3\"><c r=\"A3\" cm=\"1\" t=\"str\"><f t=\"array\" ref=\"A3\">"
+          "_xlfn.SORT(B1:B2)</f><v>Ann</v></c></row>" }) << "S1: 1 / 2 / Ann";
     QTest::newRow("xlsx inline strings, as streaming writers write them")
         << xlsxOf({ "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>Ann</t></is></c>"
                     "<c r=\"B1\" t=\"inlineStr\"><is><r><t>Lee</t></r></is></c></row>" })
@@ -423,103 +421,95 @@ void TestWorkbookReader::readsWhatWritersWrite_data()
         << xlsxOf({ "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c></row>" },
                { "<t xml:space=\"preserve\">Mary </t><r><rPr><b/></rPr><t>O'Neill</t></r>" })
         << "S1: Mary O'Neill";
-    QTest::newRow("xlsx phonetic readings left out")
-        << xlsxOf({ "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c></row>" },
-               { "<t>山田</t><rPh sb=\"0\" eb=\"2\"><t>ヤマダ</t></rPh><phoneticPr fontId=\"1\"/>" })
-        << "S1: 山田";
+    QTest::newRow("xlsx phonetic readings left out") << xlsxOf(
+        { "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c></row>" },
+        { "<t>山田</t><rPh sb=\"0\" eb=\"2\"><t>ヤマダ</t></rPh><phoneticPr fontId=\"1\"/>" })
+                                                     << "S1: 山田";
     QTest::newRow("xlsx escapes decoded")
         << xlsxOf({ "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c><c r=\"B1\" t=\"s\"><v>1</v>"
                     "</c><c r=\"C1\" t=\"s\"><v>2</v></c></row>" },
                { "<t>Ann_x005F_x0041_</t>", "<t>_x0041_nn</t>", "<t>no_x0000_</t>" })
         << "S1: Ann_x0041_|Ann|no_x0000_";
-    QTest::newRow("xlsx empty shared string is empty, not the one before")
-        << xlsxOf({ "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c><c r=\"B1\" t=\"s\"><v>1</v>"
-                    "</c><c r=\"C1\" t=\"s\"><v>2</v></c><c r=\"D1\" t=\"s\"><v>3</v></c></row>" },
-               { "<t>Ann</t>", "", "<t/>", "<t>end</t>" })
-        << "S1: Ann|||end";
-    QTest::newRow("xlsx cells without references follow each other")
-        << xlsxOf({ "<row><c t=\"inlineStr\"><is><t>a</t></is></c><c><v>2</v></c></row>"
-                    "<row><c t=\"inlineStr\"><is><t>b</t></is></c></row>" })
-        << "S1: a|2 / b";
+    QTest::newRow("xlsx empty shared string is empty, not the one before") << xlsxOf(
+        { "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c><c r=\"B1\" t=\"s\"><v>1</v>"
+          "</c><c r=\"C1\" t=\"s\"><v>2</v></c><c r=\"D1\" t=\"s\"><v>3</v></c></row>" },
+        { "<t>Ann</t>", "", "<t/>", "<t>end</t>" }) << "S1: Ann|||end";
+    QTest::newRow("xlsx cells without references follow each other") << xlsxOf(
+        { "<row><c t=\"inlineStr\"><is><t>a</t></is></c><c><v>2</v></c></row>"
+          "<row><c t=\"inlineStr\"><is><t>b</t></is></c></row>" }) << "S1: a|2 / b";
 
-    const QByteArray sheetXml = worksheet(
-        "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c><c r=\"B1\"><v>7</v></c></row>");
-    const QByteArray strings = QStringLiteral("<sst %1><si><t>Ann</t></si></sst>").arg(MainNs).toUtf8();
-    const QByteArray book = QStringLiteral("<workbook %1><sheets><sheet name=\"Roll\" sheetId=\"1\" "
-                                           "r:id=\"rId1\"/></sheets></workbook>")
-                                .arg(MainNs)
-                                .toUtf8();
-    QTest::newRow("xlsx absolute part names")
-        << WorkbookFiles::zip({
-               { "_rels/.rels", relationships({ { { "rId1", "officeDocument", "/xl/workbook.xml" } } }) },
-               { "xl/workbook.xml", book },
-               { "xl/_rels/workbook.xml.rels",
-                   relationships({ { "rId1", "worksheet", "/xl/worksheets/sheet1.xml" },
-                       { "rId2", "sharedStrings", "/xl/sharedStrings.xml" } }) },
-               { "xl/worksheets/sheet1.xml", sheetXml },
-               { "xl/sharedStrings.xml", strings },
-           })
-        << "Roll: Ann|7";
-    QTest::newRow("xlsx shared strings named with a capital S")
-        << WorkbookFiles::zip({
-               { "_rels/.rels", relationships({ { { "rId1", "officeDocument", "xl/workbook.xml" } } }) },
-               { "xl/workbook.xml", book },
-               { "xl/_rels/workbook.xml.rels",
-                   relationships({ { "rId1", "worksheet", "worksheets/sheet1.xml" },
-                       { "rId2", "sharedStrings", "sharedStrings.xml" } }) },
-               { "xl/worksheets/sheet1.xml", sheetXml },
-               { "xl/SharedStrings.xml", strings },
-           })
-        << "Roll: Ann|7";
+    const QByteArray sheetXml
+        = worksheet("<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c><c r=\"B1\"><v>7</v></c></row>");
+    const QByteArray strings
+        = QStringLiteral("<sst %1><si><t>Ann</t></si></sst>").arg(MainNs).toUtf8();
+    const QByteArray book
+        = QStringLiteral("<workbook %1><sheets><sheet name=\"Roll\" sheetId=\"1\" "
+                         "r:id=\"rId1\"/></sheets></workbook>")
+              .arg(MainNs)
+              .toUtf8();
+    QTest::newRow("xlsx absolute part names") << WorkbookFiles::zip({
+        { "_rels/.rels", relationships({ { { "rId1", "officeDocument", "/xl/workbook.xml" } } }) },
+        { "xl/workbook.xml", book },
+        { "xl/_rels/workbook.xml.rels",
+            relationships({ { "rId1", "worksheet", "/xl/worksheets/sheet1.xml" },
+                { "rId2", "sharedStrings", "/xl/sharedStrings.xml" } }) },
+        { "xl/worksheets/sheet1.xml", sheetXml },
+        { "xl/sharedStrings.xml", strings },
+    }) << "Roll: Ann|7";
+    QTest::newRow("xlsx shared strings named with a capital S") << WorkbookFiles::zip({
+        { "_rels/.rels", relationships({ { { "rId1", "officeDocument", "xl/workbook.xml" } } }) },
+        { "xl/workbook.xml", book },
+        { "xl/_rels/workbook.xml.rels",
+            relationships({ { "rId1", "worksheet", "worksheets/sheet1.xml" },
+                { "rId2", "sharedStrings", "sharedStrings.xml" } }) },
+        { "xl/worksheets/sheet1.xml", sheetXml },
+        { "xl/SharedStrings.xml", strings },
+    }) << "Roll: Ann|7";
     // Sheets moved in Excel keep their ids: the order is the workbook's,
     // each sheet's part found by its relationship.
-    QTest::newRow("xlsx sheets by their relationships, not their ids")
-        << WorkbookFiles::zip({
-               { "_rels/.rels", relationships({ { { "rId1", "officeDocument", "xl/workbook.xml" } } }) },
-               { "xl/workbook.xml",
-                   QStringLiteral("<workbook %1><sheets>"
-                                  "<sheet name=\"7B\" sheetId=\"3\" r:id=\"rId5\"/>"
-                                  "<sheet name=\"7A\" sheetId=\"1\" r:id=\"rId2\"/>"
-                                  "</sheets></workbook>")
-                       .arg(MainNs)
-                       .toUtf8() },
-               { "xl/_rels/workbook.xml.rels",
-                   relationships({ { "rId2", "worksheet", "worksheets/sheet1.xml" },
-                       { "rId5", "worksheet", "worksheets/sheet2.xml" } }) },
-               { "xl/worksheets/sheet1.xml",
-                   worksheet("<row r=\"1\"><c r=\"A1\" t=\"str\"><f>\"Ann\"</f><v>Ann</v></c></row>") },
-               { "xl/worksheets/sheet2.xml",
-                   worksheet("<row r=\"1\"><c r=\"A1\" t=\"str\"><f>\"Bo\"</f><v>Bo</v></c></row>") },
-           })
-        << "7B: Bo; 7A: Ann";
+    QTest::newRow("xlsx sheets by their relationships, not their ids") << WorkbookFiles::zip({
+        { "_rels/.rels", relationships({ { { "rId1", "officeDocument", "xl/workbook.xml" } } }) },
+        { "xl/workbook.xml",
+            QStringLiteral("<workbook %1><sheets>"
+                           "<sheet name=\"7B\" sheetId=\"3\" r:id=\"rId5\"/>"
+                           "<sheet name=\"7A\" sheetId=\"1\" r:id=\"rId2\"/>"
+                           "</sheets></workbook>")
+                .arg(MainNs)
+                .toUtf8() },
+        { "xl/_rels/workbook.xml.rels",
+            relationships({ { "rId2", "worksheet", "worksheets/sheet1.xml" },
+                { "rId5", "worksheet", "worksheets/sheet2.xml" } }) },
+        { "xl/worksheets/sheet1.xml",
+            worksheet("<row r=\"1\"><c r=\"A1\" t=\"str\"><f>\"Ann\"</f><v>Ann</v></c></row>") },
+        { "xl/worksheets/sheet2.xml",
+            worksheet("<row r=\"1\"><c r=\"A1\" t=\"str\"><f>\"Bo\"</f><v>Bo</v></c></row>") },
+    }) << "7B: Bo; 7A: Ann";
 
-    QTest::newRow("ods two-line cell")
-        << odsOf(odsTable("S", "<table:table-row><table:table-cell office:value-type=\"string\">"
-                               "<text:p>Ann</text:p><text:p>Lee</text:p></table:table-cell>"
-                               "</table:table-row>"))
-        << "S: Ann\nLee";
-    QTest::newRow("ods repeated rows and cells")
-        << odsOf(odsTable("S", "<table:table-row table:number-rows-repeated=\"2\">"
-                               "<table:table-cell table:number-columns-repeated=\"2\" "
-                               "office:value-type=\"string\"><text:p>x</text:p></table:table-cell>"
-                               "</table:table-row><table:table-row "
-                               "table:number-rows-repeated=\"1048570\"><table:table-cell "
-                               "table:number-columns-repeated=\"1024\"/></table:table-row>"))
-        << "S: x|x / x|x";
-    QTest::newRow("ods spaces, tabs, links and a comment")
-        << odsOf(odsTable("S", "<table:table-row><table:table-cell office:value-type=\"string\">"
-                               "<office:annotation><text:p>check</text:p></office:annotation>"
-                               "<text:p>Ann<text:s text:c=\"2\"/>Lee<text:tab/>"
-                               "<text:span>7</text:span><text:a>A</text:a></text:p>"
-                               "</table:table-cell></table:table-row>"))
-        << "S: Ann  Lee\t7A";
-    QTest::newRow("ods formula's saved text and a boolean")
-        << odsOf(odsTable("S", "<table:table-row><table:table-cell table:formula=\"of:=1\" "
-                               "office:value-type=\"string\" office:string-value=\"Ann\">"
-                               "<text:p>x</text:p></table:table-cell><table:table-cell "
-                               "office:value-type=\"boolean\" office:boolean-value=\"true\">"
-                               "<text:p>WAHR</text:p></table:table-cell></table:table-row>"))
-        << "S: Ann|TRUE";
+    QTest::newRow("ods two-line cell") << odsOf(odsTable("S",
+        "<table:table-row><table:table-cell office:value-type=\"string\">"
+        "<text:p>Ann</text:p><text:p>Lee</text:p></table:table-cell>"
+        "</table:table-row>")) << "S: Ann\nLee";
+    QTest::newRow("ods repeated rows and cells") << odsOf(odsTable("S",
+        "<table:table-row table:number-rows-repeated=\"2\">"
+        "<table:table-cell table:number-columns-repeated=\"2\" "
+        "office:value-type=\"string\"><text:p>x</text:p></table:table-cell>"
+        "</table:table-row><table:table-row "
+        "table:number-rows-repeated=\"1048570\"><table:table-cell "
+        "table:number-columns-repeated=\"1024\"/></table:table-row>"))
+                                                 << "S: x|x / x|x";
+    QTest::newRow("ods spaces, tabs, links and a comment") << odsOf(odsTable("S",
+        "<table:table-row><table:table-cell office:value-type=\"string\">"
+        "<office:annotation><text:p>check</text:p></office:annotation>"
+        "<text:p>Ann<text:s text:c=\"2\"/>Lee<text:tab/>"
+        "<text:span>7</text:span><text:a>A</text:a></text:p>"
+        "</table:table-cell></table:table-row>")) << "S: Ann  Lee\t7A";
+    QTest::newRow("ods formula's saved text and a boolean") << odsOf(odsTable("S",
+        "<table:table-row><table:table-cell table:formula=\"of:=1\" "
+        "office:value-type=\"string\" office:string-value=\"Ann\">"
+        "<text:p>x</text:p></table:table-cell><table:table-cell "
+        "office:value-type=\"boolean\" office:boolean-value=\"true\">"
+        "<text:p>WAHR</text:p></table:table-cell></table:table-row>"))
+                                                            << "S: Ann|TRUE";
     // Parts nobody reads are not checked: an office suite's empty settings
     // part, a Mac's resource forks.
     QTest::newRow("ods with an empty unread part and __MACOSX entries")
@@ -553,8 +543,8 @@ void TestWorkbookReader::readsDatesAsDates_data()
                                                          "numFmtId=\"164\" formatCode=\"%1\"/>"
                                                          "</numFmts>")
                                               .arg(format.toHtmlEscaped());
-        return xlsxOf({ QStringLiteral("<row r=\"1\"><c r=\"A1\" s=\"1\"><v>%1</v></c></row>")
-                          .arg(value) },
+        return xlsxOf(
+            { QStringLiteral("<row r=\"1\"><c r=\"A1\" s=\"1\"><v>%1</v></c></row>").arg(value) },
             {},
             formats
                 + QStringLiteral("<cellXfs count=\"2\"><xf numFmtId=\"0\"/><xf numFmtId=\"%1\" "
@@ -566,8 +556,8 @@ void TestWorkbookReader::readsDatesAsDates_data()
     QTest::newRow("xlsx day first") << styled("41032", "dd/mm/yyyy") << "2012-05-03" << Kind::Date;
     QTest::newRow("xlsx date and time")
         << styled("41032.5", "yyyy-mm-dd hh:mm") << "2012-05-03T12:00:00" << Kind::Date;
-    QTest::newRow("xlsx time of day") << styled("0.6045138889", "h:mm:ss") << "14:30:30"
-                                      << Kind::Date;
+    QTest::newRow("xlsx time of day")
+        << styled("0.6045138889", "h:mm:ss") << "14:30:30" << Kind::Date;
     QTest::newRow("xlsx span of hours") << styled("1.5", "[h]:mm:ss") << "36:00:00" << Kind::Date;
     QTest::newRow("xlsx before March 1900") << styled("1", "14") << "1900-01-01" << Kind::Date;
     QTest::newRow("xlsx 1904 date system")
@@ -638,9 +628,9 @@ void TestWorkbookReader::marksHiddenAndChartSheets_data()
         { "xl/chartsheets/sheet1.xml", "<chartsheet/>" },
         { "xl/worksheets/sheet2.xml", worksheet(QString()) },
     }) << "Lists hidden, Chart1 chart, 7A, Macros hidden";
-    QTest::newRow("ods") << odsOf(odsTable("Lists", QString()).replace(
-                                      "table:name", "table:style-name=\"ta2\" table:name")
-                                      + odsTable("7A", QString()),
+    QTest::newRow("ods") << odsOf(
+        odsTable("Lists", QString()).replace("table:name", "table:style-name=\"ta2\" table:name")
+            + odsTable("7A", QString()),
         "<style:style style:name=\"ta2\" style:family=\"table\"><style:table-properties "
         "table:display=\"false\"/></style:style>")
                          << "Lists hidden, 7A";

@@ -156,7 +156,8 @@ void TestClassListPreview::showsWhatItFound()
     QVERIFY(preview.findChild<QPushButton *>(QStringLiteral("okButton"))->isEnabled());
     if (const QByteArray dir = qgetenv("QUILLORY_SCREENSHOTS"); !dir.isEmpty())
         preview.grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/classlistpreview-")
-            + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-') + QStringLiteral(".png"));
+            + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-')
+            + QStringLiteral(".png"));
 }
 
 // The keyboard moves a column's choice; the rows show the change at once,
@@ -249,8 +250,7 @@ void TestClassListPreview::opensOnShownSheetAndSaysWhySheetsGiveNothing()
     QCOMPARE(summary->text(), school.refusal + QStringLiteral(" Choose another sheet."));
     QVERIFY(!ok->isEnabled());
     QTest::keyClick(sheet, Qt::Key_Down);
-    QCOMPARE(summary->text(),
-        QStringLiteral("The sheet “Notes” is empty. Choose another sheet."));
+    QCOMPARE(summary->text(), QStringLiteral("The sheet “Notes” is empty. Choose another sheet."));
     QVERIFY(!ok->isEnabled());
     QTest::keyClick(sheet, Qt::Key_Up);
     QTest::keyClick(sheet, Qt::Key_Up);
