@@ -119,7 +119,11 @@ QString ClassListFile::sheetRefusal(int sheet) const
 
 QString ClassListFile::shownDate(const QString &iso)
 {
-    const QLocale locale = QLocale::system();
+    return shownDate(iso, QLocale::system());
+}
+
+QString ClassListFile::shownDate(const QString &iso, const QLocale &locale)
+{
     if (iso.contains(u'T')) {
         if (const QDateTime when = QDateTime::fromString(iso, Qt::ISODate); when.isValid())
             return locale.toString(when, QLocale::ShortFormat);
@@ -138,6 +142,7 @@ QList<ClassListRow> ClassListFile::sheetRows(int sheet) const
     if (sheet < 0 || sheet >= m_sheets.size())
         return rows;
     const WorkbookSheet &from = m_sheets.at(sheet);
+    const QLocale locale = QLocale::system();
     rows.reserve(from.rows.size());
     for (qsizetype i = 0; i < from.rows.size(); ++i) {
         WorkbookRow cells = from.rows.at(i);
@@ -145,7 +150,7 @@ QList<ClassListRow> ClassListFile::sheetRows(int sheet) const
         texts.reserve(cells.size());
         for (WorkbookCell &cell : cells) {
             if (cell.kind == WorkbookCell::Kind::Date)
-                cell.text = shownDate(cell.text);
+                cell.text = shownDate(cell.text, locale);
             texts.append(cell.text);
         }
         rows.append({ int(i + 1), cells, texts.join(QLatin1Char('\t')) });

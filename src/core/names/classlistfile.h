@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+class QLocale;
 class WorkbookReader;
 
 // One row of a class list ready for the choice of columns: its cells and
@@ -56,6 +57,7 @@ public:
     // How a date cell of a workbook (ISO 8601: a date, a time of day, or
     // both) is shown: in the system locale's short form.
     static QString shownDate(const QString &iso);
+    static QString shownDate(const QString &iso, const QLocale &locale);
 
     TextDecoding::Encoding foundEncoding() const { return m_encoding; }
     QChar foundSeparator() const { return m_separator; }

@@ -76,8 +76,12 @@ bool SheetBuilder::fill(qint64 row, qint64 col, qint64 rows, qint64 cols, const 
     }
     m_cellsLeft -= count;
     m_cellsTaken += count;
-    if (m_sheet.rows.size() < row + rows)
+    if (m_sheet.rows.size() < row + rows) {
+        // Rows arrive one by one: the list grows by half again, not by one.
+        if (m_sheet.rows.capacity() < row + rows)
+            m_sheet.rows.reserve(std::max<qint64>(row + rows, m_sheet.rows.capacity() * 3 / 2));
         m_sheet.rows.resize(row + rows);
+    }
     for (qint64 r = row; r < row + rows; ++r) {
         WorkbookRow &cells = m_sheet.rows[r];
         if (cells.size() <= lastCol)
