@@ -321,10 +321,9 @@ WorkbookSheet XlsxReader::readSheet(const SheetEntry &entry, qint64 &cellsLeft)
         return sheet.take();
     const WorkbookParts::Part part = m_parts.read(entry.path);
     if (part.status == WorkbookParts::Status::TooLarge) {
-        sheet.refuse(QCoreApplication::translate("XlsxReader",
-            "The sheet “%1” is too large to be a class list: it unpacks to over %2 MB.")
-                         .arg(entry.name)
-                         .arg(WorkbookReader::MaxPartBytes / (1024 * 1024)));
+        sheet.refuse(QCoreApplication::translate(
+            "XlsxReader", "The sheet “%1” is too large to be read as a class list.")
+                         .arg(entry.name));
         return sheet.take();
     }
     if (part.status != WorkbookParts::Status::Read) {

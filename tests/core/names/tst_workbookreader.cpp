@@ -34,6 +34,7 @@ private Q_SLOTS:
     void marksHiddenAndChartSheets();
     void limitsRefuseOnlyTheirSheet_data();
     void limitsRefuseOnlyTheirSheet();
+    void oversizedSheetPartRefusesItsSheet();
 
 private:
     XmlWorkbookReader m_reader;
@@ -688,6 +689,24 @@ void TestWorkbookReader::limitsRefuseOnlyTheirSheet()
     QVERIFY(big.rows.isEmpty());
     QVERIFY(read.sheets.at(1).refusal.isEmpty());
     QCOMPARE(texts(read.sheets.at(1).rows.value(1)), (QStringList { "Lee", "Ann" }));
+}
+
+// A sheet's part that unpacks to more than a part may is refused unread;
+// the sheet beside it is read.
+void TestWorkbookReader::oversizedSheetPartRefusesItsSheet()
+{
+    const QString padding(int(WorkbookReader::MaxPartBytes), u' ');
+    const QByteArray bytes
+        = xlsxOf({ QStringLiteral("<row r=\"1\"><c r=\"A1\"><v>1</v></c></row>") + padding,
+            QStringLiteral("<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>Ann</t></is>"
+                           "</c></row>") });
+    QVERIFY(bytes.size() < 1024 * 1024);
+    const WorkbookRead read = m_reader.read(bytes);
+    QVERIFY2(read.ok(), qPrintable(read.error));
+    QCOMPARE(read.sheets.size(), 2);
+    QCOMPARE(read.sheets.at(0).refusal,
+        QStringLiteral("The sheet “S1” is too large to be read as a class list."));
+    QCOMPARE(shown(read.sheets), QStringLiteral("S1: ; S2: Ann"));
 }
 
 QTEST_GUILESS_MAIN(TestWorkbookReader)
