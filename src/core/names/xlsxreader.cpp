@@ -12,14 +12,10 @@ namespace {
 
 using XmlAttributes::value;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("XlsxReader", text);
-}
-
 QString damagedText()
 {
-    return tr("The file is not a workbook that can be read: a part of it is damaged.");
+    return QCoreApplication::translate(
+        "XlsxReader", "The file is not a workbook that can be read: a part of it is damaged.");
 }
 
 QString tooLargeText()
@@ -160,21 +156,13 @@ QString XlsxReader::readWorkbook(const QString &path, QList<SheetEntry> &sheets)
     if (part.status == WorkbookParts::Status::TooLarge)
         return tooLargeText();
     if (part.status != WorkbookParts::Status::Read)
-        return tr("The file is packed like an Excel workbook, but its list of sheets is missing "
-                  "or damaged.");
+        return QCoreApplication::translate("XlsxReader",
+            "The file is packed like an Excel workbook, but its list of sheets is missing "
+            "or damaged.");
     bool relationsFound = false;
     const QHash<QString, Relation> relations = this->relations(path, &relationsFound);
-    QString strings = WorkbookParts::resolve(path, QStringLiteral("sharedStrings.xml"));
-    QString styles = WorkbookParts::resolve(path, QStringLiteral("styles.xml"));
-    for (const Relation &relation : relations) {
-        if (typeIs(relation.type, QLatin1String("sharedStrings"))
-            && m_parts.contains(relation.target))
-            strings = relation.target;
-        else if (typeIs(relation.type, QLatin1String("styles"))
-            && m_parts.contains(relation.target))
-            styles = relation.target;
-    }
-    const WorkbookParts::Part stylePart = m_parts.read(styles);
+    const WorkbookParts::Part stylePart = m_parts.read(relatedPart(relations,
+        QLatin1String("styles"), WorkbookParts::resolve(path, QStringLiteral("styles.xml"))));
     if (stylePart.status == WorkbookParts::Status::TooLarge)
         return tooLargeText();
     m_styles = XlsxStyles::read(stylePart.data);
@@ -189,7 +177,8 @@ QString XlsxReader::readWorkbook(const QString &path, QList<SheetEntry> &sheets)
                 from1904 == QLatin1String("1") || from1904 == QLatin1String("true"));
         } else if (xml.name() == QLatin1String("sheet")) {
             if (sheets.size() >= WorkbookReader::MaxSheets) {
-                return tr("The workbook has more than %1 sheets, more than any class list.")
+                return QCoreApplication::translate(
+                    "XlsxReader", "The workbook has more than %1 sheets, more than any class list.")
                     .arg(WorkbookReader::MaxSheets);
             }
             const Relation relation = relations.value(relationId(xml));
@@ -202,9 +191,23 @@ QString XlsxReader::readWorkbook(const QString &path, QList<SheetEntry> &sheets)
     if (xml.hasError())
         return damagedText();
     if (!sheets.isEmpty() && !relationsFound)
-        return tr("The workbook cannot be read: it does not say where its sheets are (a part "
-                  "of it is missing).");
-    return readSharedStrings(strings);
+        return QCoreApplication::translate("XlsxReader",
+            "The workbook cannot be read: it does not say where its sheets are (a part "
+            "of it is missing).");
+    return readSharedStrings(relatedPart(relations, QLatin1String("sharedStrings"),
+        WorkbookParts::resolve(path, QStringLiteral("sharedStrings.xml"))));
+}
+
+// The part of the given type the workbook's relationships name, when the
+// archive holds it; otherwise where writers put it.
+QString XlsxReader::relatedPart(
+    const QHash<QString, Relation> &relations, QLatin1StringView type, const QString &usual) const
+{
+    for (const Relation &relation : relations) {
+        if (typeIs(relation.type, type) && m_parts.contains(relation.target))
+            return relation.target;
+    }
+    return usual;
 }
 
 // A workbook of numbers only, or of inline strings, has no shared strings.
@@ -373,8 +376,9 @@ WorkbookRead XlsxReader::read()
     const bool nonePresent = std::none_of(sheets.begin(), sheets.end(),
         [this](const SheetEntry &e) { return e.chart || m_parts.contains(e.path); });
     if (!sheets.isEmpty() && nonePresent) {
-        read.error = tr("The workbook cannot be read: the sheets it lists are missing from "
-                        "the file.");
+        read.error = QCoreApplication::translate("XlsxReader",
+            "The workbook cannot be read: the sheets it lists are missing from "
+            "the file.");
         return read;
     }
     qint64 cellsLeft = WorkbookReader::MaxReportedCells;

@@ -45,6 +45,8 @@ private:
     QHash<QString, Relation> relations(const QString &part, bool *found = nullptr);
     QString workbookPath();
     QString readWorkbook(const QString &path, QList<SheetEntry> &sheets);
+    QString relatedPart(const QHash<QString, Relation> &relations, QLatin1StringView type,
+        const QString &usual) const;
     QString readSharedStrings(const QString &path);
     WorkbookSheet readSheet(const SheetEntry &entry, qint64 &cellsLeft);
     void readSheetData(QXmlStreamReader &xml, SheetBuilder &sheet);
