@@ -152,6 +152,12 @@ QString XlsxReader::workbookPath()
 // cells refer to; an error when there is no workbook to read.
 QString XlsxReader::readWorkbook(const QString &path, QList<SheetEntry> &sheets)
 {
+    if (path.endsWith(QLatin1String(".bin"), Qt::CaseInsensitive)) {
+        return QCoreApplication::translate("XlsxReader",
+            "The file is an Excel binary workbook (.xlsb), which cannot be read here. Open it "
+            "in your spreadsheet program and save it as an Excel workbook (.xlsx), then import "
+            "that file.");
+    }
     const WorkbookParts::Part part = m_parts.read(path);
     if (part.status == WorkbookParts::Status::TooLarge)
         return tooLargeText();

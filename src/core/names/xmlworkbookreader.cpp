@@ -29,6 +29,16 @@ bool isOldExcel(const QByteArray &bytes)
     return bytes.startsWith(QByteArray::fromHex("d0cf11e0a1b11ae1"));
 }
 
+// A workbook saved with a password is kept, encrypted, in the same kind of
+// file as an Excel 97–2003 workbook, as a stream of this name (UTF-16).
+bool isEncrypted(const QByteArray &bytes)
+{
+    QByteArray name;
+    for (const char c : QByteArrayView("EncryptedPackage"))
+        name.append(c).append('\0');
+    return bytes.contains(name);
+}
+
 QString whyRefused(const QByteArray &bytes, const ZipDirectory &zip)
 {
     if (bytes.size() > WorkbookReader::MaxFileBytes) {
@@ -53,6 +63,12 @@ bool XmlWorkbookReader::isWorkbook(const QByteArray &bytes) const
 
 WorkbookRead XmlWorkbookReader::read(const QByteArray &bytes) const
 {
+    if (isOldExcel(bytes) && isEncrypted(bytes)) {
+        return refusedWorkbook(QCoreApplication::translate("XmlWorkbookReader",
+            "The workbook is protected by a password, so it cannot be read. Open it in your "
+            "spreadsheet program, remove the password (or save a copy without one), then "
+            "import that file."));
+    }
     if (isOldExcel(bytes)) {
         return refusedWorkbook(QCoreApplication::translate("XmlWorkbookReader",
             "The file is an Excel 97–2003 workbook (.xls), which cannot be read here. Open it "

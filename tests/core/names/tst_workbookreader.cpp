@@ -317,6 +317,16 @@ void TestWorkbookReader::refusesHostileWorkbooks_data()
     QTest::newRow("over the file limit")
         << QByteArray("PK\x03\x04") + QByteArray(WorkbookReader::MaxFileBytes, 'x') << "20 MB";
 
+    QByteArray encrypted = QByteArray::fromHex("d0cf11e0a1b11ae1") + QByteArray(4096, '\0');
+    encrypted.replace(1024, 32,
+        QByteArray::fromHex("45006e006300720079007000740065006400"
+                            "5000610063006b00610067006500"));
+    QTest::newRow("a workbook with a password") << encrypted << "protected by a password";
+    QTest::newRow("an Excel binary workbook") << WorkbookFiles::zip(
+        { { QStringLiteral("_rels/.rels"),
+              relationships({ { { "rId1", "officeDocument", "xl/workbook.bin" } } }) },
+            { QStringLiteral("xl/workbook.bin"), QByteArray("\x83\x01\x00", 3) } })
+                                              << "(.xlsb)";
     QTest::newRow("an Excel 97-2003 workbook")
         << QByteArray::fromHex("d0cf11e0a1b11ae1") + QByteArray(4096, '\0') << "(.xls)";
     QTest::newRow("a zip of something else")
