@@ -57,8 +57,9 @@ QString dateValueText(const QString &iso)
 }
 
 // A paragraph's text: spaces given by count (<text:s text:c="3"/>), tabs
-// and line breaks as characters, spans and links by their text, notes and
-// comments left out. The reader stands on the paragraph's start.
+// and line breaks as characters, spans and links by their text; notes,
+// comments and the reading written above a name (ruby) left out. The
+// reader stands on the paragraph's start.
 QString paragraphText(QXmlStreamReader &xml)
 {
     QString text;
@@ -82,7 +83,8 @@ QString paragraphText(QXmlStreamReader &xml)
             } else if (name == QLatin1String("line-break")) {
                 text += u'\n';
                 xml.skipCurrentElement();
-            } else if (name == QLatin1String("annotation") || name == QLatin1String("note")) {
+            } else if (name == QLatin1String("annotation") || name == QLatin1String("note")
+                || name == QLatin1String("ruby-text")) {
                 xml.skipCurrentElement();
             } else {
                 ++depth;

@@ -508,12 +508,14 @@ void TestWorkbookReader::readsWhatWritersWrite_data()
         "table:number-rows-repeated=\"1048570\"><table:table-cell "
         "table:number-columns-repeated=\"1024\"/></table:table-row>"))
                                                  << "S: x|x / x|x";
-    QTest::newRow("ods spaces, tabs, links and a comment") << odsOf(odsTable("S",
+    QTest::newRow("ods spaces, tabs, links, a comment and a reading") << odsOf(odsTable("S",
         "<table:table-row><table:table-cell office:value-type=\"string\">"
         "<office:annotation><text:p>check</text:p></office:annotation>"
         "<text:p>Ann<text:s text:c=\"2\"/>Lee<text:tab/>"
         "<text:span>7</text:span><text:a>A</text:a></text:p>"
-        "</table:table-cell></table:table-row>")) << "S: Ann  Lee\t7A";
+        "<text:p><text:ruby><text:ruby-base>山田</text:ruby-base>"
+        "<text:ruby-text>やまだ</text:ruby-text></text:ruby></text:p>"
+        "</table:table-cell></table:table-row>")) << "S: Ann  Lee\t7A\n山田";
     QTest::newRow("ods formula's saved text and a boolean") << odsOf(odsTable("S",
         "<table:table-row><table:table-cell table:formula=\"of:=1\" "
         "office:value-type=\"string\" office:string-value=\"Ann\">"
