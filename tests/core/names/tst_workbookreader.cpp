@@ -35,6 +35,7 @@ private Q_SLOTS:
     void limitsRefuseOnlyTheirSheet_data();
     void limitsRefuseOnlyTheirSheet();
     void oversizedSheetPartRefusesItsSheet();
+    void readsZip64Archives();
 
 private:
     XmlWorkbookReader m_reader;
@@ -719,6 +720,109 @@ void TestWorkbookReader::oversizedSheetPartRefusesItsSheet()
     QCOMPARE(read.sheets.at(0).refusal,
         QStringLiteral("The sheet “S1” is too large to be read as a class list."));
     QCOMPARE(shown(read.sheets), QStringLiteral("S1: ; S2: Ann"));
+}
+
+// The parts as a streaming writer packs them when it cannot know their
+// sizes beforehand: every size and offset in the zip64 extension, the
+// directory found through the zip64 end record.
+QByteArray zip64(const QList<WorkbookFiles::Part> &parts)
+{
+    using WorkbookFiles::put16;
+    using WorkbookFiles::put32;
+    const auto put64 = [](QByteArray &out, quint64 v) {
+        put32(out, quint32(v & 0xFFFFFFFF));
+        put32(out, quint32(v >> 32));
+    };
+    QByteArray out;
+    QByteArray directory;
+    for (const WorkbookFiles::Part &part : parts) {
+        const QByteArray stored = WorkbookFiles::rawDeflate(part.data);
+        const QByteArray name = part.name.toUtf8();
+        const quint64 offset = quint64(out.size());
+        put32(out, 0x04034b50);
+        put16(out, 45);
+        put16(out, 0);
+        put16(out, 8);
+        put32(out, 0);
+        put32(out, WorkbookFiles::crc32(part.data));
+        put32(out, 0xFFFFFFFF);
+        put32(out, 0xFFFFFFFF);
+        put16(out, quint32(name.size()));
+        put16(out, 20);
+        out += name;
+        put16(out, 1);
+        put16(out, 16);
+        put64(out, quint64(part.data.size()));
+        put64(out, quint64(stored.size()));
+        out += stored;
+
+        put32(directory, 0x02014b50);
+        put16(directory, 45);
+        put16(directory, 45);
+        put16(directory, 0);
+        put16(directory, 8);
+        put32(directory, 0);
+        put32(directory, WorkbookFiles::crc32(part.data));
+        put32(directory, 0xFFFFFFFF);
+        put32(directory, 0xFFFFFFFF);
+        put16(directory, quint32(name.size()));
+        put16(directory, 28);
+        put16(directory, 0);
+        put16(directory, 0);
+        put16(directory, 0);
+        put32(directory, 0);
+        put32(directory, 0xFFFFFFFF);
+        directory += name;
+        put16(directory, 1);
+        put16(directory, 24);
+        put64(directory, quint64(part.data.size()));
+        put64(directory, quint64(stored.size()));
+        put64(directory, offset);
+    }
+    const quint64 directoryAt = quint64(out.size());
+    out += directory;
+    const quint64 recordAt = quint64(out.size());
+    put32(out, 0x06064b50);
+    put64(out, 44);
+    put16(out, 45);
+    put16(out, 45);
+    put32(out, 0);
+    put32(out, 0);
+    put64(out, quint64(parts.size()));
+    put64(out, quint64(parts.size()));
+    put64(out, quint64(directory.size()));
+    put64(out, directoryAt);
+    put32(out, 0x07064b50);
+    put32(out, 0);
+    put64(out, recordAt);
+    put32(out, 1);
+    put32(out, 0x06054b50);
+    put16(out, 0xFFFF);
+    put16(out, 0xFFFF);
+    put16(out, 0xFFFF);
+    put16(out, 0xFFFF);
+    put32(out, 0xFFFFFFFF);
+    put32(out, 0xFFFFFFFF);
+    put16(out, 0);
+    return out;
+}
+
+// Read as any other archive: the zip64 fields are sizes like the others,
+// and held to the same limits.
+void TestWorkbookReader::readsZip64Archives()
+{
+    const QList<WorkbookFiles::Part> parts {
+        { QStringLiteral("content.xml"),
+            odsContent(
+                odsTable("7A", "<table:table-row>" + odsText("Ann Lee") + "</table:table-row>")) },
+    };
+    const WorkbookRead read = m_reader.read(zip64(parts));
+    QVERIFY2(read.ok(), qPrintable(read.error));
+    QCOMPARE(shown(read.sheets), QStringLiteral("7A: Ann Lee"));
+
+    const WorkbookRead bomb = m_reader.read(
+        zip64({ { QStringLiteral("content.xml"), QByteArray(40 * 1024 * 1024, ' ') } }));
+    QVERIFY2(bomb.error.contains(QLatin1String("unpacks to far more")), qPrintable(bomb.error));
 }
 
 QTEST_GUILESS_MAIN(TestWorkbookReader)
