@@ -10,7 +10,7 @@
 #include "core/documents/documentstate.h"
 #include "core/model/globals.h"
 #include "core/names/classlistfile.h"
-#include "core/names/orcusworkbookreader.h"
+#include "core/names/xmlworkbookreader.h"
 #include "gui/classwindow/classlistpreview.h"
 #include "gui/classwindow/hoverlistbox.h"
 #include "gui/classwindow/inputwindow.h"
@@ -65,7 +65,7 @@ void run(const QString &what, const QString &path, int runs)
         settle(window);
         QElapsedTimer clock;
         clock.start();
-        ClassListFile file = ClassListFile::load(path, OrcusWorkbookReader());
+        ClassListFile file = ClassListFile::load(path, XmlWorkbookReader());
         ClassListPreview preview(std::move(file), window->fullNames(), false, window);
         preview.show();
         settle(&preview);

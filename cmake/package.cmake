@@ -1,7 +1,7 @@
 # The Debian package that scripts/package.sh builds with cpack: everything
 # that `cmake --install` puts in place, under /usr. Its dependencies are
 # what dpkg-shlibdeps finds the program and the window module linked against
-# (liborcus among them, which the module reads workbooks with), the font the sheet
+# (zlib among them, which the module unpacks workbooks with), the font the sheet
 # is laid out in, and Qt's platform plugins (without one, neither the window
 # nor --print-pdf can start, and Qt's libraries only recommend them).
 set(CPACK_GENERATOR DEB)

@@ -1,20 +1,23 @@
 #include "core/names/classlistpreviewmodel.h"
-#include "core/names/orcusworkbookreader.h"
+#include "core/names/xmlworkbookreader.h"
 
 #include <cstdlib>
 
 // Whatever the bytes, the workbook reader gives sheets within its limits or
-// a refusal, never both; and the preview over what it gave judges every
-// row without failing.
+// a refusal, never both (a sheet refused on its own has no rows); and the
+// preview over what it gave judges every row without failing.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
-    const OrcusWorkbookReader reader;
+    const XmlWorkbookReader reader;
     const WorkbookRead read = reader.read(bytes);
     if (!read.ok() && !read.sheets.isEmpty())
         std::abort();
     for (const WorkbookSheet &sheet : read.sheets) {
         if (sheet.rows.size() > WorkbookReader::MaxRows)
+            std::abort();
+        // A sheet refused for a limit keeps none of its rows.
+        if (!sheet.refusal.isEmpty() && !sheet.rows.isEmpty())
             std::abort();
         for (const WorkbookRow &row : sheet.rows) {
             if (row.size() > WorkbookReader::MaxColumns)

@@ -16,9 +16,8 @@ packages=(
     shared-mime-info                            # update-mime-database, for the installed .qld type
     clang libclang-rt-14-dev                    # the sanitizer build and libFuzzer
     ccache                                      # keeps rebuilds of the sanitizer tree short
-    zlib1g-dev                                  # unpacks a workbook's parts to check them
+    zlib1g-dev                                  # unpacks the parts of .xlsx and .ods class lists
     libical-dev pkgconf                         # reads and writes iCalendar (.ics) term dates
-    liborcus-dev                                # reads .xlsx and .ods class lists
     libxlsxwriter-dev                           # writes the register as a spreadsheet workbook
     python3-openpyxl                            # reads exported workbooks back in tests
     dpkg-dev                                    # dpkg-shlibdeps, the Debian package's dependencies

@@ -242,11 +242,10 @@ void TestPackage::controlFields_data()
                                 << "(^|, )libqt6widgets6 \\(>= [^)]+\\)";
     QTest::newRow("Qt printing") << "Depends"
                                  << "(^|, )libqt6printsupport6 \\(>= [^)]+\\)";
-    // The class window's module reads workbooks through liborcus.
-    // The library's shlibs file may give no least version; the name is what
-    // must be there.
+    // The class window's module unpacks workbooks with zlib. A library's
+    // shlibs file may give no least version; the name is what must be there.
     QTest::newRow("workbook reader") << "Depends"
-                                     << "(^|, )liborcus-0\\.17-0( \\(>= [^)]+\\))?(,|$)";
+                                     << "(^|, )zlib1g( \\(>= [^)]+\\))?(,|$)";
     QTest::newRow("the sheet's font") << "Depends"
                                       << "(^|, )fonts-liberation(,|$)";
     QTest::newRow("Qt's platforms") << "Depends"

@@ -2,7 +2,7 @@
 
 #include "core/dates/calendarentry.h"
 #include "core/names/classlistfile.h"
-#include "core/names/orcusworkbookreader.h"
+#include "core/names/xmlworkbookreader.h"
 #include "gui/classwindow/classlistpreview.h"
 #include "gui/classwindow/exportwindow.h"
 #include "gui/dates/calendarpu.h"
@@ -98,7 +98,7 @@ QWidget *WindowGallery::make(const QString &window)
         m_window = std::move(several);
     } else if (window == QLatin1String("class list preview")) {
         ClassListFile file = ClassListFile::fromBytes("Forename,Surname,Form\nAnn,Smith,7A\nBob\n",
-            QStringLiteral("pupils.csv"), OrcusWorkbookReader());
+            QStringLiteral("pupils.csv"), XmlWorkbookReader());
         m_window = std::make_unique<ClassListPreview>(
             std::move(file), QStringList(), false, m_parent.get());
     } else if (window == QLatin1String("calendar import preview")) {

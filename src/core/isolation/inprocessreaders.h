@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/names/orcusworkbookreader.h"
+#include "core/names/xmlworkbookreader.h"
 
 // The readers that do the reading inside the child process. The child and
 // the parent's quick look at a file's kind (isWorkbook) both take them from
 // here, so that another reader is chosen in one line.
-using InProcessWorkbookReader = OrcusWorkbookReader;
+using InProcessWorkbookReader = XmlWorkbookReader;

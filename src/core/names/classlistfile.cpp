@@ -4,8 +4,10 @@
 #include "core/names/workbookreader.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 
 #include <algorithm>
 
@@ -60,6 +62,7 @@ ClassListFile ClassListFile::fromBytes(
     if (reader.isWorkbook(bytes)) {
         file.m_kind = Kind::Workbook;
         WorkbookRead read = reader.read(bytes);
+        read.sheets.removeIf([](const WorkbookSheet &sheet) { return sheet.chart; });
         if (!read.ok())
             file.m_error = read.error;
         else if (read.sheets.isEmpty())
@@ -95,18 +98,62 @@ QStringList ClassListFile::sheetNames() const
     return names;
 }
 
+int ClassListFile::firstShownSheet() const
+{
+    for (qsizetype i = 0; i < m_sheets.size(); ++i) {
+        if (!m_sheets.at(i).hidden)
+            return int(i);
+    }
+    return 0;
+}
+
+bool ClassListFile::sheetHidden(int sheet) const
+{
+    return sheet >= 0 && sheet < m_sheets.size() && m_sheets.at(sheet).hidden;
+}
+
+QString ClassListFile::sheetRefusal(int sheet) const
+{
+    return sheet >= 0 && sheet < m_sheets.size() ? m_sheets.at(sheet).refusal : QString();
+}
+
+QString ClassListFile::shownDate(const QString &iso)
+{
+    return shownDate(iso, QLocale::system());
+}
+
+QString ClassListFile::shownDate(const QString &iso, const QLocale &locale)
+{
+    if (iso.contains(u'T')) {
+        if (const QDateTime when = QDateTime::fromString(iso, Qt::ISODate); when.isValid())
+            return locale.toString(when, QLocale::ShortFormat);
+    } else if (const QDate date = QDate::fromString(iso, Qt::ISODate); date.isValid()) {
+        return locale.toString(date, QLocale::ShortFormat);
+    }
+    if (const QTime time = QTime::fromString(iso, Qt::ISODate); time.isValid())
+        return locale.toString(time, QLocale::ShortFormat);
+    // A span of time over a day (27:17:54) stays as it is.
+    return iso;
+}
+
 QList<ClassListRow> ClassListFile::sheetRows(int sheet) const
 {
     QList<ClassListRow> rows;
     if (sheet < 0 || sheet >= m_sheets.size())
         return rows;
     const WorkbookSheet &from = m_sheets.at(sheet);
+    const QLocale locale = QLocale::system();
     rows.reserve(from.rows.size());
     for (qsizetype i = 0; i < from.rows.size(); ++i) {
+        WorkbookRow cells = from.rows.at(i);
         QStringList texts;
-        for (const WorkbookCell &cell : from.rows.at(i))
+        texts.reserve(cells.size());
+        for (WorkbookCell &cell : cells) {
+            if (cell.kind == WorkbookCell::Kind::Date)
+                cell.text = shownDate(cell.text, locale);
             texts.append(cell.text);
-        rows.append({ int(i + 1), from.rows.at(i), texts.join(QLatin1Char('\t')) });
+        }
+        rows.append({ int(i + 1), cells, texts.join(QLatin1Char('\t')) });
     }
     return rows;
 }

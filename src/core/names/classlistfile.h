@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+class QLocale;
 class WorkbookReader;
 
 // One row of a class list ready for the choice of columns: its cells and
@@ -41,9 +42,22 @@ public:
     Kind kind() const { return m_kind; }
     const QString &fileName() const { return m_fileName; }
 
+    // A workbook's sheets of cells in its order; a chart sheet is left out,
+    // having nothing to import.
     QStringList sheetNames() const;
-    // The rows of a workbook's sheet.
+    // The sheet opened first: the first the workbook shows, or the first of
+    // all when it hides every one.
+    int firstShownSheet() const;
+    bool sheetHidden(int sheet) const;
+    // Why a sheet cannot be imported (a limit passed); empty when it can.
+    QString sheetRefusal(int sheet) const;
+    // The rows of a workbook's sheet, a date in the computer's short form
+    // of dates (its kind still a date).
     QList<ClassListRow> sheetRows(int sheet) const;
+    // How a date cell of a workbook (ISO 8601: a date, a time of day, or
+    // both) is shown: in the system locale's short form.
+    static QString shownDate(const QString &iso);
+    static QString shownDate(const QString &iso, const QLocale &locale);
 
     TextDecoding::Encoding foundEncoding() const { return m_encoding; }
     QChar foundSeparator() const { return m_separator; }

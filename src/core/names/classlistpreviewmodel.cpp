@@ -52,6 +52,8 @@ ClassListPreviewModel::ClassListPreviewModel(ClassListFile file, const QStringLi
     , m_separator(m_file.foundSeparator())
     , m_encoding(m_file.foundEncoding())
 {
+    if (isWorkbook())
+        m_sheet = m_file.firstShownSheet();
     readRows();
     guessHeadingRow();
     guessColumns();
@@ -287,6 +289,21 @@ void ClassListPreviewModel::setEncoding(TextDecoding::Encoding encoding)
     judge();
     endResetModel();
     Q_EMIT layoutRead();
+}
+
+QString ClassListPreviewModel::emptyReason() const
+{
+    if (isWorkbook()) {
+        if (const QString refusal = m_file.sheetRefusal(m_sheet); !refusal.isEmpty())
+            return refusal;
+    }
+    const bool empty = std::all_of(
+        m_rows.begin(), m_rows.end(), [](const ClassListRow &row) { return row.isBlank(); });
+    if (!empty)
+        return QString();
+    if (isWorkbook())
+        return tr("The sheet “%1” is empty.").arg(m_file.sheetNames().value(m_sheet));
+    return tr("The file “%1” is empty.").arg(m_file.fileName());
 }
 
 int ClassListPreviewModel::headingRow() const

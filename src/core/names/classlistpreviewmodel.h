@@ -38,8 +38,13 @@ public:
     const ClassListFile &file() const { return m_file; }
     bool isWorkbook() const { return m_file.kind() == ClassListFile::Kind::Workbook; }
 
+    // The sheet read: at first the first one the workbook shows.
     int sheet() const { return m_sheet; }
     void setSheet(int sheet);
+    // Why the sheet or file read gives no rows to import, when it gives
+    // none: a sheet over the limits, an empty sheet or file. Empty when
+    // there are rows.
+    QString emptyReason() const;
     QChar separator() const { return m_separator; }
     void setSeparator(QChar separator);
     TextDecoding::Encoding encoding() const { return m_encoding; }

@@ -122,9 +122,11 @@ void CsvReader::readQuotedField(QString &field)
             ++m_pos;
             return;
         }
+        // A line break inside quotes is part of the field as written
+        // (CR LF stays CR LF); it only moves the line count on.
         if (c == Cr || c == Lf) {
             const bool crlf = c == Cr && m_pos + 1 < m_text.size() && m_text.at(m_pos + 1) == Lf;
-            field += Lf;
+            field += m_text.mid(m_pos, crlf ? 2 : 1);
             m_pos += crlf ? 2 : 1;
             ++m_line;
             continue;

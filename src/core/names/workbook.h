@@ -27,6 +27,9 @@ struct WorkbookSheet {
     // chart rather than cells: neither is offered first.
     bool hidden = false;
     bool chart = false;
+    // Why the sheet cannot be offered as a class list (it passes a limit
+    // of the reader), its rows then left empty; empty when it can.
+    QString refusal;
 };
 
 // What a workbook reader found: every sheet in the workbook's order, or,

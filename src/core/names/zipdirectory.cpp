@@ -15,6 +15,14 @@ constexpr qsizetype EndBytes = 22;
 constexpr qsizetype EntryBytes = 46;
 constexpr qsizetype LocalBytes = 30;
 constexpr qsizetype MaxCommentBytes = 0xFFFF;
+constexpr quint32 Zip64EndSignature = 0x06064b50;
+constexpr quint32 Zip64LocatorSignature = 0x07064b50;
+constexpr qsizetype Zip64LocatorBytes = 20;
+constexpr qsizetype Zip64EndBytes = 56;
+// A 32-bit field of this value stands for a 64-bit one kept elsewhere.
+constexpr quint32 Saturated = 0xFFFFFFFF;
+// Far beyond any file read; keeps sums of sizes from overflowing.
+constexpr quint64 Huge = quint64(1) << 48;
 
 // Little-endian fields; the caller has checked that they lie inside.
 quint32 u16(const QByteArray &bytes, qsizetype at)
@@ -26,6 +34,12 @@ quint32 u16(const QByteArray &bytes, qsizetype at)
 quint32 u32(const QByteArray &bytes, qsizetype at)
 {
     return u16(bytes, at) | u16(bytes, at + 2) << 16;
+}
+
+qint64 u64(const QByteArray &bytes, qsizetype at)
+{
+    const quint64 value = u32(bytes, at) | quint64(u32(bytes, at + 4)) << 32;
+    return qint64(std::min(value, Huge));
 }
 
 bool inside(const QByteArray &bytes, qint64 at, qint64 length)
@@ -44,6 +58,37 @@ qsizetype findEnd(const QByteArray &bytes)
     return -1;
 }
 
+// The 64-bit values of an extra field's zip64 block, in the format's order
+// (unpacked size, packed size, offset of the entry), each there only for a
+// 32-bit field that is saturated. Archives written by streaming writers
+// use them even for small files.
+QList<qint64> zip64Values(const QByteArray &bytes, qint64 at, qint64 length)
+{
+    QList<qint64> values;
+    const qint64 end = at + length;
+    while (at + 4 <= end && inside(bytes, at, 4)) {
+        const qint64 size = u16(bytes, at + 2);
+        if (at + 4 + size > end || !inside(bytes, at + 4, size))
+            break;
+        if (u16(bytes, at) == 0x0001) {
+            for (qint64 v = at + 4; v + 8 <= at + 4 + size; v += 8)
+                values.append(u64(bytes, v));
+            break;
+        }
+        at += 4 + size;
+    }
+    return values;
+}
+
+// A saturated field's value from the zip64 block, taken in turn; -1 when
+// the block lacks it.
+qint64 widened(quint32 narrow, const QList<qint64> &wide, qsizetype &next)
+{
+    if (narrow != Saturated)
+        return narrow;
+    return next < wide.size() ? wide.at(next++) : -1;
+}
+
 ZipDirectory refusedArchive(const QString &error)
 {
     ZipDirectory directory;
@@ -56,7 +101,12 @@ std::optional<qint64> localUnpackedBytes(const QByteArray &bytes, qint64 offset)
 {
     if (!inside(bytes, offset, LocalBytes) || u32(bytes, offset) != LocalSignature)
         return std::nullopt;
-    return qint64(u32(bytes, offset + 22));
+    const quint32 declared = u32(bytes, offset + 22);
+    if (declared != Saturated)
+        return qint64(declared);
+    const QList<qint64> wide = zip64Values(
+        bytes, offset + LocalBytes + u16(bytes, offset + 26), u16(bytes, offset + 28));
+    return wide.isEmpty() ? std::nullopt : std::optional<qint64>(wide.first());
 }
 
 } // namespace
@@ -76,20 +126,28 @@ ZipDirectory ZipDirectory::scan(const QByteArray &bytes)
     const qsizetype end = findEnd(bytes);
     if (end < 0)
         return refusedArchive(broken);
-    const quint32 count = u16(bytes, end + 10);
-    const quint32 size = u32(bytes, end + 12);
-    const quint32 offset = u32(bytes, end + 16);
-    if (count == 0xFFFF || size == 0xFFFFFFFF || offset == 0xFFFFFFFF) {
-        return refusedArchive(QCoreApplication::translate("ZipDirectory",
-            "The file is not a workbook that can be read: it is "
-            "packed in a way meant for far larger files."));
+    qint64 count = u16(bytes, end + 10);
+    qint64 size = u32(bytes, end + 12);
+    qint64 offset = u32(bytes, end + 16);
+    // Saturated, the true values are in the zip64 end record, which a
+    // locator just before this record points to.
+    if (count == 0xFFFF || size == Saturated || offset == Saturated) {
+        const qsizetype locator = end - Zip64LocatorBytes;
+        if (locator < 0 || u32(bytes, locator) != Zip64LocatorSignature)
+            return refusedArchive(broken);
+        const qint64 record = u64(bytes, locator + 8);
+        if (!inside(bytes, record, Zip64EndBytes) || u32(bytes, record) != Zip64EndSignature)
+            return refusedArchive(broken);
+        count = u64(bytes, record + 32);
+        size = u64(bytes, record + 40);
+        offset = u64(bytes, record + 48);
     }
-    if (!inside(bytes, offset, size))
+    if (!inside(bytes, offset, size) || count > size / EntryBytes)
         return refusedArchive(broken);
 
     ZipDirectory directory;
     qint64 at = offset;
-    for (quint32 i = 0; i < count; ++i) {
+    for (qint64 i = 0; i < count; ++i) {
         if (!inside(bytes, at, EntryBytes) || u32(bytes, at) != EntrySignature)
             return refusedArchive(broken);
         const quint32 nameBytes = u16(bytes, at + 28);
@@ -99,11 +157,13 @@ ZipDirectory ZipDirectory::scan(const QByteArray &bytes)
             return refusedArchive(broken);
         Entry entry;
         entry.name = QString::fromUtf8(bytes.constData() + at + EntryBytes, nameBytes);
-        entry.compressedBytes = u32(bytes, at + 20);
-        entry.unpackedBytes = u32(bytes, at + 24);
-        const qint64 localOffset = u32(bytes, at + 42);
+        const QList<qint64> wide = zip64Values(bytes, at + EntryBytes + nameBytes, extraBytes);
+        qsizetype next = 0;
+        entry.unpackedBytes = widened(u32(bytes, at + 24), wide, next);
+        entry.compressedBytes = widened(u32(bytes, at + 20), wide, next);
+        const qint64 localOffset = widened(u32(bytes, at + 42), wide, next);
         const auto local = localUnpackedBytes(bytes, localOffset);
-        if (!local)
+        if (!local || entry.unpackedBytes < 0 || entry.compressedBytes < 0)
             return refusedArchive(broken);
         entry.unpackedBytes = std::max(entry.unpackedBytes, *local);
         entry.method = u16(bytes, at + 10);

@@ -27,8 +27,9 @@ public:
     };
 
     // Empty entries and an error when the bytes are not a zip archive that
-    // can be read: no directory, a directory that runs past the end, or the
-    // 64-bit extension, which no workbook of a class list needs.
+    // can be read: no directory, or a directory that runs past the end. The
+    // 64-bit extension (zip64), which streaming writers use even for small
+    // files, is read: its sizes are checked against the limits like others.
     static ZipDirectory scan(const QByteArray &bytes);
 
     // True when the bytes begin as a zip archive does.

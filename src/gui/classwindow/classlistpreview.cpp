@@ -112,7 +112,13 @@ QComboBox *ClassListPreview::makeSheetChoice()
     auto *sheet = new QComboBox;
     sheet->setObjectName(QStringLiteral("sheet"));
     sheet->setAccessibleName(tr("Sheet"));
-    sheet->addItems(m_model->file().sheetNames());
+    const ClassListFile &file = m_model->file();
+    const QStringList names = file.sheetNames();
+    for (int i = 0; i < names.size(); ++i) {
+        //: A sheet the workbook keeps out of sight, in the list of sheets.
+        sheet->addItem(file.sheetHidden(i) ? tr("%1 (hidden)").arg(names.at(i)) : names.at(i));
+    }
+    sheet->setCurrentIndex(m_model->sheet());
     sheet->setEnabled(sheet->count() > 1);
     connect(sheet, &QComboBox::currentIndexChanged, m_model, &ClassListPreviewModel::setSheet);
     return sheet;
@@ -283,6 +289,13 @@ void ClassListPreview::showSummary()
         text += QLatin1Char(' ')
             + (refused == 1 ? tr("1 row will not be imported.")
                             : tr("%1 rows will not be imported.").arg(refused));
+    }
+    // A sheet or file without rows says why, so that an empty preview is
+    // never taken for a list of no pupils.
+    if (const QString why = m_model->emptyReason(); !why.isEmpty()) {
+        text = why;
+        if (m_model->isWorkbook() && m_model->file().sheetNames().size() > 1)
+            text += QLatin1Char(' ') + tr("Choose another sheet.");
     }
     m_summary->setText(text);
     m_ok->setEnabled(added > 0);

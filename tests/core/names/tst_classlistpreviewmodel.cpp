@@ -1,5 +1,5 @@
 #include "core/names/classlistpreviewmodel.h"
-#include "core/names/orcusworkbookreader.h"
+#include "core/names/xmlworkbookreader.h"
 #include "support/classlistfixtures.h"
 
 #include <QTest>
@@ -22,9 +22,13 @@ private Q_SLOTS:
     void changedHeadingRowAndCharacterSet();
     void refusesWholeFiles_data();
     void refusesWholeFiles();
+    void opensOnFirstShownSheet_data();
+    void opensOnFirstShownSheet();
+    void showsDatesInTheSystemsForm();
+    void saysWhyASheetGivesNoRows();
 
 private:
-    OrcusWorkbookReader m_reader;
+    XmlWorkbookReader m_reader;
 };
 
 namespace {
@@ -56,7 +60,46 @@ ClassListFile loaded(const QByteArray &bytes, const QString &name, const Workboo
     return file;
 }
 
+// Gives the sheets it was made with, as a workbook reader found them.
+class SheetsReader : public WorkbookReader {
+public:
+    explicit SheetsReader(QList<WorkbookSheet> sheets)
+        : m_sheets(std::move(sheets))
+    {
+    }
+    bool isWorkbook(const QByteArray &) const override { return true; }
+    WorkbookRead read(const QByteArray &) const override { return { m_sheets, {} }; }
+
+private:
+    QList<WorkbookSheet> m_sheets;
+};
+
+// A sheet of text cells; "#d:" starts a date cell's ISO text.
+WorkbookSheet sheetOf(
+    const QString &name, const QList<QStringList> &rows, bool hidden = false, bool chart = false)
+{
+    WorkbookSheet sheet { name, {}, hidden, chart, {} };
+    for (const QStringList &texts : rows) {
+        WorkbookRow row;
+        for (const QString &text : texts) {
+            if (text.startsWith(QLatin1String("#d:")))
+                row.append({ text.mid(3), WorkbookCell::Kind::Date });
+            else
+                row.append({ text, WorkbookCell::Kind::Text });
+        }
+        sheet.rows.append(row);
+    }
+    return sheet;
+}
+
+ClassListFile workbookOf(const QList<WorkbookSheet> &sheets)
+{
+    return loaded("PK", QStringLiteral("roll.xlsx"), SheetsReader(sheets));
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(QList<WorkbookSheet>)
 
 void TestClassListPreviewModel::findsLayoutAndPupils_data()
 {
@@ -244,6 +287,76 @@ void TestClassListPreviewModel::refusesWholeFiles()
     const ClassListFile file = ClassListFile::fromBytes(bytes, QStringLiteral("f"), m_reader);
     QVERIFY(!file.ok());
     QVERIFY2(file.error().contains(says), qPrintable(file.error()));
+}
+
+void TestClassListPreviewModel::opensOnFirstShownSheet_data()
+{
+    QTest::addColumn<QList<WorkbookSheet>>("sheets");
+    QTest::addColumn<QStringList>("offered");
+    QTest::addColumn<int>("opened");
+    const QList<QStringList> rows { { "Surname", "Forename" }, { "Lee", "Ann" } };
+    QTest::newRow("a hidden sheet first")
+        << QList<WorkbookSheet> { sheetOf("Lists", { { "x" } }, true), sheetOf("7A", rows) }
+        << QStringList { "Lists", "7A" } << 1;
+    QTest::newRow("a chart sheet first, left out")
+        << QList<WorkbookSheet> { sheetOf("Chart1", {}, false, true), sheetOf("7A", rows) }
+        << QStringList { "7A" } << 0;
+    QTest::newRow("every sheet hidden")
+        << QList<WorkbookSheet> { sheetOf("7A", rows, true), sheetOf("7B", rows, true) }
+        << QStringList { "7A", "7B" } << 0;
+}
+
+void TestClassListPreviewModel::opensOnFirstShownSheet()
+{
+    QFETCH(QList<WorkbookSheet>, sheets);
+    QFETCH(QStringList, offered);
+    QFETCH(int, opened);
+    ClassListPreviewModel model(workbookOf(sheets), {}, false);
+    QCOMPARE(model.file().sheetNames(), offered);
+    QCOMPARE(model.sheet(), opened);
+    QCOMPARE(pupilsOf(model), QStringList { "Ann|Lee|" });
+}
+
+// A date shows as the teacher's computer writes dates, and in a name's
+// column is refused as a date.
+void TestClassListPreviewModel::showsDatesInTheSystemsForm()
+{
+    ClassListPreviewModel model(
+        workbookOf({ sheetOf("7A",
+            { { "Surname", "Forename", "Born" }, { "Lee", "Ann", "#d:2013-04-02" },
+                { "Ray", "#d:2012-05-03T08:15:00" } }) }),
+        {}, false);
+    const QString born = QLocale::system().toString(QDate(2013, 4, 2), QLocale::ShortFormat);
+    QVERIFY(born != QLatin1String("2013-04-02"));
+    QCOMPARE(model.data(model.index(0, 2)).toString(), born);
+    QCOMPARE(model.data(model.index(1, 1)).toString(),
+        QLocale::system().toString(
+            QDateTime(QDate(2012, 5, 3), QTime(8, 15)), QLocale::ShortFormat));
+    QCOMPARE(model.refusal(1), QStringLiteral("A date where a name should be"));
+    QCOMPARE(ClassListFile::shownDate(QStringLiteral("27:17:54")), QStringLiteral("27:17:54"));
+}
+
+// An empty sheet, or one past the limits, says so rather than showing no
+// rows; another sheet of the workbook reads as ever.
+void TestClassListPreviewModel::saysWhyASheetGivesNoRows()
+{
+    WorkbookSheet school = sheetOf("School", {});
+    school.refusal = QStringLiteral("The sheet “School” has more than 10,000 rows.");
+    ClassListPreviewModel model(
+        workbookOf({ sheetOf("Notes", { {}, { " " } }), school,
+            sheetOf("7A", { { "Surname", "Forename" }, { "Lee", "Ann" } }) }),
+        {}, false);
+    QCOMPARE(model.emptyReason(), QStringLiteral("The sheet “Notes” is empty."));
+    model.setSheet(1);
+    QCOMPARE(model.emptyReason(), school.refusal);
+    QCOMPARE(model.rowCount(), 0);
+    model.setSheet(2);
+    QCOMPARE(model.emptyReason(), QString());
+    QCOMPARE(pupilsOf(model), QStringList { "Ann|Lee|" });
+
+    ClassListPreviewModel text(
+        loaded("\r\n\r\n", QStringLiteral("empty.csv"), m_reader), {}, false);
+    QCOMPARE(text.emptyReason(), QStringLiteral("The file “empty.csv” is empty."));
 }
 
 QTEST_GUILESS_MAIN(TestClassListPreviewModel)

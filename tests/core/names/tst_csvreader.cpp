@@ -46,9 +46,9 @@ void TestCsvReader::readsRecords_data()
                                       << "," << QStringList { "1:Smith, Jr|b" };
     QTest::newRow("doubled quotes") << "\"say \"\"hi\"\"\",\"\"\"\"\n"
                                     << "," << QStringList { "1:say \"hi\"|\"" };
-    QTest::newRow("line breaks in quotes move the count")
+    QTest::newRow("line breaks in quotes kept as written, moving the count")
         << "\"a\r\nb\",c\r\n\"d\re\nf\"\r\ng\r\n"
-        << "," << QStringList { "1:a\nb|c", "3:d\ne\nf", "6:g" };
+        << "," << QStringList { "1:a\r\nb|c", "3:d\re\nf", "6:g" };
     QTest::newRow("quote inside a field is a character") << "O\"Neill,b\n"
                                                          << "," << QStringList { "1:O\"Neill|b" };
     QTest::newRow("text after the closing quote kept") << "\"a\"b,c\n"

@@ -1,4 +1,4 @@
-#include "core/names/orcusworkbookreader.h"
+#include "core/names/xmlworkbookreader.h"
 #include "gui/classwindow/classlistpreview.h"
 #include "support/appfixture.h"
 #include "support/classlistfixtures.h"
@@ -29,6 +29,7 @@ private Q_SLOTS:
     void showsWhatItFound();
     void changedColumnChoiceTakesEffect();
     void otherSheetAndHeadingRow();
+    void opensOnShownSheetAndSaysWhySheetsGiveNothing();
     void separatorAndCharacterSetChoices();
     void controlsAreNamedAndReachable();
     void importAddsChosenPupilsAsOneStep();
@@ -39,7 +40,7 @@ private Q_SLOTS:
 private:
     ClassListFile fileOf(const QByteArray &bytes, const QString &name) const
     {
-        return ClassListFile::fromBytes(bytes, name, OrcusWorkbookReader());
+        return ClassListFile::fromBytes(bytes, name, XmlWorkbookReader());
     }
     QString written(const QString &name, const QByteArray &bytes)
     {
@@ -66,6 +67,32 @@ QString statusOf(const ClassListPreview &preview, int row)
 {
     const ClassListPreviewModel *model = preview.model();
     return model->data(model->index(row, model->columnCount() - 1)).toString();
+}
+
+// Gives the sheets it was made with, as a workbook reader found them.
+class SheetsReader : public WorkbookReader {
+public:
+    explicit SheetsReader(QList<WorkbookSheet> sheets)
+        : m_sheets(std::move(sheets))
+    {
+    }
+    bool isWorkbook(const QByteArray &) const override { return true; }
+    WorkbookRead read(const QByteArray &) const override { return { m_sheets, {} }; }
+
+private:
+    QList<WorkbookSheet> m_sheets;
+};
+
+WorkbookSheet sheetOf(const QString &name, const QList<QStringList> &rows, bool hidden = false)
+{
+    WorkbookSheet sheet { name, {}, hidden, false, {} };
+    for (const QStringList &texts : rows) {
+        WorkbookRow row;
+        for (const QString &text : texts)
+            row.append({ text, WorkbookCell::Kind::Text });
+        sheet.rows.append(row);
+    }
+    return sheet;
 }
 
 } // namespace
@@ -129,7 +156,8 @@ void TestClassListPreview::showsWhatItFound()
     QVERIFY(preview.findChild<QPushButton *>(QStringLiteral("okButton"))->isEnabled());
     if (const QByteArray dir = qgetenv("QUILLORY_SCREENSHOTS"); !dir.isEmpty())
         preview.grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/classlistpreview-")
-            + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-') + QStringLiteral(".png"));
+            + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-')
+            + QStringLiteral(".png"));
 }
 
 // The keyboard moves a column's choice; the rows show the change at once,
@@ -192,6 +220,42 @@ void TestClassListPreview::otherSheetAndHeadingRow()
     QCOMPARE(preview.model()->rowCount(), 3);
     QCOMPARE(
         statusOf(preview, 0), QStringLiteral("Not imported: Form class longer than 6 characters"));
+}
+
+// The preview opens on the sheet the workbook shows first, names a hidden
+// sheet as hidden, and a sheet past the limits or empty says so when
+// chosen; OK then adds nobody.
+void TestClassListPreview::opensOnShownSheetAndSaysWhySheetsGiveNothing()
+{
+    WorkbookSheet school = sheetOf(QStringLiteral("School"), {});
+    school.refusal = QStringLiteral("The sheet “School” has more than 10,000 rows, more than any "
+                                    "class list.");
+    const QList<WorkbookSheet> sheets { sheetOf(QStringLiteral("Lists"), { { "7A", "7B" } }, true),
+        sheetOf(QStringLiteral("7A"), { { "Surname", "Forename" }, { "Lee", "Ann" } }), school,
+        sheetOf(QStringLiteral("Notes"), {}) };
+    ClassListPreview preview(
+        ClassListFile::fromBytes("PK", QStringLiteral("r.xlsx"), SheetsReader(sheets)), {}, false);
+    preview.show();
+    auto *sheet = preview.findChild<QComboBox *>(QStringLiteral("sheet"));
+    auto *summary = preview.findChild<QLabel *>(QStringLiteral("summary"));
+    auto *ok = preview.findChild<QPushButton *>(QStringLiteral("okButton"));
+    QCOMPARE(sheet->currentText(), QStringLiteral("7A"));
+    QCOMPARE(sheet->itemText(0), QStringLiteral("Lists (hidden)"));
+    QCOMPARE(summary->text(), QStringLiteral("1 pupil will be added."));
+    QVERIFY(ok->isEnabled());
+
+    sheet->setFocus();
+    QTest::keyClick(sheet, Qt::Key_Down);
+    QCOMPARE(sheet->currentText(), QStringLiteral("School"));
+    QCOMPARE(summary->text(), school.refusal + QStringLiteral(" Choose another sheet."));
+    QVERIFY(!ok->isEnabled());
+    QTest::keyClick(sheet, Qt::Key_Down);
+    QCOMPARE(summary->text(), QStringLiteral("The sheet “Notes” is empty. Choose another sheet."));
+    QVERIFY(!ok->isEnabled());
+    QTest::keyClick(sheet, Qt::Key_Up);
+    QTest::keyClick(sheet, Qt::Key_Up);
+    QCOMPARE(sheet->currentText(), QStringLiteral("7A"));
+    QVERIFY(ok->isEnabled());
 }
 
 void TestClassListPreview::separatorAndCharacterSetChoices()
