@@ -15,7 +15,7 @@ constexpr quint32 WorkbookRequestMark = 0x51525752; // "QRWR"
 constexpr quint32 CalendarRequestMark = 0x51524352; // "QRCR"
 constexpr quint32 WorkbookAnswerMark = 0x51525741; // "QRWA"
 constexpr quint32 CalendarAnswerMark = 0x51524341; // "QRCA"
-constexpr quint32 ProtocolVersion = 1;
+constexpr quint32 ProtocolVersion = 2;
 
 QByteArray written(quint32 mark, const std::function<void(QDataStream &)> &body)
 {
@@ -72,8 +72,8 @@ bool readCell(QDataStream &in, WorkbookCell &cell)
 
 void writeSheet(QDataStream &out, const WorkbookSheet &sheet)
 {
-    const auto &[name, rows, hidden, chart] = sheet;
-    out << name << hidden << chart << quint32(rows.size());
+    const auto &[name, rows, hidden, chart, refusal] = sheet;
+    out << name << hidden << chart << refusal << quint32(rows.size());
     for (const WorkbookRow &row : rows) {
         out << quint32(row.size());
         for (const WorkbookCell &cell : row)
@@ -99,8 +99,8 @@ bool readRow(QDataStream &in, WorkbookRow &row)
 
 bool readSheet(QDataStream &in, WorkbookSheet &sheet)
 {
-    auto &[name, rows, hidden, chart] = sheet;
-    in >> name >> hidden >> chart;
+    auto &[name, rows, hidden, chart, refusal] = sheet;
+    in >> name >> hidden >> chart >> refusal;
     quint32 count = 0;
     if (!readCount(in, 4, count))
         return false;
