@@ -105,6 +105,7 @@ public:
 private:
     void registerHandlers();
     void startRecovery();
+    void tellRecoveryFailed(const QString &folder, const QString &reason);
     void installReporter();
     void applyMenuRules();
     void updateShortcutStates();
