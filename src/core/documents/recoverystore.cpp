@@ -126,15 +126,16 @@ bool RecoveryStore::makeFolder(QString *error) const
 {
     if (!QDir().mkpath(m_folder)) {
         //: %1 is a folder, %2 the system's reason, such as "Permission denied".
-        *error = QCoreApplication::translate("RecoveryStore", "The folder “%1” could not be made: %2.")
-                     .arg(QDir::toNativeSeparators(m_folder), whyNotMade(m_folder));
+        *error
+            = QCoreApplication::translate("RecoveryStore", "The folder “%1” could not be made: %2.")
+                  .arg(QDir::toNativeSeparators(m_folder), whyNotMade(m_folder));
         return false;
     }
     // The copies are the teacher's pupils' names: no other account reads
     // them. The owner's own rights stay as they are: a folder the owner
     // made read-only is told as such, not quietly opened again.
-    const QFileDevice::Permissions others = QFile::ReadGroup | QFile::WriteGroup
-        | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    const QFileDevice::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup
+        | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
     const QFileDevice::Permissions now = QFileInfo(m_folder).permissions();
     if ((now & others) && !QFile::setPermissions(m_folder, now & ~others)) {
         *error = QCoreApplication::translate(

@@ -22,8 +22,7 @@ QHash<const std::exception *, QString> &excStacks()
     return stacks;
 }
 
-struct Running
-{
+struct Running {
     const char *name;
     // Event loops nested when the operation began.
     int loopLevel;

@@ -179,8 +179,8 @@ void App::startRecovery()
 void App::tellRecoveryFailed(const QString &folder, const QString &reason)
 {
     QWidget *over = QApplication::activeModalWidget();
-    DialogService::tell(over ? over : m_window, DialogService::Icon::Caution,
-        tr("Recovery copies"), tr("Quillory cannot keep a recovery copy of your changes"),
+    DialogService::tell(over ? over : m_window, DialogService::Icon::Caution, tr("Recovery copies"),
+        tr("Quillory cannot keep a recovery copy of your changes"),
         tr("The copies are kept in the folder “%1”. %2")
                 .arg(QDir::toNativeSeparators(folder), reason)
             + Globals::CR2()

@@ -532,8 +532,7 @@ void TestPrefsWindow::printDialogsChoiceIsNotTheDefaultSetup()
     QPrinter *printer = m_setup->printer();
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(dir.filePath(QStringLiteral("sheet.pdf")));
-    PrintDialogs::queuePrint(
-        { true, 0, 0, 1, QPageSize(QPageSize::A5), QPageLayout::Landscape });
+    PrintDialogs::queuePrint({ true, 0, 0, 1, QPageSize(QPageSize::A5), QPageLayout::Landscape });
     PrintCommands(document, *m_preferences, *m_setup, m_classWindow.get()).FilePrint_Action();
     // The job itself was printed as the dialog said.
     QCOMPARE(pdfPageSize(printer->outputFileName()), QSize(595, 420));

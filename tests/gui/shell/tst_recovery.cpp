@@ -480,8 +480,7 @@ void TestRecovery::unwritableFolderIsToldOnceAndSaveGoesOn()
     QVERIFY2(told.explanation.contains(QStringLiteral("Permission denied")),
         qPrintable(told.explanation));
     // Every change since was typed in as usual.
-    QCOMPARE(surnamesIn(f.window),
-        (QStringList { "Able", "Baker", "Carter", "Dyer", "Ellis" }));
+    QCOMPARE(surnamesIn(f.window), (QStringList { "Able", "Baker", "Carter", "Dyer", "Ellis" }));
     QCOMPARE(f.window->className->text(), QStringLiteral("Drama 4"));
 
     keys(Qt::Key_S);

@@ -211,7 +211,7 @@ void TestWayland::initTestCase()
     if (!compositor->running())
         QSKIP(qPrintable(QStringLiteral("no Wayland compositor could start here, so the "
                                         "Wayland platform is not checked: ")
-                + compositor->problem()));
+            + compositor->problem()));
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("wayland"));
     QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(),
         "pdftotext (poppler-utils) is needed");
@@ -316,8 +316,7 @@ void TestWayland::programOpensItsWindowOnWayland()
     const auto shown = [&] {
         log += program.readAll();
         for (const QByteArray &line : log.split('\n')) {
-            if (line.contains(titled) && line.contains(".set_title(")
-                && line.contains("Drama.qld"))
+            if (line.contains(titled) && line.contains(".set_title(") && line.contains("Drama.qld"))
                 return true;
         }
         return false;

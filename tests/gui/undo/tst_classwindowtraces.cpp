@@ -63,15 +63,16 @@ void TestClassWindowTraces::recordingFailureIsTracedThroughTheKey_data()
     const QString cr(QChar(13));
     const QString record = cr + "UndoStack.Record";
     const QString keyDown = cr + "UndoableEditField.KeyDown";
-    QTest::newRow("typing a pupil's name")
-        << "nameEditField" << "" << int(Qt::Key_A) << record + cr + "UndoableEditField.Typed" + keyDown;
+    const QString typed = record + cr + "UndoableEditField.Typed" + keyDown;
+    const QString deleted = record + cr + "UndoableEditField.Deleted" + keyDown;
+    const QString pupilName = QStringLiteral("nameEditField");
+    QTest::newRow("typing a pupil's name") << pupilName << QString() << int(Qt::Key_A) << typed;
     QTest::newRow("deleting in the pupil's name")
-        << "nameEditField" << "amy" << int(Qt::Key_Backspace)
-        << record + cr + "UndoableEditField.Deleted" + keyDown;
+        << pupilName << QStringLiteral("amy") << int(Qt::Key_Backspace) << deleted;
     QTest::newRow("typing a form class")
-        << "regClass" << "" << int(Qt::Key_3) << record + cr + "UndoableEditField.Typed" + keyDown;
+        << QStringLiteral("regClass") << QString() << int(Qt::Key_3) << typed;
     QTest::newRow("typing the class name")
-        << "className" << "" << int(Qt::Key_M) << record + cr + "UndoableEditField.Typed" + keyDown;
+        << QStringLiteral("className") << QString() << int(Qt::Key_M) << typed;
 }
 
 void TestClassWindowTraces::recordingFailureIsTracedThroughTheKey()
@@ -85,10 +86,8 @@ void TestClassWindowTraces::recordingFailureIsTracedThroughTheKey()
     edit->setFocus();
     if (!before.isEmpty())
         QTest::keyClicks(edit, before);
-    // A key of its own: the field records the start of a new run.
+    // The key under test begins a run of its own, which is recorded.
     QTest::keyClick(edit, Qt::Key_End);
-    if (key == Qt::Key_Backspace)
-        QTest::keyClick(edit, Qt::Key_Space);
     DialogService::clearScript();
 
     failNextRecording();
@@ -126,9 +125,8 @@ void TestClassWindowTraces::nestedLoopKeepsItsOwnTrace()
             return;
         QEventLoop loop;
         QTimer::singleShot(0, &loop, [&] {
-            ExceptionReporter::contain("Nested.Handler", [] {
-                throw RuntimeException(QStringLiteral("inside the nested loop"));
-            });
+            ExceptionReporter::contain("Nested.Handler",
+                [] { throw RuntimeException(QStringLiteral("inside the nested loop")); });
             loop.quit();
         });
         loop.exec();
