@@ -32,8 +32,8 @@ public:
         int copies = 1;
         // What the dialog's paper and orientation choices (its Properties)
         // change for this job.
-        std::optional<QPageSize> paper;
-        std::optional<QPageLayout::Orientation> orientation;
+        std::optional<QPageSize> paper = std::nullopt;
+        std::optional<QPageLayout::Orientation> orientation = std::nullopt;
     };
 
     // True when the user confirmed; the printer then holds the new setup.
