@@ -212,7 +212,8 @@ void TestWayland::initTestCase()
         QSKIP(qPrintable(QStringLiteral("no Wayland compositor could start here, so the "
                                         "Wayland platform is not checked: ")
             + compositor->problem()));
-    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("wayland"));
+    QVERIFY2(QGuiApplication::platformName() == QLatin1String("wayland"),
+        "Weston runs, but Qt's Wayland platform did not start (is qt6-wayland installed?)");
     QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(),
         "pdftotext (poppler-utils) is needed");
 }
@@ -345,7 +346,9 @@ int main(int argc, char **argv)
     if (weston.running()) {
         ::setenv("XDG_RUNTIME_DIR", weston.runtimeFolder().toLocal8Bit().constData(), 1);
         ::setenv("WAYLAND_DISPLAY", Weston::socketName(), 1);
-        ::setenv("QT_QPA_PLATFORM", "wayland", 1);
+        // Should Qt's Wayland platform fail to load, the run goes on off
+        // screen and the first test says so, rather than aborting here.
+        ::setenv("QT_QPA_PLATFORM", "wayland;offscreen", 1);
         ::unsetenv("DISPLAY");
     } else {
         // The tests skip, saying why; the application still needs a platform.
