@@ -24,7 +24,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-qpa-plugins")
 # Qt's own dialogs (file, print, message buttons) in the teacher's language;
 # without it they are English, and Quillory works all the same.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
+# Qt's Wayland platform: GNOME and KDE run Wayland sessions by default, and
+# without it the window goes through XWayland, blurred at fractional scales.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "register sheets for school teachers
 Quillory prints register sheets: ruled attendance grids with one row for
 each pupil of a class and one narrow column for each day on which the class

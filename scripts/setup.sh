@@ -8,6 +8,7 @@ packages=(
     lld                                         # links the test programs quickly
     qt6-base-dev qt6-base-dev-tools libgl-dev   # Qt 6 Core, Gui, Widgets, PrintSupport, Test
     qt6-qpa-plugins                             # the offscreen and xcb platforms
+    qt6-wayland weston                          # the Wayland platform, and a compositor to test it
     qt6-l10n-tools                              # lupdate and lrelease, build the translations
     qt6-translations-l10n                       # Qt's own dialogs in German, French, Spanish
     fonts-liberation                            # Liberation Serif: Times metrics for the sheet

@@ -250,6 +250,11 @@ void TestPackage::controlFields_data()
                                       << "(^|, )fonts-liberation(,|$)";
     QTest::newRow("Qt's platforms") << "Depends"
                                     << "(^|, )qt6-qpa-plugins(,|$)";
+    QTest::newRow("Qt's translations") << "Recommends"
+                                       << "(^|, )qt6-translations-l10n(,|$)";
+    // Wayland desktops get Qt's own Wayland platform, not XWayland.
+    QTest::newRow("Qt's Wayland platform") << "Recommends"
+                                           << "(^|, )qt6-wayland(,|$)";
     QTest::newRow("installed size") << "Installed-Size"
                                     << "^[1-9][0-9]*$";
 }

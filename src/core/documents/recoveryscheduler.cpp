@@ -191,14 +191,24 @@ void RecoveryScheduler::writeCopy()
         QMetaObject::invokeMethod(
             this,
             [this, written, error, document = copy.document] {
-                if (written) {
-                    Q_EMIT copyWritten(document);
-                } else {
-                    // Tried again with the next change.
-                    m_copied.reset();
-                    Q_EMIT copyFailed(error);
-                }
+                this->written(written, error, document);
             },
             Qt::QueuedConnection);
     });
+}
+
+void RecoveryScheduler::written(bool ok, const QString &error, const QByteArray &document)
+{
+    if (ok) {
+        m_failing = false;
+        Q_EMIT copyWritten(document);
+        return;
+    }
+    // Tried again with the next change.
+    m_copied.reset();
+    Q_EMIT copyFailed(error);
+    if (m_failing)
+        return;
+    m_failing = true;
+    Q_EMIT copiesStoppedWorking(error);
 }

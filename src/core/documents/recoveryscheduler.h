@@ -69,7 +69,13 @@ public:
 Q_SIGNALS:
     // A copy of document is on the disk.
     void copyWritten(const QByteArray &document);
+    // Every failed write, with the reason.
     void copyFailed(const QString &error);
+    // The first failure after copies worked (or since the run began): the
+    // teacher is told this one only, not every retry while the cause
+    // lasts. A copy written again ends the failure, so a later one is
+    // told anew.
+    void copiesStoppedWorking(const QString &reason);
 
 private:
     void changed();
@@ -79,6 +85,7 @@ private:
     qint64 dueAt() const;
     void timeUp();
     void writeCopy();
+    void written(bool ok, const QString &error, const QByteArray &document);
 
     ClassDocument &m_document;
     RecoveryStore m_store;
@@ -95,6 +102,8 @@ private:
     QList<qint64> m_writeTimes;
     // A copy of this run may be on the disk.
     bool m_hasCopy = false;
+    // The last write failed; the teacher has been told.
+    bool m_failing = false;
     // What that copy holds, to write nothing when nothing changed.
     std::optional<aClass> m_copied;
     QString m_copiedFile;

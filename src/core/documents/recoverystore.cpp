@@ -18,6 +18,8 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <cerrno>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -55,6 +57,30 @@ QString idOfDocument(const QString &fileName)
         return QString();
     const QStringList parts = fileName.split(QLatin1Char('.'));
     return parts.size() == 3 ? parts.first() : QString();
+}
+
+// Why a folder cannot be made: the system's reason for the first missing
+// part of its path, or the part that is a file.
+QString whyNotMade(const QString &folder)
+{
+    QFileInfo missing(QDir::cleanPath(QFileInfo(folder).absoluteFilePath()));
+    QFileInfo parent(missing.absolutePath());
+    while (!parent.exists() && !parent.isRoot()) {
+        missing = parent;
+        parent = QFileInfo(missing.absolutePath());
+    }
+    for (const QFileInfo &part : { missing, parent }) {
+        if (part.exists() && !part.isDir())
+            return QCoreApplication::translate("RecoveryStore", "“%1” is a file, not a folder")
+                .arg(QDir::toNativeSeparators(part.absoluteFilePath()));
+    }
+    const QByteArray path = QFile::encodeName(missing.absoluteFilePath());
+    if (::mkdir(path.constData(), 0700) == 0) {
+        // Made after all (the cause went away meanwhile): nothing to tell.
+        ::rmdir(path.constData());
+        return QCoreApplication::translate("RecoveryStore", "the folder could not be made");
+    }
+    return qt_error_string(errno);
 }
 
 int sequenceOf(const QString &documentName)
@@ -99,13 +125,22 @@ QString RecoveryStore::newId()
 bool RecoveryStore::makeFolder(QString *error) const
 {
     if (!QDir().mkpath(m_folder)) {
-        *error = QStringLiteral("The folder “%1” could not be made.").arg(m_folder);
+        //: %1 is a folder, %2 the system's reason, such as "Permission denied".
+        *error
+            = QCoreApplication::translate("RecoveryStore", "The folder “%1” could not be made: %2.")
+                  .arg(QDir::toNativeSeparators(m_folder), whyNotMade(m_folder));
         return false;
     }
     // The copies are the teacher's pupils' names: no other account reads
-    // them.
-    if (!QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) {
-        *error = QStringLiteral("The folder “%1” could not be made private.").arg(m_folder);
+    // them. The owner's own rights stay as they are: a folder the owner
+    // made read-only is told as such, not quietly opened again.
+    const QFileDevice::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup
+        | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    const QFileDevice::Permissions now = QFileInfo(m_folder).permissions();
+    if ((now & others) && !QFile::setPermissions(m_folder, now & ~others)) {
+        *error = QCoreApplication::translate(
+            "RecoveryStore", "The folder “%1” could not be made private.")
+                     .arg(QDir::toNativeSeparators(m_folder));
         return false;
     }
     return true;

@@ -61,17 +61,16 @@ void writeDatesAndName(FieldWriter &out, const aClass &c)
     out.writeDate(c.sessionStopDate());
 }
 
-// A file written elsewhere may put a tab or a line break into a name, which
-// would shift the columns of the pupil's row in the list; such a name is
-// read as the rules would have taken it when typed (a form class keeps its
-// spaces, as typed). It is first cut as a save would cut it (unreadable
-// bytes grow when replaced), so that saving what was read writes it back
-// unchanged.
-QString readNameField(FieldReader &in, const QString &number, const QString &what,
-    QString (*asTyped)(const QString &) = NameRules::tidy)
+// Names are taken as stored, doubled or outer spaces and all: the teacher
+// (or another program) wrote them so, and a save must give them back. Only a
+// control character (a tab, a line break) is mended into a space, since it
+// would shift the columns of the pupil's row in the list. The text is first
+// cut as a save would cut it (unreadable bytes grow when replaced), so that
+// saving what was read writes it back unchanged.
+QString readNameField(FieldReader &in, const QString &number, const QString &what)
 {
     const QString text = in.readPString(pupilField().arg(number, what));
-    return asTyped(QString::fromUtf8(FieldWriter::pstringBytes(text)));
+    return NameRules::spacedControls(QString::fromUtf8(FieldWriter::pstringBytes(text)));
 }
 
 pupil readPupil(FieldReader &in, const QString &number)
@@ -83,8 +82,8 @@ pupil readPupil(FieldReader &in, const QString &number)
         readNameField(in, number, QCoreApplication::translate("RegisterDocument", "surname")));
     p.setFullname(
         readNameField(in, number, QCoreApplication::translate("RegisterDocument", "full name")));
-    p.setRegClass(readNameField(in, number,
-        QCoreApplication::translate("RegisterDocument", "form class"), NameRules::formClass));
+    p.setRegClass(
+        readNameField(in, number, QCoreApplication::translate("RegisterDocument", "form class")));
     return p;
 }
 

@@ -39,15 +39,19 @@ void setHandler(Handler handler)
     installed() = handler ? std::move(handler) : Handler(logToStandardError);
 }
 
+// The trace goes on with the kit operations still running around the
+// handler that stopped the exception: on its way out it would have passed
+// them all, and the last of them is where the user's key or click came in.
 void report(const std::exception &e, const QString &where)
 {
-    deliver({where, QString::fromLocal8Bit(e.what()), RuntimeExceptionPlus::stackTrace(e)});
+    deliver({ where, QString::fromLocal8Bit(e.what()),
+        RuntimeExceptionPlus::stackTrace(e) + RuntimeExceptionPlus::runningTrace() });
 }
 
 void reportUnknown(const QString &where)
 {
     deliver({ where, QCoreApplication::translate("ExceptionReporter", "An unknown error occurred."),
-        QString() });
+        RuntimeExceptionPlus::runningTrace() });
 }
 
 QString describe(const Report &report)

@@ -1,6 +1,9 @@
 #include "core/undo/runtimeexceptionplus.h"
 
 #include <QHash>
+#include <QThread>
+
+#include <vector>
 
 RuntimeException::RuntimeException(const QString &message)
     : std::runtime_error(message.toStdString())
@@ -19,7 +22,45 @@ QHash<const std::exception *, QString> &excStacks()
     return stacks;
 }
 
+struct Running {
+    const char *name;
+    // Event loops nested when the operation began.
+    int loopLevel;
+};
+
+// Per thread: operations on another thread are no part of this one's path.
+std::vector<Running> &running()
+{
+    thread_local std::vector<Running> operations;
+    return operations;
+}
+
+int loopLevel()
+{
+    return QThread::currentThread()->loopLevel();
+}
+
 } // namespace
+
+RunningOperation::RunningOperation(const char *name)
+{
+    running().push_back({ name, loopLevel() });
+}
+
+RunningOperation::~RunningOperation()
+{
+    running().pop_back();
+}
+
+QString runningTrace()
+{
+    const std::vector<Running> &operations = running();
+    const int level = loopLevel();
+    QString trace;
+    for (auto it = operations.rbegin(); it != operations.rend() && it->loopLevel == level; ++it)
+        trace += QChar(13) + QString::fromLatin1(it->name);
+    return trace;
+}
 
 QString stackTrace(const std::exception &e)
 {

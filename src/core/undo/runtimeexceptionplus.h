@@ -27,11 +27,31 @@ void setStackTrace(const std::exception &e, const QString &trace);
 // and rethrows it. Call only from inside a catch block.
 [[noreturn]] void Cascade(const std::exception &e, const QString &name);
 
+// The kit operations running now. A handler that must stop an exception
+// before it reaches Qt's frames (a window recording an edit on its stack)
+// catches it inside operations that are still running around it: the
+// exception would have passed through them, so the report names them.
+// Operations begun in an outer event loop are left out: an exception of a
+// nested loop (a dialog's) never passes through them.
+class RunningOperation
+{
+public:
+    explicit RunningOperation(const char *name);
+    ~RunningOperation();
+    RunningOperation(const RunningOperation &) = delete;
+    RunningOperation &operator=(const RunningOperation &) = delete;
+};
+
+// The names of the operations running around the present moment, begun in
+// the present event loop, innermost first, as trace lines.
+QString runningTrace();
+
 // Runs body; an exception leaving it gets name added to its trace and goes
 // on. State changed by body before the throw stays changed.
 template<typename Body>
 decltype(auto) guard(const char *name, Body &&body)
 {
+    const RunningOperation running(name);
     try {
         return body();
     } catch (const std::exception &e) {

@@ -15,6 +15,7 @@ struct Script {
     QQueue<PrintDialogs::PrintAnswer> prints;
     QStringList shown;
     int previewPages = 0;
+    QPageLayout previewLayout;
     int previewPrints = 0;
 };
 
@@ -57,6 +58,10 @@ bool answerPrint(QPrinter *printer)
         printer->setFromTo(0, 0);
     }
     printer->setCopyCount(answer.copies);
+    if (answer.paper)
+        printer->setPageSize(*answer.paper);
+    if (answer.orientation)
+        printer->setPageOrientation(*answer.orientation);
     return true;
 }
 
@@ -68,6 +73,7 @@ void scriptedPreview(QPrinter *printer, const PrintDialogs::Paint &paint)
     QObject::connect(&preview, &QPrintPreviewWidget::paintRequested, paint);
     preview.updatePreview();
     s.previewPages = preview.pageCount();
+    s.previewLayout = printer->pageLayout();
     if (s.previewPrints > 0) {
         --s.previewPrints;
         if (answerPrint(printer))
@@ -149,6 +155,11 @@ int PrintDialogs::previewPageCount()
     return script().previewPages;
 }
 
+QPageLayout PrintDialogs::previewPageLayout()
+{
+    return script().previewLayout;
+}
+
 void PrintDialogs::clearScript()
 {
     Script &s = script();
@@ -156,5 +167,6 @@ void PrintDialogs::clearScript()
     s.prints.clear();
     s.shown.clear();
     s.previewPages = 0;
+    s.previewLayout = QPageLayout();
     s.previewPrints = 0;
 }

@@ -30,6 +30,10 @@ public:
         int fromPage = 0;
         int toPage = 0;
         int copies = 1;
+        // What the dialog's paper and orientation choices (its Properties)
+        // change for this job.
+        std::optional<QPageSize> paper = std::nullopt;
+        std::optional<QPageLayout::Orientation> orientation = std::nullopt;
     };
 
     // True when the user confirmed; the printer then holds the new setup.
@@ -51,7 +55,8 @@ public:
     static void queuePreviewPrint();
     // "Page Setup", "Print" and "Print Preview" in the order shown.
     static QStringList shown();
-    // The pages of the last scripted preview.
+    // The pages of the last scripted preview, and the paper it showed them on.
     static int previewPageCount();
+    static QPageLayout previewPageLayout();
     static void clearScript();
 };

@@ -167,6 +167,28 @@ void App::startRecovery()
     connect(m_recovery.get(), &RecoveryScheduler::copyFailed, this, [](const QString &error) {
         qWarning("quillory: no recovery copy: %s", qPrintable(error));
     });
+    connect(m_recovery.get(), &RecoveryScheduler::copiesStoppedWorking, this,
+        [this, folder = store.folder()](const QString &reason) {
+            contain("App.RecoveryFailed", [&] { tellRecoveryFailed(folder, reason); });
+        });
+}
+
+// Told once, when copies stop working, not at every retry: the teacher
+// who keeps typing is interrupted once. The document itself is untouched,
+// and saving is what keeps the work now.
+void App::tellRecoveryFailed(const QString &folder, const QString &reason)
+{
+    QWidget *over = QApplication::activeModalWidget();
+    DialogService::tell(over ? over : m_window, DialogService::Icon::Caution, tr("Recovery copies"),
+        tr("Quillory cannot keep a recovery copy of your changes"),
+        tr("The copies are kept in the folder “%1”. %2")
+                .arg(QDir::toNativeSeparators(folder), reason)
+            + Globals::CR2()
+            + tr("Your document is not affected, and File > Save saves it as before. Until "
+                 "copies can be written again, changes that are not saved are lost if "
+                 "Quillory ends unexpectedly.")
+            + Globals::CR2()
+            + tr("You will be told again if copies work again and then fail once more."));
 }
 
 void App::offerRecoveryCopies(const QString &openingNext)

@@ -106,6 +106,7 @@ public:
 private:
     void registerHandlers();
     void startRecovery();
+    void tellRecoveryFailed(const QString &folder, const QString &reason);
     void installReporter();
     void applyMenuRules();
     void updateShortcutStates();

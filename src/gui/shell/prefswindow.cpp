@@ -7,7 +7,6 @@
 #include "core/model/linebreaks.h"
 #include "core/undo/exceptionreporter.h"
 #include "gui/platform/dialogservice.h"
-#include "gui/platform/printdialogs.h"
 #include "gui/platform/printsetup.h"
 #include "gui/platform/valuelabelaccessible.h"
 #include "gui/undo/undoablecheckbox.h"
@@ -436,10 +435,8 @@ void prefsWindow::ShowToolTips_Action()
 void prefsWindow::BevelButton1_Action()
 {
     contain("prefsWindow.BevelButton1_Action", [&] {
-        if (PrintDialogs::pageSetup(this, m_setup.printer())) {
-            m_setup.keepChosen();
+        if (m_setup.pageSetupDialog(this))
             m_preferences.setDefaultPageSetup(m_setup.chosenText());
-        }
         setSettingsText();
     });
 }

@@ -55,10 +55,7 @@ PrintCommands::PrintCommands(const ClassDocument &document, const Preferences &p
 
 bool PrintCommands::FilePageSetup_Action()
 {
-    QPrinter *printer = m_setup.printer();
-    m_setup.restoreChosen();
-    if (PrintDialogs::pageSetup(m_parent, printer))
-        m_setup.keepChosen();
+    m_setup.pageSetupDialog(m_parent);
     return false;
 }
 
@@ -73,7 +70,9 @@ bool PrintCommands::FilePrint_Action()
 void PrintCommands::printTheJob()
 {
     QWidget *parent = m_parent;
-    QPrinter *printer = m_setup.printer();
+    // The dialog's paper and orientation are for this job alone.
+    const PrintSetup::Job job(m_setup);
+    QPrinter *printer = job.printer();
     const aClass &theClass = m_document.theClass();
     const SheetInputs all = sheetInputs(theClass, printer->pageLayout());
     if (explainsEmptySheet(parent, all))
@@ -112,8 +111,10 @@ bool PrintCommands::printPreview()
     if (refuses())
         return true;
     // The preview shows the whole sheet once; its own Print button asks for
-    // a range and copies again, which the same drawing then honours.
-    QPrinter *printer = m_setup.printer();
+    // a range and copies again, which the same drawing then honours. Paper
+    // and orientation changed in the preview are for its pages alone.
+    const PrintSetup::Job job(m_setup);
+    QPrinter *printer = job.printer();
     if (explainsEmptySheet(parent, sheetInputs(m_document.theClass(), printer->pageLayout())))
         return true;
     printer->setPrintRange(QPrinter::AllPages);

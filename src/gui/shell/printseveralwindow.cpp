@@ -363,7 +363,8 @@ void PrintSeveralWindow::tellProblems(const ClassesPrintRun &run, const QStringL
 void PrintSeveralWindow::printButton_Action()
 {
     ClassesPrintRun run = readRun();
-    QPrinter *printer = m_setup.printer();
+    const PrintSetup::Job job(m_setup);
+    QPrinter *printer = job.printer();
     run.layOut(printer->pageLayout());
     if (!hasSheets(run, tr("printed")))
         return;
@@ -386,7 +387,8 @@ void PrintSeveralWindow::printButton_Action()
 void PrintSeveralWindow::previewButton_Action()
 {
     ClassesPrintRun run = readRun();
-    QPrinter *printer = m_setup.printer();
+    const PrintSetup::Job job(m_setup);
+    QPrinter *printer = job.printer();
     run.layOut(printer->pageLayout());
     if (!hasSheets(run, tr("printed")))
         return;

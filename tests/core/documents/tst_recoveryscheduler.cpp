@@ -5,7 +5,9 @@
 #include "core/model/aclass.h"
 #include "support/testfiles.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -26,6 +28,7 @@ private Q_SLOTS:
     void savedPointRemovesCopy();
     void adoptedCopyIsKeptAndRemovedInTurn();
     void switchedOffWritesNothing();
+    void failureIsToldOnceUntilCopiesWorkAgain();
 
 private:
     RecoveryStore store() const { return RecoveryStore(m_dir->filePath(QStringLiteral("r"))); }
@@ -195,6 +198,49 @@ void TestRecoveryScheduler::switchedOffWritesNothing()
     m_scheduler->setEnabled(true);
     QVERIFY(settle());
     QCOMPARE(copies().size(), 1);
+}
+
+// Every failed write is retried with the next change, and each says why;
+// the teacher is told only the first of a run of failures, and again once
+// a copy was written in between.
+void TestRecoveryScheduler::failureIsToldOnceUntilCopiesWorkAgain()
+{
+    const QString folder = store().folder();
+    const auto block = [&folder](bool on) {
+        if (on)
+            return QDir(folder).removeRecursively() && QFile(folder).open(QIODevice::WriteOnly);
+        return QFile::remove(folder) && QDir().mkpath(folder);
+    };
+    start();
+    QSignalSpy failed(m_scheduler.get(), &RecoveryScheduler::copyFailed);
+    QSignalSpy told(m_scheduler.get(), &RecoveryScheduler::copiesStoppedWorking);
+    QSignalSpy written(m_scheduler.get(), &RecoveryScheduler::copyWritten);
+    QVERIFY(block(true));
+    for (int day = 0; day < 3; ++day) {
+        m_document->setDaySeen(day, true);
+        QVERIFY(settle());
+    }
+    QCOMPARE(failed.size(), 3);
+    QCOMPARE(told.size(), 1);
+    const QString reason = told.first().first().toString();
+    QVERIFY2(reason.contains(folder) && reason.contains(QStringLiteral("is a file, not a folder")),
+        qPrintable(reason));
+    QCOMPARE(failed.first().first().toString(), reason);
+
+    QVERIFY(block(false));
+    m_document->setDaySeen(3, true);
+    QVERIFY(settle());
+    QCOMPARE(written.size(), 1);
+    QCOMPARE(told.size(), 1);
+    QCOMPARE(copies().size(), 1);
+
+    QVERIFY(block(true));
+    m_document->setDaySeen(4, true);
+    QVERIFY(settle());
+    m_document->setDaySeen(4, false);
+    QVERIFY(settle());
+    QCOMPARE(failed.size(), 5);
+    QCOMPARE(told.size(), 2);
 }
 
 QTEST_GUILESS_MAIN(TestRecoveryScheduler)

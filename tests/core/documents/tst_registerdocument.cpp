@@ -102,6 +102,8 @@ private Q_SLOTS:
     void longTextIsCutAtACharacterBoundary_data();
     void longTextIsCutAtACharacterBoundary();
     void controlCharactersInNamesReadAsSpaces();
+    void storedNamesReadAndSaveUnchanged_data();
+    void storedNamesReadAndSaveUnchanged();
     void refusesEveryTruncation();
     void refusesMalformedFiles_data();
     void refusesMalformedFiles();
@@ -224,17 +226,72 @@ void TestRegisterDocument::controlCharactersInNamesReadAsSpaces()
     aClass back;
     const ReadResult r = readInto(written(c), back);
     QVERIFY2(r.ok, qPrintable(r.error));
+    // Spaced, yet neither trimmed nor single-spaced: the rest of each text
+    // is kept as it was stored.
     QCOMPARE(back.thePupil(0).forename(), QStringLiteral("Ann Lee"));
-    QCOMPARE(back.thePupil(0).surname(), QStringLiteral("Smith"));
-    QCOMPARE(back.thePupil(0).fullname(), QStringLiteral("Ann Lee Smith"));
-    // Spaced, yet not trimmed: a form class is kept as it was typed.
+    QCOMPARE(back.thePupil(0).surname(), QStringLiteral("Smith  "));
+    QCOMPARE(back.thePupil(0).fullname(), QStringLiteral("Ann Lee Smith  "));
     QCOMPARE(back.thePupil(0).regClass(), QStringLiteral("3 B "));
-    QCOMPARE(back.thePupil(1).surname(), QStringLiteral("Jones"));
+    QCOMPARE(back.thePupil(1).surname(), QStringLiteral("Jones "));
 
     // What was read saves and reads back unchanged.
     aClass again;
     QVERIFY(readInto(written(back), again).ok);
     QCOMPARE(again, back);
+}
+
+void TestRegisterDocument::storedNamesReadAndSaveUnchanged_data()
+{
+    QTest::addColumn<QString>("forenames");
+    QTest::addColumn<QString>("surname");
+    QTest::addColumn<QString>("fullName");
+
+    QTest::newRow("doubled inside the forenames")
+        << "Mary  Ann" << "Lee" << "Mary  Ann Lee";
+    QTest::newRow("doubled inside the surname")
+        << "Ann" << "Van  Dyke" << "Ann Van  Dyke";
+    QTest::newRow("doubled between the names") << "Ann " << "Lee" << "Ann  Lee";
+    QTest::newRow("full name unlike its parts") << "Ann" << "Lee" << "Ann   Lee";
+    QTest::newRow("outer spaces") << " Ann" << "Lee " << " Ann Lee ";
+    QTest::newRow("only spaces") << "  " << "   " << "      ";
+}
+
+// A document holds the names as they were stored, by this program or
+// another: reading takes them as they are, and saving what was read gives
+// the same bytes back.
+void TestRegisterDocument::storedNamesReadAndSaveUnchanged()
+{
+    QFETCH(QString, forenames);
+    QFETCH(QString, surname);
+    QFETCH(QString, fullName);
+    const auto pstring = [](const QString &text) {
+        const QByteArray bytes = text.toUtf8();
+        return char(bytes.size()) + bytes;
+    };
+    // The pupil as another program stored it, and the rest of the fixture.
+    const QByteArray fixtureBytes = fixture(QStringLiteral("small.qld"));
+    const aClass small = smallClass();
+    const qsizetype firstPupilEnd = 4
+        + qsizetype(FieldWriter::pstringBytes(small.thePupil(0).forename()).size()
+            + FieldWriter::pstringBytes(small.thePupil(0).surname()).size()
+            + FieldWriter::pstringBytes(small.thePupil(0).fullname()).size()
+            + FieldWriter::pstringBytes(small.thePupil(0).regClass()).size() + 4);
+    const QByteArray stored = fixtureBytes.left(4) + pstring(forenames) + pstring(surname)
+        + pstring(fullName) + pstring(QStringLiteral("1A")) + fixtureBytes.mid(firstPupilEnd);
+
+    aClass read;
+    const ReadResult r = readInto(stored, read);
+    QVERIFY2(r.ok, qPrintable(r.error));
+    QCOMPARE(read.thePupil(0).forename(), forenames);
+    QCOMPARE(read.thePupil(0).surname(), surname);
+    QCOMPARE(read.thePupil(0).fullname(), fullName);
+    QCOMPARE(read.thePupil(1), small.thePupil(1));
+
+    const QByteArray saved = written(read);
+    QCOMPARE(saved, stored);
+    aClass again;
+    QVERIFY(readInto(saved, again).ok);
+    QCOMPARE(again, read);
 }
 
 void TestRegisterDocument::refusesEveryTruncation()

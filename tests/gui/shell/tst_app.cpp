@@ -6,6 +6,7 @@
 #include "gui/classwindow/classlistpreview.h"
 #include "gui/dates/dateswindow.h"
 #include "gui/platform/helpbrowser.h"
+#include "gui/platform/pagesetuptext.h"
 #include "gui/platform/printsetup.h"
 #include "gui/shell/aboutwindow.h"
 #include "gui/shell/commandrouter.h"
@@ -441,7 +442,9 @@ void TestApp::saveAsProposesUntitled()
 void TestApp::pageSetupSurvivesNewAndOpen()
 {
     PrintSetup &setup = f.app->printSetup();
-    setup.printer()->setPageOrientation(QPageLayout::Landscape);
+    QPageLayout landscape = setup.pageLayout();
+    landscape.setOrientation(QPageLayout::Landscape);
+    QVERIFY(setup.applyText(PageSetupText::toText(landscape)));
     const QString file = path(QStringLiteral("Drama.qld"));
     writeDocument(file, { QStringLiteral("Ames") }, QStringLiteral("Drama"));
     command("FileNew");

@@ -49,6 +49,13 @@ aClass printableClass()
     return c;
 }
 
+// A4 in the given orientation, as a page setup dialog confirms it.
+QByteArray setupText(QPageLayout::Orientation orientation)
+{
+    return PageSetupText::toText(
+        QPageLayout(QPageSize(QPageSize::A4), orientation, QMarginsF(18, 18, 18, 18)));
+}
+
 } // namespace
 
 class TestPrefsWindow : public QObject {
@@ -74,6 +81,7 @@ private Q_SLOTS:
     void fileCloseKeepsChangesForThisRunOnly();
     void confirmedPageSetupBecomesTheNextRunsPrint();
     void cancelledPageSetupChangesNoPreferenceButRefreshesTheText();
+    void printDialogsChoiceIsNotTheDefaultSetup();
     void failedWriteShowsTheReasonAndKeepsTheValues();
     void helpKeyAsksForThePreferencesPage_data();
     void helpKeyAsksForThePreferencesPage();
@@ -304,7 +312,7 @@ void TestPrefsWindow::opensShowingThePreferences()
     m_preferences->setRegClassMinValue(2);
     m_preferences->setRegClassMaxValue(9);
     m_preferences->setToolTipsWanted(false);
-    m_setup->printer()->setPageOrientation(QPageLayout::Portrait);
+    QVERIFY(m_setup->applyText(setupText(QPageLayout::Portrait)));
     openWindow();
     QVERIFY(control<QCheckBox>("freeLeftCB")->isChecked());
     QVERIFY(!control<QCheckBox>("freeBottomCB")->isChecked());
@@ -503,16 +511,52 @@ void TestPrefsWindow::confirmedPageSetupBecomesTheNextRunsPrint()
 
 void TestPrefsWindow::cancelledPageSetupChangesNoPreferenceButRefreshesTheText()
 {
+    // Confirmed in File > Page Setup in this run, not stored.
+    const QByteArray confirmed = setupText(QPageLayout::Landscape);
+    QVERIFY(m_setup->applyText(confirmed));
     openWindow();
     const prefs before = stored();
-    m_setup->printer()->setPageOrientation(QPageLayout::Landscape);
-    PrintDialogs::queuePageSetup({ false, std::nullopt, std::nullopt });
+    QCOMPARE(control<QLabel>("printSettingsLabel")->text(),
+        QStringLiteral("Orientation is set to Landscape"));
+    PrintDialogs::queuePageSetup({ false, QPageSize(QPageSize::A5), QPageLayout::Portrait });
     QTest::mouseClick(control<QPushButton>("BevelButton1"), Qt::LeftButton);
     QCOMPARE(PrintDialogs::shown().size(), 1);
     QVERIFY(stored() == before);
-    QVERIFY(m_setup->chosenText().isEmpty());
+    QCOMPARE(m_setup->chosenText(), confirmed);
     QCOMPARE(control<QLabel>("printSettingsLabel")->text(),
         QStringLiteral("Orientation is set to Landscape"));
+}
+
+// The print dialog's paper and orientation were for its job: the printing
+// tab shows, and its page setup starts from, the setup last confirmed.
+void TestPrefsWindow::printDialogsChoiceIsNotTheDefaultSetup()
+{
+    const QPageLayout confirmed = m_setup->pageLayout();
+    QVERIFY(confirmed.orientation() == QPageLayout::Portrait);
+    ClassDocument document;
+    document.open(printableClass(), QString());
+    QTemporaryDir dir;
+    QPrinter *printer = m_setup->printer();
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(dir.filePath(QStringLiteral("sheet.pdf")));
+    PrintDialogs::queuePrint({ true, 0, 0, 1, QPageSize(QPageSize::A5), QPageLayout::Landscape });
+    PrintCommands(document, *m_preferences, *m_setup, m_classWindow.get()).FilePrint_Action();
+    // The job itself was printed as the dialog said.
+    QCOMPARE(pdfPageSize(printer->outputFileName()), QSize(595, 420));
+
+    openWindow();
+    QCOMPARE(control<QLabel>("printSettingsLabel")->text(),
+        QStringLiteral("Orientation is set to Portrait"));
+    // OK with nothing changed stores the confirmed setup as the default.
+    PrintDialogs::queuePageSetup({ true, std::nullopt, std::nullopt });
+    QTest::mouseClick(control<QPushButton>("BevelButton1"), Qt::LeftButton);
+    QVERIFY(stored().pDefaultOrientationSet);
+    const auto kept = PageSetupText::fromText(stored().pPrintSettings);
+    QVERIFY(kept);
+    QCOMPARE(kept->orientation(), QPageLayout::Portrait);
+    QCOMPARE(kept->pageSize().id(), confirmed.pageSize().id());
+    QCOMPARE(control<QLabel>("printSettingsLabel")->text(),
+        QStringLiteral("Orientation is set to Portrait"));
 }
 
 void TestPrefsWindow::failedWriteShowsTheReasonAndKeepsTheValues()

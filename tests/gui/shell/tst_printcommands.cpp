@@ -84,6 +84,7 @@ private Q_SLOTS:
     void cancelledPrintPrintsNothing();
     void pageSetupConfirmedKeepsTheLastSetup();
     void pageSetupCancelledKeepsTheConfirmedOne();
+    void printDialogsPaperStaysInItsJob();
     void previewShowsThePagesOfThePrint();
     void menuPdfMatchesThePrintPdfCommand_data();
     void menuPdfMatchesThePrintPdfCommand();
@@ -368,6 +369,54 @@ void TestPrintCommands::pageSetupCancelledKeepsTheConfirmedOne()
     QCOMPARE(m_setup->printer()->pageLayout().pageSize().id(), QPageSize::A5);
     QCOMPARE(m_setup->printer()->pageLayout().orientation(), QPageLayout::Landscape);
     QCOMPARE(PrintDialogs::shown().size(), 2);
+}
+
+// Page Setup confirmed A4 portrait; a print dialog (and the print dialog of
+// a preview) then chose A5 landscape for its own job. Everything after it
+// starts again from the confirmed setup.
+void TestPrintCommands::printDialogsPaperStaysInItsJob()
+{
+    m_document->open(termClass(3), QString());
+    PrintDialogs::queuePageSetup({ true, QPageSize(QPageSize::A4), QPageLayout::Portrait });
+    m_commands->FilePageSetup_Action();
+    const QByteArray confirmed = m_setup->chosenText();
+    const PrintDialogs::PrintAnswer a5Landscape
+        = { true, 0, 0, 1, QPageSize(QPageSize::A5), QPageLayout::Landscape };
+    const QSize a4Portrait(595, 842);
+
+    const QString job = printToPdf(a5Landscape, QStringLiteral("dialog.pdf"));
+    QCOMPARE(pdfPageSize(job), QSize(595, 420));
+    QCOMPARE(m_setup->chosenText(), confirmed);
+
+    DialogService::queueFileName(path(QStringLiteral("export.pdf")));
+    QVERIFY(m_commands->exportPdf());
+    QCOMPARE(pdfPageSize(path(QStringLiteral("export.pdf"))), a4Portrait);
+
+    // The preview's own Print button: its dialog turns the paper too.
+    PrintDialogs::queuePreviewPrint();
+    PrintDialogs::queuePrint(a5Landscape);
+    QVERIFY(m_commands->printPreview());
+    QCOMPARE(PrintDialogs::previewPageLayout().pageSize().id(), QPageSize::A4);
+    QCOMPARE(PrintDialogs::previewPageLayout().orientation(), QPageLayout::Portrait);
+    QCOMPARE(pdfPageSize(job), QSize(595, 420));
+
+    PrintDialogs::clearScript();
+    QVERIFY(m_commands->printPreview());
+    QCOMPARE(PrintDialogs::previewPageLayout().pageSize().id(), QPageSize::A4);
+    QCOMPARE(PrintDialogs::previewPageLayout().orientation(), QPageLayout::Portrait);
+
+    // A print dialog left as it opens prints on the confirmed paper.
+    QCOMPARE(pdfPageSize(printToPdf({}, QStringLiteral("again.pdf"))), a4Portrait);
+
+    // Page Setup opens on the confirmed setup: OK with nothing changed
+    // keeps it.
+    PrintDialogs::queuePageSetup({ true, std::nullopt, std::nullopt });
+    m_commands->FilePageSetup_Action();
+    const auto kept = PageSetupText::fromText(m_setup->chosenText());
+    QVERIFY(kept);
+    QCOMPARE(kept->pageSize().id(), QPageSize::A4);
+    QCOMPARE(kept->orientation(), QPageLayout::Portrait);
+    QVERIFY(m_setup->isPortrait());
 }
 
 void TestPrintCommands::previewShowsThePagesOfThePrint()

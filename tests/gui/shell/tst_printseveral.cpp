@@ -4,6 +4,7 @@
 #include "core/model/pupil.h"
 #include "gui/platform/dialogservice.h"
 #include "gui/platform/helpbrowser.h"
+#include "gui/platform/pagesetuptext.h"
 #include "gui/platform/printdialogs.h"
 #include "gui/platform/printsetup.h"
 #include "gui/shell/classesprintrun.h"
@@ -102,6 +103,7 @@ private Q_SLOTS:
     void leftOutDocumentsAreNamedOnce();
     void nothingPrintableWritesNothing();
     void printJobAndPreviewHoldEveryClass();
+    void printDialogsPaperStaysInItsJob();
     void onePdfForEachClass();
     void existingPdfsAreReplacedOnlyWhenAllowed();
     void pdfNames_data();
@@ -146,8 +148,11 @@ void TestPrintSeveral::init()
     PrintDialogs::setScripted(true);
     PrintDialogs::clearScript();
     m_setup = std::make_unique<PrintSetup>();
-    m_setup->printer()->setPageSize(QPageSize(QPageSize::A4));
-    m_setup->printer()->setPageOrientation(QPageLayout::Landscape);
+    // A4 landscape, as confirmed in Page Setup.
+    QPageLayout layout = m_setup->pageLayout();
+    layout.setPageSize(QPageSize(QPageSize::A4));
+    layout.setOrientation(QPageLayout::Landscape);
+    QVERIFY(m_setup->applyText(PageSetupText::toText(layout)));
 }
 
 void TestPrintSeveral::cleanup()
@@ -346,6 +351,48 @@ void TestPrintSeveral::printJobAndPreviewHoldEveryClass()
     QCOMPARE(pdfPageCount(job), expected);
     QCOMPARE(PrintDialogs::shown(), (QStringList { "Print Preview", "Print", "Print" }));
     QVERIFY(DialogService::shownMessages().isEmpty());
+}
+
+// A print dialog's paper and orientation, chosen in the class window's Print
+// or in this window's, are for that job: the run's export, its preview and
+// the one PDF for each class keep the confirmed A4 landscape.
+void TestPrintSeveral::printDialogsPaperStaysInItsJob()
+{
+    const QStringList documents = threeClasses();
+    const PrintDialogs::PrintAnswer a5Portrait
+        = { true, 0, 0, 1, QPageSize(QPageSize::A5), QPageLayout::Portrait };
+    const QSize a5(420, 595);
+    const QSize a4Landscape(842, 595);
+    aClass first;
+    QVERIFY(RegisterDocument::readFile(documents.first(), first).ok);
+    ClassDocument open;
+    open.open(first, QString());
+    m_setup->printer()->setOutputFileName(out(QStringLiteral("single.pdf")));
+    PrintDialogs::queuePrint(a5Portrait);
+    PrintCommands(open, m_preferences, *m_setup, nullptr).FilePrint_Action();
+    QCOMPARE(pdfPageSize(out(QStringLiteral("single.pdf"))), a5);
+
+    auto window = openWindow(documents);
+    QVERIFY(window);
+    DialogService::queueFileName(out(QStringLiteral("All.pdf")));
+    QTest::mouseClick(buttonNamed(window.get(), "exportPdfButton"), Qt::LeftButton);
+    QCOMPARE(pdfPageSize(out(QStringLiteral("All.pdf"))), a4Landscape);
+
+    m_setup->printer()->setOutputFileName(out(QStringLiteral("job.pdf")));
+    PrintDialogs::queuePrint(a5Portrait);
+    QTest::mouseClick(buttonNamed(window.get(), "printButton"), Qt::LeftButton);
+    QCOMPARE(pdfPageSize(out(QStringLiteral("job.pdf"))), a5);
+
+    QTest::mouseClick(buttonNamed(window.get(), "previewButton"), Qt::LeftButton);
+    QCOMPARE(PrintDialogs::previewPageLayout().pageSize().id(), QPageSize::A4);
+    QCOMPARE(PrintDialogs::previewPageLayout().orientation(), QPageLayout::Landscape);
+    QFile::remove(out(QStringLiteral("All.pdf")));
+    DialogService::queueFileName(m_dir->filePath(QStringLiteral("out")));
+    QTest::mouseClick(buttonNamed(window.get(), "exportFolderButton"), Qt::LeftButton);
+    for (const QString &document : documents)
+        QCOMPARE(pdfPageSize(out(QFileInfo(document).completeBaseName() + ".pdf")), a4Landscape);
+    QVERIFY2(DialogService::shownMessages().isEmpty(),
+        qPrintable(DialogService::shownMessages().value(0).explanation));
 }
 
 void TestPrintSeveral::onePdfForEachClass()

@@ -3,11 +3,14 @@
 #include "core/documents/recoveryswitch.h"
 #include "gui/shell/prefswindow.h"
 #include "support/appfixture.h"
+#include "support/filepermissions.h"
 #include "support/modaldriver.h"
 #include "support/testfiles.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QCheckBox>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -38,6 +41,7 @@ private Q_SLOTS:
     void copyIsOfferedWhenItsFileOpens();
     void severalCopiesOneAfterAnother();
     void preferencesTurnCopiesOff();
+    void unwritableFolderIsToldOnceAndSaveGoesOn();
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
@@ -432,6 +436,81 @@ void TestRecovery::preferencesTurnCopiesOff()
     QVERIFY(!f.app->recovery().isWaiting());
     QVERIFY(settle());
     QVERIFY(copies().isEmpty());
+}
+
+// The recovery folder made read-only while the window runs: the teacher is
+// told once with the reason, however many changes follow, the document's
+// own Save works as ever, and once copies work again a new failure is told
+// anew.
+void TestRecovery::unwritableFolderIsToldOnceAndSaveGoesOn()
+{
+    // Before the copies' own thread starts, so that it is held as well.
+    const HeldToPermissions held;
+    const QString file = openClass(QStringLiteral("Drama"));
+    f.addPupil(QStringLiteral("Cleo Carter"));
+    QVERIFY(settle());
+    QCOMPARE(copies().size(), 1);
+    QVERIFY(f.dialogs().isEmpty());
+
+    const QString folder = store().folder();
+    const auto writable = [&folder](bool on) {
+        return QFile::setPermissions(folder,
+            QFile::ReadOwner | QFile::ExeOwner | (on ? QFile::WriteOwner : QFile::Permissions()));
+    };
+    const auto restore = qScopeGuard([&] { writable(true); });
+    QVERIFY(writable(false));
+    QFile probe(QDir(folder).filePath(QStringLiteral("probe")));
+    if (probe.open(QIODevice::WriteOnly))
+        QSKIP("this account writes into read-only folders even when held to the permission bits");
+
+    f.addPupil(QStringLiteral("Dan Dyer"));
+    QVERIFY(settle());
+    f.window->className->setFocus();
+    QTest::keyClicks(f.window->className, QStringLiteral(" 4"));
+    QVERIFY(settle());
+    f.addPupil(QStringLiteral("Eve Ellis"));
+    QVERIFY(settle());
+
+    QCOMPARE(f.dialogs().size(), 1);
+    const DialogService::Message told = f.dialogs().first();
+    QCOMPARE(told.title, QStringLiteral("Recovery copies"));
+    QCOMPARE(told.icon, DialogService::Icon::Caution);
+    QCOMPARE(told.buttons, QStringList { QStringLiteral("&OK") });
+    QVERIFY2(told.explanation.contains(folder), qPrintable(told.explanation));
+    QVERIFY2(told.explanation.contains(QStringLiteral("Permission denied")),
+        qPrintable(told.explanation));
+    // Every change since was typed in as usual.
+    QCOMPARE(surnamesIn(f.window), (QStringList { "Able", "Baker", "Carter", "Dyer", "Ellis" }));
+    QCOMPARE(f.window->className->text(), QStringLiteral("Drama 4"));
+
+    keys(Qt::Key_S);
+    QCOMPARE(f.dialogs().size(), 1);
+    QVERIFY(!f.window->isWindowModified());
+    aClass saved;
+    QVERIFY(RegisterDocument::readFile(file, saved).ok);
+    QCOMPARE(saved.pupilCount(), 5);
+    QCOMPARE(saved.className(), QStringLiteral("Drama 4"));
+
+    // Copies work again: nothing to tell.
+    QVERIFY(writable(true));
+    f.addPupil(QStringLiteral("Fay Ford"));
+    QVERIFY(settle());
+    QCOMPARE(f.dialogs().size(), 1);
+    const QList<RecoveryCopy> working = copies();
+    QCOMPARE(working.size(), 1);
+    QBuffer bytes;
+    bytes.setData(working.first().document);
+    QVERIFY(bytes.open(QIODevice::ReadOnly));
+    aClass copied;
+    QVERIFY(RegisterDocument::read(&bytes, QStringLiteral("the copy"), copied).ok);
+    QCOMPARE(copied.pupilCount(), 6);
+
+    // And fail anew: told again.
+    QVERIFY(writable(false));
+    f.addPupil(QStringLiteral("Gus Grant"));
+    QVERIFY(settle());
+    QCOMPARE(f.dialogs().size(), 2);
+    QCOMPARE(f.dialogs().at(1).title, QStringLiteral("Recovery copies"));
 }
 
 QTEST_MAIN(TestRecovery)

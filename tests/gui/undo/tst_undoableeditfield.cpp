@@ -916,11 +916,12 @@ void TestUndoableEditField::traces_data()
     QTest::newRow("owner's press handler")
         << Operation::PressOwnerFails << "UndoableEditField.MouseDown"
         << cr + "UndoableEditField.MouseDown";
-    // Raised from inside Qt's own editing, so it ends there and then, not
-    // in the key press around it.
+    // Raised from inside Qt's own editing, so it is stopped there and then,
+    // not in the key press around it; the trace still names that key press,
+    // which was running around it.
     QTest::newRow("text change while typing")
         << Operation::TextChangeFails << "UndoableEditField.TextChange"
-        << cr + "UndoableEditField.TextChange";
+        << cr + "UndoableEditField.TextChange" + cr + keyDown;
     QTest::newRow("losing the focus") << Operation::LostFocusFails << "UndoableEditField.LostFocus"
                                       << cr + "UndoableEditField.LostFocus";
 }

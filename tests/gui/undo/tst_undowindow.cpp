@@ -245,9 +245,11 @@ void TestUndoWindow::failuresEndAtTheHandlerQtCalls_data()
     QTest::newRow("Redo item") << "redo"
                                << "UndoWindow.EditRedo"
                                << "\rUndoStack.Redo\rUndoWindow.EditRedo";
+    // Qt's close event is stopped in its handler, inside the Close item's
+    // own operation, which the trace names too.
     QTest::newRow("closing") << "close"
                              << "UndoWindow.closeEvent"
-                             << "\rUndoWindow.CancelClose";
+                             << "\rUndoWindow.CancelClose\rUndoWindow.FileClose";
     QTest::newRow("check box toggled")
         << "check"
         << "UndoableCheckBox.Action"
