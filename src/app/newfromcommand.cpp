@@ -1,7 +1,6 @@
 #include "app/newfromcommand.h"
 
 #include "app/sheetfilename.h"
-#include "app/sheetkindsreader.h"
 #include "core/documents/registerdocument.h"
 #include "core/documents/safesave.h"
 #include "core/model/aclass.h"
@@ -150,13 +149,12 @@ NewFromCommand::NewFromCommand(
 int NewFromCommand::run()
 {
     loadPreferences();
-    const SheetKindsReader kinds(m_reader);
-    const ClassListFile file = ClassListFile::load(m_options.listPath, kinds);
+    const ClassListFile file = ClassListFile::load(m_options.listPath, m_reader);
     if (!file.ok()) {
         report(tr("“%1”: %2").arg(m_options.listPath, file.error()));
         return Failed;
     }
-    return m_options.folder.isEmpty() ? makeOne(file) : makeEach(file, kinds);
+    return m_options.folder.isEmpty() ? makeOne(file) : makeEach(file);
 }
 
 void NewFromCommand::report(const QString &text)
@@ -195,7 +193,9 @@ int NewFromCommand::makeOne(const ClassListFile &file)
     return outcome == Outcome::Written ? Made : Failed;
 }
 
-int NewFromCommand::makeEach(const ClassListFile &file, const SheetKindsReader &kinds)
+// A class list file leaves chart sheets out; hidden sheets are named and
+// passed over.
+int NewFromCommand::makeEach(const ClassListFile &file)
 {
     if (file.kind() != ClassListFile::Kind::Workbook) {
         report(tr("“%1” is a text file, which holds one list: name the document to make "
@@ -213,11 +213,8 @@ int NewFromCommand::makeEach(const ClassListFile &file, const SheetKindsReader &
     bool failed = false;
     for (int i = 0; i < sheets.size(); ++i) {
         const QString where = tr("“%1”, sheet “%2”").arg(file.fileName(), sheets.at(i));
-        if (kinds.isHidden(i) || kinds.isChart(i)) {
-            m_out << (kinds.isChart(i) ? tr("%1 is a chart: passed over.")
-                                       : tr("%1 is hidden: passed over."))
-                         .arg(where)
-                  << Qt::endl;
+        if (file.sheetHidden(i)) {
+            m_out << tr("%1 is hidden: passed over.").arg(where) << Qt::endl;
             continue;
         }
         model.setSheet(i);

@@ -12,7 +12,6 @@ class ClassListFile;
 class ClassListPreviewModel;
 class QCommandLineParser;
 class QTextStream;
-class SheetKindsReader;
 class WorkbookReader;
 
 // quillory --new-from LIST DOCUMENT.qld: a register document made from a
@@ -64,7 +63,7 @@ private:
     enum class Outcome { Written, NoPupils, Failed };
 
     int makeOne(const ClassListFile &file);
-    int makeEach(const ClassListFile &file, const SheetKindsReader &kinds);
+    int makeEach(const ClassListFile &file);
     std::optional<int> sheetNamed(const ClassListFile &file);
     bool takeHeadingsRow(ClassListPreviewModel &model, const QString &where);
     Outcome write(const ClassListPreviewModel &model, const QString &path, const QString &className,

@@ -109,8 +109,9 @@ void TestNewFromSheets::onlyShownSheetsMakeDocuments()
     QCOMPARE(second.className(), QStringLiteral("7B"));
     QCOMPARE(second.pupilCount(), 2);
     QCOMPARE(second.thePupil(1).surname(), QStringLiteral("Cole"));
+    QVERIFY2(!out.contains(QStringLiteral("Chart1")), qPrintable(out));
     for (const char *said :
-        { "sheet “Staff” is hidden", "sheet “Chart1” is a chart", "sheet “Notes” holds no pupils" })
+        { "sheet “Staff” is hidden", "sheet “Notes” holds no pupils" })
         QVERIFY2(out.contains(QString::fromUtf8(said)), qPrintable(out));
 }
 
