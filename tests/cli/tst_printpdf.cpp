@@ -235,6 +235,11 @@ void TestPrintPdf::printsTheRegisterSheets_data()
     QTest::newRow("bottom working area makes two name pages")
         << QStringList{QStringLiteral("--bottom-working-area")} << 45 << QByteArray() << false
         << false << QString() << a4 << QStringList{page1, page1, page2, page2};
+    QTest::newRow("blank rows take room as pupils do")
+        << QStringList { QStringLiteral("--blank-rows"), QStringLiteral("5"),
+               QStringLiteral("--number-rows") }
+        << 48 << QByteArray() << false << false << QString() << a4
+        << QStringList { page1, page1, page2, page2 };
     QTest::newRow("the preferences' default page setup")
         << QStringList() << 3 << letterLandscape << true << false << QString()
         << QStringLiteral("792 x 612")
@@ -593,6 +598,10 @@ void TestPrintPdf::badCommandLines_data()
     QTest::newRow("both orientations")
         << QStringList{print, pdf, QStringLiteral("--landscape"), QStringLiteral("--portrait"), doc}
         << QStringLiteral("--landscape or --portrait");
+    QTest::newRow("too many blank rows") << QStringList { print, pdf, QStringLiteral("--blank-rows"),
+        QStringLiteral("21"), doc } << QStringLiteral("--blank-rows");
+    QTest::newRow("blank rows not a number") << QStringList { print, pdf,
+        QStringLiteral("--blank-rows"), QStringLiteral("some"), doc } << QStringLiteral("--blank-rows");
     QTest::newRow("no document") << QStringList { print, pdf }
                                  << QStringLiteral("one register document");
     QTest::newRow("two documents") << QStringList{print, pdf, doc, doc}

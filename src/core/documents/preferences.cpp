@@ -2,26 +2,55 @@
 
 #include "core/model/appsettings.h"
 
+#include <QVariant>
+
+#include <algorithm>
+
 namespace {
 
 const char *const twoSurnamesKey = "twoSurnames";
+const char *const blankRowsKey = "sheet/blankRows";
+const char *const numberRowsKey = "sheet/numberRows";
+
+// Written only when it changed, so that saving the preferences leaves the
+// application's settings alone otherwise.
+void keep(QSettings &settings, const char *key, const QVariant &value, const QVariant &byDefault)
+{
+    if (settings.value(QLatin1String(key), byDefault) != value)
+        settings.setValue(QLatin1String(key), value);
+}
 
 } // namespace
 
 PrefsStore::LoadResult Preferences::load()
 {
-    m_twoSurnames = AppSettings::open().value(QLatin1String(twoSurnamesKey), false).toBool();
-    return PrefsStore::loadThePrefs(m_record);
+    const QSettings settings = AppSettings::open();
+    m_twoSurnames = settings.value(QLatin1String(twoSurnamesKey), false).toBool();
+    const PrefsStore::LoadResult loaded = PrefsStore::loadThePrefs(m_record);
+    // A value no version of Quillory writes is taken as the default.
+    const int blank = settings.value(QLatin1String(blankRowsKey), 0).toInt();
+    m_record.blankRows = blank >= 0 && blank <= prefs::MaxBlankRows ? blank : 0;
+    m_record.numberRows = settings.value(QLatin1String(numberRowsKey), false).toBool();
+    return loaded;
 }
 
 bool Preferences::save(QString *error) const
 {
-    // Written only when it changed, so that saving the preferences leaves
-    // the application's settings alone otherwise.
     QSettings settings = AppSettings::open();
-    if (settings.value(QLatin1String(twoSurnamesKey), false).toBool() != m_twoSurnames)
-        settings.setValue(QLatin1String(twoSurnamesKey), m_twoSurnames);
+    keep(settings, twoSurnamesKey, m_twoSurnames, false);
+    keep(settings, blankRowsKey, m_record.blankRows, 0);
+    keep(settings, numberRowsKey, m_record.numberRows, false);
     return PrefsStore::saveThePrefs(m_record, error);
+}
+
+void Preferences::setBlankRows(int rows)
+{
+    m_record.blankRows = std::clamp(rows, 0, prefs::MaxBlankRows);
+}
+
+void Preferences::setNumberRows(bool on)
+{
+    m_record.numberRows = on;
 }
 
 void Preferences::setTwoSurnames(bool on)

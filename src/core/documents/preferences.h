@@ -41,6 +41,12 @@ public:
     // The name rules as this run applies them to a typed name;
     // keepSurnameAsCased is the Option key held while it is added.
     NameRules::Options nameRules(bool keepSurnameAsCased) const;
+    // Blank rows under the list and numbered rows on the printed sheet.
+    // Kept beside the preferences file, as the two-surname rule is: a
+    // file written with them still reads in an older Quillory, and an
+    // older file reads with none and no numbers.
+    void setBlankRows(int rows);
+    void setNumberRows(bool on);
     // The page setup new runs start with, in its flattened text form.
     void setDefaultPageSetup(const QByteArray &text);
 

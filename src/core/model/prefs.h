@@ -21,6 +21,12 @@ public:
     QByteArray pPrintSettings;
     bool pDefaultOrientationSet = false;
     bool toolTipsWanted = true;
+    // Rows for pupils who join late, ruled under the list, 0 to
+    // MaxBlankRows; and a number at the head of every row. Kept beside the
+    // preferences file, not in it (see Preferences).
+    static constexpr int MaxBlankRows = 20;
+    int blankRows = 0;
+    bool numberRows = false;
 
     bool operator==(const prefs &other) const = default;
 };

@@ -16,6 +16,7 @@ constexpr int holidayEntries = 10; // the entries the dates window shows
 constexpr int cell = Printing::cellSize;
 constexpr int grid = Printing::gridLeft;
 constexpr int band = Printing::headingBand;
+constexpr int numberColumn = 18; // the row numbers' width, when rows are numbered
 
 // The name tables are filled at start-up; a run started without them (a
 // command-line job, a test) still needs real names on the sheet.
@@ -264,17 +265,37 @@ void RegisterSheet::drawNames(int rows, int start)
 {
     const int left = m_geometry.pageLeft;
     const int top = m_geometry.pageTop;
+    if (m_inputs.numberRows)
+        drawRowNumbers(rows, start);
+    const int nameLeft = left + (m_inputs.numberRows ? numberColumn + 4 : 10);
     m_g.setTextSize(12);
     for (int r = 1; r <= rows; ++r) {
         const int p = start + r - 1;
         // The count comes from the list; a record that holds fewer pupils
-        // must not be read past its end.
-        if (p < 0 || p >= m_theClass.pupilCount())
+        // must not be read past its end, and the blank rows after the
+        // pupils stay empty.
+        if (p < 0 || p >= m_theClass.pupilCount() || p >= m_inputs.pupilCount)
             continue;
         const pupil who = m_theClass.thePupil(p);
-        m_g.drawString(who.fullname(), left + 10, top + 48 + cell * r);
+        m_g.drawString(who.fullname(), nameLeft, top + 48 + cell * r);
         m_g.drawString(who.regClass(), left + 143, top + 48 + cell * r);
     }
+}
+
+// The numbers count every row of the list, the blank ones too, and go on
+// from one name page to the next; a rule parts them from the names.
+void RegisterSheet::drawRowNumbers(int rows, int start)
+{
+    const int left = m_geometry.pageLeft;
+    const int top = m_geometry.pageTop;
+    m_g.setTextSize(9);
+    for (int r = 1; r <= rows; ++r) {
+        const QString number = QString::number(start + r);
+        const double width = m_g.stringWidth(number);
+        m_g.drawString(number, int(left + numberColumn - 2 - width), top + 47 + cell * r);
+    }
+    m_g.setPenWidth(1);
+    m_g.drawLine(left + numberColumn, top + band, left + numberColumn, top + band + cell * rows);
 }
 
 void RegisterSheet::drawHorizontalLines(int rows)

@@ -37,6 +37,7 @@ public:
     void drawDates();
     void drawOutline();
     void drawNames(int rows, int start);
+    void drawRowNumbers(int rows, int start);
     void drawHorizontalLines(int rows);
     void drawNumberOfPupils(int row);
     void drawVerticalLines();

@@ -119,7 +119,7 @@ void layOutRows(const SheetInputs &in, SheetGeometry &s)
     if (s.numberOfNamesOnAPage < 1)
         return;
 
-    const int n = in.pupilCount;
+    const int n = in.pupilCount + std::max(0, in.blankRows);
     s.numberOfPagesPerList = truncated(double(n) / s.numberOfNamesOnAPage);
     s.numberOfNamesOnLastPage = n % s.numberOfNamesOnAPage;
     if (s.numberOfNamesOnLastPage != 0)
@@ -140,6 +140,8 @@ SheetInputs SheetInputs::forClass(const aClass &theClass, const prefs &preferenc
     in.pupilCount = theClass.pupilCount();
     in.freeWorkingAreaAtLeft = preferences.freeWorkingAreaAtLeft;
     in.freeWorkingAreaAtBottom = preferences.freeWorkingAreaAtBottom;
+    in.blankRows = std::clamp(preferences.blankRows, 0, prefs::MaxBlankRows);
+    in.numberRows = preferences.numberRows;
     return in;
 }
 

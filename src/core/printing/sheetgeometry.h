@@ -38,6 +38,13 @@ struct SheetInputs
     bool freeWorkingAreaAtLeft = false;
     bool freeWorkingAreaAtBottom = false;
 
+    // Rows ruled under the pupils for pupils who join late: they take room
+    // on the pages as pupils do, but are not counted as pupils.
+    int blankRows = 0;
+    // A number at the head of every row, pupils and blank rows alike,
+    // counting on across name pages.
+    bool numberRows = false;
+
     // The class's weekdays, session dates and pupil count, with the
     // working-area switches of the preferences; paper, range and copies
     // stay at their defaults for the caller to set.

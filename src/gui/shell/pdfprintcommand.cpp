@@ -32,6 +32,8 @@ const QString pagesOption = QStringLiteral("pages");
 const QString copiesOption = QStringLiteral("copies");
 const QString rightAreaOption = QStringLiteral("right-working-area");
 const QString bottomAreaOption = QStringLiteral("bottom-working-area");
+const QString blankRowsOption = QStringLiteral("blank-rows");
+const QString numberRowsOption = QStringLiteral("number-rows");
 
 // Print dialogs stop at 999 copies too; more would only fill the disc.
 constexpr int mostCopies = 999;
@@ -117,13 +119,22 @@ void PdfPrintCommand::addOptions(QCommandLineParser &parser)
             QCoreApplication::translate("PdfPrintCommand",
                 "With --print-pdf: leave a working area at the bottom of the grid, "
                 "whatever the preferences say.") },
+        { blankRowsOption,
+            QCoreApplication::translate("PdfPrintCommand",
+                "With --print-pdf: rule this many blank rows, 0 to 20, under the pupils "
+                "for pupils who join later, whatever the preferences say."),
+            QStringLiteral("n") },
+        { numberRowsOption,
+            QCoreApplication::translate("PdfPrintCommand",
+                "With --print-pdf: number the rows, whatever the preferences say.") },
     });
 }
 
 bool PdfPrintCommand::isRequested(const QCommandLineParser &parser)
 {
     for (const QString &name : { printPdfOption, paperOption, landscapeOption, portraitOption,
-             pagesOption, copiesOption, rightAreaOption, bottomAreaOption }) {
+             pagesOption, copiesOption, rightAreaOption, bottomAreaOption, blankRowsOption,
+             numberRowsOption }) {
         if (parser.isSet(name))
             return true;
     }
@@ -135,8 +146,8 @@ std::optional<PdfPrintCommand::Options> PdfPrintCommand::readOptions(
 {
     if (!parser.isSet(printPdfOption)) {
         *error = QCoreApplication::translate("PdfPrintCommand",
-            "--paper, --landscape, --portrait, --pages, --copies and the "
-            "working-area options go with --print-pdf.");
+            "--paper, --landscape, --portrait, --pages, --copies, the "
+            "working-area options, --blank-rows and --number-rows go with --print-pdf.");
         return std::nullopt;
     }
     Options options;
@@ -197,6 +208,19 @@ std::optional<PdfPrintCommand::Options> PdfPrintCommand::readOptions(
     }
     options.rightWorkingArea = parser.isSet(rightAreaOption);
     options.bottomWorkingArea = parser.isSet(bottomAreaOption);
+    if (parser.isSet(blankRowsOption)) {
+        bool ok = false;
+        const int rows = parser.value(blankRowsOption).trimmed().toInt(&ok);
+        if (!ok || rows < 0 || rows > prefs::MaxBlankRows) {
+            *error = QCoreApplication::translate(
+                "PdfPrintCommand", "--blank-rows takes a whole number from 0 to %1, not “%2”.")
+                         .arg(prefs::MaxBlankRows)
+                         .arg(parser.value(blankRowsOption));
+            return std::nullopt;
+        }
+        options.blankRows = rows;
+    }
+    options.numberRows = parser.isSet(numberRowsOption);
     return options;
 }
 
@@ -400,6 +424,9 @@ SheetInputs PdfPrintCommand::sheetInputs(const aClass &theClass, const QPageLayo
     in.copies = m_options.copies;
     in.freeWorkingAreaAtLeft = in.freeWorkingAreaAtLeft || m_options.rightWorkingArea;
     in.freeWorkingAreaAtBottom = in.freeWorkingAreaAtBottom || m_options.bottomWorkingArea;
+    if (m_options.blankRows)
+        in.blankRows = *m_options.blankRows;
+    in.numberRows = in.numberRows || m_options.numberRows;
     return in;
 }
 

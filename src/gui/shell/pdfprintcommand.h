@@ -43,6 +43,9 @@ public:
         int copies = 1;
         bool rightWorkingArea = false;
         bool bottomWorkingArea = false;
+        // Override the preferences' blank rows and row numbers.
+        std::optional<int> blankRows;
+        bool numberRows = false;
         // Let fontconfig see the sheet's fonts only, when they can print
         // the document: for a program that prints one document and ends.
         bool onlySheetFonts = false;

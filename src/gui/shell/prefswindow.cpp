@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -106,7 +107,9 @@ prefsWindow::prefsWindow(Preferences &preferences, PrintSetup &setup, QWidget *p
 
     setTabOrder(TabPanel1, freeLeftCB);
     setTabOrder(freeLeftCB, freeBottomCB);
-    setTabOrder(freeBottomCB, BevelButton1);
+    setTabOrder(freeBottomCB, blankRowsField);
+    setTabOrder(blankRowsField, numberRowsCB);
+    setTabOrder(numberRowsCB, BevelButton1);
     setTabOrder(BevelButton1, digitPopUp);
     setTabOrder(digitPopUp, regClassMinValue);
     setTabOrder(regClassMinValue, regClassMaxValue);
@@ -178,6 +181,23 @@ QWidget *prefsWindow::makePrintingTab()
            "you space to use as you see fit."));
     freeBottomCB = named(new QCheckBox(tr("Working area at bottom of printed page")),
         QStringLiteral("freeBottomCB"), tr("Working area at bottom of printed page"));
+    blankRowsLabel = named(new QLabel(tr("Blank rows at the end of the list")),
+        QStringLiteral("blankRowsLabel"), QString());
+    blankRowsField = named(new QSpinBox, QStringLiteral("blankRowsField"),
+        tr("Blank rows at the end of the list"));
+    blankRowsField->setRange(0, prefs::MaxBlankRows);
+    blankRowsLabel->setBuddy(blankRowsField);
+    blankRowsField->setToolTip(tr("Rows ruled under the pupils, for pupils who join\n"
+                                  "the class later. They are not counted as pupils."));
+    numberRowsCB = named(new QCheckBox(tr("Number the rows")), QStringLiteral("numberRowsCB"),
+        tr("Number the rows"));
+    numberRowsCB->setToolTip(tr("Prints a number at the head of every row,\n"
+                                "counting on from one page of names to the next."));
+    auto *blankRows = new QHBoxLayout;
+    blankRows->addWidget(blankRowsLabel);
+    blankRows->addWidget(blankRowsField);
+    blankRows->addStretch(1);
+
     BevelButton1 = named(new QPushButton(tr("Set the page orientation")),
         QStringLiteral("BevelButton1"), tr("Set the page orientation"));
     BevelButton1->setAutoDefault(false);
@@ -198,6 +218,9 @@ QWidget *prefsWindow::makePrintingTab()
     layout->addSpacing(layout->spacing());
     layout->addWidget(StaticText5);
     layout->addWidget(freeBottomCB);
+    layout->addSpacing(layout->spacing());
+    layout->addLayout(blankRows);
+    layout->addWidget(numberRowsCB);
     layout->addStretch();
     layout->addLayout(orientation);
     return tab;
@@ -345,6 +368,8 @@ void prefsWindow::connectControls()
 {
     connect(freeLeftCB, &QCheckBox::toggled, this, &prefsWindow::freeLeftCB_Action);
     connect(freeBottomCB, &QCheckBox::toggled, this, &prefsWindow::freeBottomCB_Action);
+    connect(blankRowsField, &QSpinBox::valueChanged, this, &prefsWindow::blankRowsField_Change);
+    connect(numberRowsCB, &QCheckBox::toggled, this, &prefsWindow::numberRowsCB_Action);
     connect(digitPopUp, &QComboBox::currentIndexChanged, this, &prefsWindow::digitPopUp_Change);
     connect(regClassMinValue, &QComboBox::currentIndexChanged, this,
         &prefsWindow::regClassMinValue_Change);
@@ -369,6 +394,8 @@ void prefsWindow::showThePrefs()
     const prefs &p = m_preferences.record();
     freeLeftCB->setChecked(p.freeWorkingAreaAtLeft);
     freeBottomCB->setChecked(p.freeWorkingAreaAtBottom);
+    blankRowsField->setValue(p.blankRows);
+    numberRowsCB->setChecked(p.numberRows);
     digitPopUp->setCurrentIndex(itemFor(p.pFormUpdatePosition, digitPopUp->count()));
     regClassMinValue->setCurrentIndex(itemFor(p.pRegClassMinValue, regClassMinValue->count()));
     regClassMaxValue->setCurrentIndex(itemFor(p.pRegClassMaxValue, regClassMaxValue->count()));
@@ -391,6 +418,18 @@ void prefsWindow::freeBottomCB_Action()
 {
     contain("prefsWindow.freeBottomCB_Action",
         [&] { m_preferences.setFreeWorkingAreaAtBottom(freeBottomCB->isChecked()); });
+}
+
+void prefsWindow::blankRowsField_Change()
+{
+    contain("prefsWindow.blankRowsField_Change",
+        [&] { m_preferences.setBlankRows(blankRowsField->value()); });
+}
+
+void prefsWindow::numberRowsCB_Action()
+{
+    contain("prefsWindow.numberRowsCB_Action",
+        [&] { m_preferences.setNumberRows(numberRowsCB->isChecked()); });
 }
 
 // No check that the minimum stays below the maximum: the form-year tools

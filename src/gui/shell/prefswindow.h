@@ -9,6 +9,7 @@ class QVBoxLayout;
 class QComboBox;
 class QLabel;
 class QPushButton;
+class QSpinBox;
 class QTabWidget;
 class UndoableCheckBox;
 
@@ -43,6 +44,8 @@ private:
 
     void freeLeftCB_Action();
     void freeBottomCB_Action();
+    void blankRowsField_Change();
+    void numberRowsCB_Action();
     void digitPopUp_Change();
     void regClassMinValue_Change();
     void regClassMaxValue_Change();
@@ -62,6 +65,9 @@ private:
     QCheckBox *freeLeftCB;
     QLabel *StaticText5;
     QCheckBox *freeBottomCB;
+    QLabel *blankRowsLabel;
+    QSpinBox *blankRowsField;
+    QCheckBox *numberRowsCB;
     QPushButton *BevelButton1;
     QLabel *printSettingsLabel;
     QLabel *StaticText6;

@@ -177,6 +177,8 @@ private Q_SLOTS:
     void namePagesShareTheirDates();
     void shortRecordDrawsWhatItHas();
     void copiesRepeatTheRun();
+    void blankAndNumberedRows_data();
+    void blankAndNumberedRows();
 };
 
 void TestRegisterSheet::init()
@@ -788,6 +790,69 @@ void TestRegisterSheet::copiesRepeatTheRun()
         QCOMPARE(f.surface.strings(3).at(i).text, f.surface.strings(1).at(i).text);
         QCOMPARE(f.surface.strings(3).at(i).at, f.surface.strings(1).at(i).at);
     }
+}
+
+void TestRegisterSheet::blankAndNumberedRows_data()
+{
+    QTest::addColumn<int>("pupils");
+    QTest::addColumn<int>("blankRows");
+    QTest::addColumn<bool>("numbered");
+
+    QTest::newRow("numbered, one name page") << 3 << 0 << true;
+    QTest::newRow("blank rows, not numbered") << 3 << 4 << false;
+    // 50 rows a page: the blank rows run onto a second name page, and the
+    // numbers count on there.
+    QTest::newRow("numbered across name pages") << 48 << 5 << true;
+}
+
+// Each name page's rows are the pupils, then the blank rows, empty; the
+// numbers count every row from 1 on across name pages, and the count under
+// the list is the pupils' alone.
+void TestRegisterSheet::blankAndNumberedRows()
+{
+    QFETCH(int, pupils);
+    QFETCH(int, blankRows);
+    QFETCH(bool, numbered);
+
+    Fixture f(QStringLiteral("10100"), QDate(2006, 9, 4), QDate(2006, 9, 29), pupils);
+    f.inputs.blankRows = blankRows;
+    f.inputs.numberRows = numbered;
+    const QList<PrintedPage> pages = f.print();
+    const int rows = pupils + blankRows;
+    QCOMPARE(pages.size(), (rows + 49) / 50);
+
+    QStringList names;
+    QStringList numbers;
+    for (int page = 1; page <= f.surface.pageCount(); ++page) {
+        for (const SurfaceCall &call : f.surface.strings(page)) {
+            if (call.text.startsWith(QLatin1String("Pupil ")))
+                names << call.text;
+            else if (call.at.x() < L + 18 && call.at.y() > T + 50
+                && call.text.toInt() > 0)
+                numbers << call.text;
+            if (call.text.startsWith(QLatin1String("Number of pupils")))
+                QCOMPARE(call.text, QStringLiteral("Number of pupils = %1").arg(pupils));
+        }
+    }
+    QStringList expectedNames;
+    for (int i = 1; i <= pupils; ++i)
+        expectedNames << QStringLiteral("Pupil %1").arg(i);
+    QCOMPARE(names, expectedNames);
+    QStringList expectedNumbers;
+    for (int i = 1; numbered && i <= rows; ++i)
+        expectedNumbers << QString::number(i);
+    QCOMPARE(numbers, expectedNumbers);
+
+    // Every row is ruled, the blank ones too, on the last name page.
+    const int lastRows = rows - 50 * (pages.size() - 1);
+    QCOMPARE(pages.last().pupilRows, lastRows);
+    int rules = 0;
+    for (const SurfaceCall &call : f.surface.calls(SurfaceCall::Line, f.surface.pageCount())) {
+        if (call.line.y1() == call.line.y2() && call.line.x1() == L
+            && call.line.y1() > T + 50 && call.line.y1() <= T + 50 + 13 * lastRows)
+            ++rules;
+    }
+    QCOMPARE(rules, lastRows);
 }
 
 QTEST_GUILESS_MAIN(TestRegisterSheet)

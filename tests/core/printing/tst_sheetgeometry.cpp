@@ -236,23 +236,35 @@ void TestSheetGeometry::workingAreaRows()
 void TestSheetGeometry::namePages_data()
 {
     QTest::addColumn<int>("pupils");
+    QTest::addColumn<int>("blankRows");
     QTest::addColumn<int>("namePages");
     QTest::addColumn<int>("namesOnLastPage");
 
-    QTest::newRow("one pupil") << 1 << 1 << 1;
-    QTest::newRow("exactly one page") << 50 << 1 << 50;
-    QTest::newRow("exactly two pages, no empty third") << 100 << 2 << 50;
-    QTest::newRow("one over") << 101 << 3 << 1;
+    QTest::newRow("one pupil") << 1 << 0 << 1 << 1;
+    QTest::newRow("exactly one page") << 50 << 0 << 1 << 50;
+    QTest::newRow("exactly two pages, no empty third") << 100 << 0 << 2 << 50;
+    QTest::newRow("one over") << 101 << 0 << 3 << 1;
+    // Blank rows take room as pupils do: the page breaks where it would
+    // with that many more pupils.
+    QTest::newRow("one blank row fills the page") << 49 << 1 << 1 << 50;
+    QTest::newRow("one blank row on a full page starts another") << 50 << 1 << 2 << 1;
+    QTest::newRow("one blank row just before the end") << 48 << 1 << 1 << 49;
+    QTest::newRow("twenty blank rows end the page exactly") << 30 << 20 << 1 << 50;
+    QTest::newRow("twenty blank rows, one over") << 31 << 20 << 2 << 1;
+    QTest::newRow("twenty blank rows on a full page") << 50 << 20 << 2 << 20;
+    QTest::newRow("twenty blank rows, a page short") << 29 << 20 << 1 << 49;
 }
 
 void TestSheetGeometry::namePages()
 {
     QFETCH(int, pupils);
+    QFETCH(int, blankRows);
     QFETCH(int, namePages);
     QFETCH(int, namesOnLastPage);
 
     SheetInputs in = a4();
     in.pupilCount = pupils;
+    in.blankRows = blankRows;
     const SheetGeometry s = Printing::calcSizes(in);
     QCOMPARE(s.numberOfPagesPerList, namePages);
     QCOMPARE(s.numberOfNamesOnLastPage, namesOnLastPage);

@@ -28,6 +28,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -91,6 +92,7 @@ private Q_SLOTS:
     void twoSurnamesAreOfferedInSpanish_data();
     void twoSurnamesAreOfferedInSpanish();
     void twoSurnamesLastFromOkAndLeaveThePrefsFileAlone();
+    void sheetRowsLastFromOkAndLeaveThePrefsFileAlone();
 
 private:
     prefsWindow *openWindow();
@@ -144,6 +146,7 @@ void TestPrefsWindow::cleanup()
     UiLanguage::setCurrent(QStringLiteral("en"));
     QSettings(QStringLiteral("Quillory"), QStringLiteral("Quillory"))
         .remove(QStringLiteral("twoSurnames"));
+    QSettings(QStringLiteral("Quillory"), QStringLiteral("Quillory")).remove(QStringLiteral("sheet"));
     ToolTipSwitch::setToggler({});
     ToolTipSwitch::setItem(nullptr);
     QFile::remove(PrefsStore::path());
@@ -736,6 +739,45 @@ void TestPrefsWindow::twoSurnamesLastFromOkAndLeaveThePrefsFileAlone()
     QCOMPARE(after.readAll(), withoutTheRule);
     restart();
     QVERIFY(m_preferences->twoSurnames());
+}
+
+// Blank rows and numbered rows: none and off with preferences written
+// before them; typed on the Printing tab, they last from OK in the
+// settings beside the preferences file, which an older Quillory still
+// reads as it is.
+void TestPrefsWindow::sheetRowsLastFromOkAndLeaveThePrefsFileAlone()
+{
+    QVERIFY(m_preferences->save(nullptr));
+    QFile before(PrefsStore::path());
+    QVERIFY(before.open(QIODevice::ReadOnly));
+    const QByteArray withoutTheOptions = before.readAll();
+    before.close();
+    restart();
+    QCOMPARE(m_preferences->record().blankRows, 0);
+    QVERIFY(!m_preferences->record().numberRows);
+
+    openWindow();
+    control<QTabWidget>("TabPanel1")->setCurrentIndex(0);
+    auto *rows = control<QSpinBox>("blankRowsField");
+    QCOMPARE(rows->value(), 0);
+    rows->setFocus();
+    QTest::keyClick(rows, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(rows, QStringLiteral("25"));
+    QCOMPARE(rows->value(), 2);
+    QTest::keyClick(rows, Qt::Key_Up);
+    auto *numbers = control<QCheckBox>("numberRowsCB");
+    numbers->setFocus();
+    QTest::keyClick(numbers, Qt::Key_Space);
+    QVERIFY(numbers->isChecked());
+    QTest::mouseClick(control<QPushButton>("PushButton1"), Qt::LeftButton);
+    QCOMPARE(m_window->result(), int(QDialog::Accepted));
+
+    QFile after(PrefsStore::path());
+    QVERIFY(after.open(QIODevice::ReadOnly));
+    QCOMPARE(after.readAll(), withoutTheOptions);
+    restart();
+    QCOMPARE(m_preferences->record().blankRows, 3);
+    QVERIFY(m_preferences->record().numberRows);
 }
 
 QTEST_MAIN(TestPrefsWindow)
