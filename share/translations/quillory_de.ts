@@ -97,22 +97,22 @@
     <name>ChildProcessCalendarReader</name>
     <message>
         <source>“%1” could not be read: %2.</source>
-        <translation type="unfinished">„%1“ konnte nicht gelesen werden: %2.</translation>
+        <translation>„%1“ konnte nicht gelesen werden: %2.</translation>
     </message>
     <message>
         <source>the reader&apos;s answer was broken</source>
-        <translation type="unfinished"></translation>
+        <translation>die Antwort des Leseprogramms war fehlerhaft</translation>
     </message>
 </context>
 <context>
     <name>ChildProcessWorkbookReader</name>
     <message>
         <source>The workbook could not be read: %1. Nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Arbeitsmappe konnte nicht gelesen werden: %1. Es wurde nichts importiert.</translation>
     </message>
     <message>
         <source>the reader&apos;s answer was broken</source>
-        <translation type="unfinished"></translation>
+        <translation>die Antwort des Leseprogramms war fehlerhaft</translation>
     </message>
 </context>
 <context>
@@ -342,7 +342,7 @@
     </message>
     <message>
         <source>A register document (.qld) to open, to print with --print-pdf, to export with --export-xlsx, or to make with --new-from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Klassendatei (.qld), die geöffnet, mit --print-pdf gedruckt, mit --export-xlsx exportiert oder mit --new-from angelegt werden soll.</translation>
     </message>
 </context>
 <context>
@@ -880,7 +880,7 @@ Standardzeitraum aller neuen Anwesenheitslisten zu machen</translation>
     </message>
     <message>
         <source>Spreadsheet workbook</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsmappe einer Tabellenkalkulation</translation>
     </message>
 </context>
 <context>
@@ -1267,7 +1267,7 @@ Liste ein Gitter.</translation>
     </message>
     <message>
         <source>--new-from and --print-pdf cannot go together.</source>
-        <translation type="unfinished"></translation>
+        <translation>--new-from und --print-pdf lassen sich nicht zusammen verwenden.</translation>
     </message>
 </context>
 <context>
@@ -1391,130 +1391,130 @@ Liste ein Gitter.</translation>
     </message>
     <message>
         <source>Export Register as Spreadsheet...</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwesenheitsliste als Tabelle exportieren…</translation>
     </message>
 </context>
 <context>
     <name>NewFromCommand</name>
     <message>
         <source>Make the register document &lt;document&gt; from a class list (a CSV or text file, .xlsx, .ods or .xls workbook) without opening a window, with the choices the import&apos;s preview makes: the sheet, the row of headings and what each column holds. The document takes the default dates of the preferences, as File &gt; New does. Rows that are not imported are listed on standard error. An existing document is never written over. Exits with 0 when the document was written, 1 when it could not be made, 2 for a mistake on the command line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Legt die Klassendatei &lt;document&gt; aus einer Klassenliste (einer CSV- oder Textdatei, einer .xlsx-, .ods- oder .xls-Arbeitsmappe) an, ohne ein Fenster zu öffnen, mit der Auswahl, die die Vorschau des Imports trifft: das Tabellenblatt, die Zeile mit den Überschriften und was jede Spalte enthält. Die Klassendatei erhält die in den Einstellungen als Standard festgelegten Kalenderdaten, wie bei Datei &gt; Neu. Nicht importierte Zeilen werden in der Standardfehlerausgabe aufgeführt. Eine vorhandene Klassendatei wird nie überschrieben. Endet mit 0, wenn die Klassendatei geschrieben wurde, mit 1, wenn sie nicht angelegt werden konnte, mit 2 bei einem Fehler in der Befehlszeile.</translation>
     </message>
     <message>
         <source>With --new-from and a workbook: make one document for each sheet that the workbook shows (not hidden sheets nor charts) in &lt;folder&gt;, named after the sheet and with its name as the class name. Sheets that hold no pupils are passed over. Exits with 0 when every document was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit --new-from und einer Arbeitsmappe: für jedes sichtbare Tabellenblatt der Arbeitsmappe (keine ausgeblendeten Blätter und keine Diagrammblätter) eine Klassendatei in &lt;folder&gt; anlegen, benannt nach dem Tabellenblatt und mit dessen Namen als Klassenname. Tabellenblätter ohne Schüler werden übersprungen. Endet mit 0, wenn jede Klassendatei geschrieben wurde.</translation>
     </message>
     <message>
         <source>With --new-from: read this sheet of the workbook, by its name or its number from 1, instead of the one the preview opens on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit --new-from: dieses Tabellenblatt der Arbeitsmappe lesen, angegeben mit seinem Namen oder seiner Nummer ab 1, statt des Tabellenblatts, mit dem die Vorschau öffnet.</translation>
     </message>
     <message>
         <source>With --new-from: the row (or line) that holds the headings, 0 for none, instead of the one the preview finds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit --new-from: die Zeile mit den Überschriften, 0 für keine, statt der Zeile, die die Vorschau findet.</translation>
     </message>
     <message>
         <source>--each-sheet, --sheet and --headings-row go with --new-from.</source>
-        <translation type="unfinished"></translation>
+        <translation>--each-sheet, --sheet und --headings-row gehören zu --new-from.</translation>
     </message>
     <message>
         <source>--new-from needs the class list to read.</source>
-        <translation type="unfinished"></translation>
+        <translation>--new-from braucht die zu lesende Klassenliste.</translation>
     </message>
     <message>
         <source>--each-sheet takes the folder for the documents, and goes with no document and no --sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>--each-sheet erwartet den Ordner für die Klassendateien und wird ohne Klassendatei und ohne --sheet verwendet.</translation>
     </message>
     <message>
         <source>--new-from makes one register document: name it after the options, or name a folder with --each-sheet for one document per sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>--new-from legt eine Klassendatei an: Nennen Sie sie nach den Optionen, oder nennen Sie mit --each-sheet einen Ordner für eine Klassendatei je Tabellenblatt.</translation>
     </message>
     <message>
         <source>--sheet takes a sheet&apos;s name or its number.</source>
-        <translation type="unfinished"></translation>
+        <translation>--sheet erwartet den Namen oder die Nummer eines Tabellenblatts.</translation>
     </message>
     <message>
         <source>--headings-row takes a row number, or 0 for none, not “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>--headings-row erwartet eine Zeilennummer oder 0 für keine, nicht „%1“.</translation>
     </message>
     <message>
         <source>“%1”: %2</source>
-        <translation type="unfinished">„%1“: %2</translation>
+        <translation>„%1“: %2</translation>
     </message>
     <message>
         <source>warning: %1 The default dates of a new document are used instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung: %1 Stattdessen erhält die Klassendatei die Kalenderdaten, die ein neues Dokument ohne Einstellungen hat.</translation>
     </message>
     <message>
         <source>“%1”</source>
-        <translation type="unfinished">„%1“</translation>
+        <translation>„%1“</translation>
     </message>
     <message>
         <source>“%1”, sheet “%2”</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“, Tabellenblatt „%2“</translation>
     </message>
     <message>
         <source>%1 holds no pupil that can be imported; no document was made.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält keine Schüler, die sich importieren lassen; es wurde keine Klassendatei angelegt.</translation>
     </message>
     <message>
         <source>“%1” is a text file, which holds one list: name the document to make instead of --each-sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist eine Textdatei und enthält nur eine Liste: Nennen Sie statt --each-sheet die anzulegende Klassendatei.</translation>
     </message>
     <message>
         <source>The folder “%1” could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner „%1“ konnte nicht angelegt werden.</translation>
     </message>
     <message>
         <source>%1 is a chart: passed over.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist ein Diagrammblatt: übersprungen.</translation>
     </message>
     <message>
         <source>%1 is hidden: passed over.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist ausgeblendet: übersprungen.</translation>
     </message>
     <message>
         <source>%1 holds no pupils: passed over.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält keine Schüler: übersprungen.</translation>
     </message>
     <message>
         <source>No sheet of “%1” holds pupils that can be imported; no document was made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Tabellenblatt von „%1“ enthält Schüler, die sich importieren lassen; es wurde keine Klassendatei angelegt.</translation>
     </message>
     <message>
         <source>“%1” is a text file, which has no sheets: leave out --sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist eine Textdatei und hat keine Tabellenblätter: Lassen Sie --sheet weg.</translation>
     </message>
     <message>
         <source>“%1” has no sheet “%2”; its sheets are: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ hat kein Tabellenblatt „%2“; seine Tabellenblätter sind: %3.</translation>
     </message>
     <message>
         <source>%1 has no row %2 for the headings.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat keine Zeile %2 für die Überschriften.</translation>
     </message>
     <message>
         <source>“%1” already exists and was left as it is: Quillory does not write over a document. Remove it, or name another.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist bereits vorhanden und blieb unverändert: Quillory überschreibt kein Dokument. Entfernen Sie es oder nennen Sie ein anderes.</translation>
     </message>
     <message>
         <source>“%1”: 1 pupil from %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“: 1 Schüler aus %2.</translation>
     </message>
     <message>
         <source>“%1”: %2 pupils from %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“: %2 Schüler aus %3.</translation>
     </message>
     <message>
         <source>row</source>
-        <translation type="unfinished">Zeile</translation>
+        <translation>Zeile</translation>
     </message>
     <message>
         <source>line</source>
-        <translation type="unfinished">Zeile</translation>
+        <translation>Zeile</translation>
     </message>
     <message>
         <source>%1, %2 %3 (%4): %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 %3 (%4): %5</translation>
     </message>
 </context>
 <context>
@@ -2125,31 +2125,31 @@ Liste ein Gitter.</translation>
     <name>ReaderChild</name>
     <message>
         <source>the reader was stopped after 1 second</source>
-        <translation type="unfinished"></translation>
+        <translation>das Leseprogramm wurde nach 1 Sekunde angehalten</translation>
     </message>
     <message>
         <source>the reader was stopped after %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>das Leseprogramm wurde nach %1 Sekunden angehalten</translation>
     </message>
     <message>
         <source>the reader crashed</source>
-        <translation type="unfinished"></translation>
+        <translation>das Leseprogramm ist abgestürzt</translation>
     </message>
     <message>
         <source>the reader ran out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>dem Leseprogramm ist der Arbeitsspeicher ausgegangen</translation>
     </message>
     <message>
         <source>the reader stopped without an answer</source>
-        <translation type="unfinished"></translation>
+        <translation>das Leseprogramm hat sich ohne Antwort beendet</translation>
     </message>
     <message>
         <source>the reader could not be started (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>das Leseprogramm konnte nicht gestartet werden (%1)</translation>
     </message>
     <message>
         <source>the reader gave far more than any file of this kind holds</source>
-        <translation type="unfinished"></translation>
+        <translation>das Leseprogramm hat weit mehr geliefert, als eine Datei dieser Art je enthält</translation>
     </message>
 </context>
 <context>
@@ -2626,58 +2626,58 @@ Liste ein Gitter.</translation>
     <name>WorkbookExport</name>
     <message>
         <source>Export Register as Spreadsheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwesenheitsliste als Tabelle exportieren</translation>
     </message>
     <message>
         <source>“%1” could not be written</source>
-        <translation type="unfinished">„%1“ konnte nicht geschrieben werden</translation>
+        <translation>„%1“ konnte nicht geschrieben werden</translation>
     </message>
     <message>
         <source>%1: %2. Nothing was written.</source>
-        <translation type="unfinished">%1: %2. Es wurde nichts geschrieben.</translation>
+        <translation>%1: %2. Es wurde nichts geschrieben.</translation>
     </message>
     <message>
         <source>Register</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwesenheitsliste</translation>
     </message>
     <message>
         <source>the register workbook</source>
-        <translation type="unfinished"></translation>
+        <translation>die Arbeitsmappe mit der Anwesenheitsliste</translation>
     </message>
 </context>
 <context>
     <name>WorkbookExportCommand</name>
     <message>
         <source>Write the register of &lt;document&gt; as a spreadsheet workbook (.xlsx) to &lt;file&gt;, as Export Register as Spreadsheet would, without opening a window. With several documents, or a folder as &lt;file&gt;, writes one workbook for each document into that folder, named after the document. Exits with 0 when every workbook was written, 1 when one could not be, 2 for a mistake on the command line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibt die Anwesenheitsliste von &lt;document&gt; als Arbeitsmappe einer Tabellenkalkulation (.xlsx) nach &lt;file&gt;, wie „Anwesenheitsliste als Tabelle exportieren“ es täte, ohne ein Fenster zu öffnen. Bei mehreren Dokumenten oder einem Ordner als &lt;file&gt; wird für jedes Dokument eine Arbeitsmappe, benannt nach dem Dokument, in diesen Ordner geschrieben. Endet mit 0, wenn jede Arbeitsmappe geschrieben wurde, mit 1, wenn eine nicht geschrieben werden konnte, mit 2 bei einem Fehler in der Befehlszeile.</translation>
     </message>
     <message>
         <source>--export-xlsx and --print-pdf cannot be used together.</source>
-        <translation type="unfinished"></translation>
+        <translation>--export-xlsx und --print-pdf lassen sich nicht zusammen verwenden.</translation>
     </message>
     <message>
         <source>--export-xlsx needs a register document to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>--export-xlsx braucht eine zu exportierende Klassendatei.</translation>
     </message>
     <message>
         <source>--export-xlsx writes one register document into a workbook; to export several, name an existing folder for the workbooks instead of “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>--export-xlsx schreibt eine Klassendatei in eine Arbeitsmappe; um mehrere zu exportieren, nennen Sie statt „%1“ einen vorhandenen Ordner für die Arbeitsmappen.</translation>
     </message>
     <message>
         <source>Two documents would both be written to “%1”; export them into different folders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei Dokumente würden beide nach „%1“ geschrieben; exportieren Sie sie in verschiedene Ordner.</translation>
     </message>
     <message>
         <source>“%1” was not exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ wurde nicht exportiert.</translation>
     </message>
     <message>
         <source>“%1” is the document itself; name another file for the workbook.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist das Dokument selbst; nennen Sie eine andere Datei für die Arbeitsmappe.</translation>
     </message>
     <message>
         <source>“%1” could not be written: %2.</source>
-        <translation type="unfinished">„%1“ konnte nicht geschrieben werden: %2.</translation>
+        <translation>„%1“ konnte nicht geschrieben werden: %2.</translation>
     </message>
 </context>
 <context>

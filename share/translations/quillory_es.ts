@@ -97,22 +97,22 @@
     <name>ChildProcessCalendarReader</name>
     <message>
         <source>“%1” could not be read: %2.</source>
-        <translation type="unfinished">No se ha podido leer «%1»: %2.</translation>
+        <translation>No se ha podido leer «%1»: %2.</translation>
     </message>
     <message>
         <source>the reader&apos;s answer was broken</source>
-        <translation type="unfinished"></translation>
+        <translation>la respuesta del proceso de lectura no era válida</translation>
     </message>
 </context>
 <context>
     <name>ChildProcessWorkbookReader</name>
     <message>
         <source>The workbook could not be read: %1. Nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer el libro: %1. No se ha importado nada.</translation>
     </message>
     <message>
         <source>the reader&apos;s answer was broken</source>
-        <translation type="unfinished"></translation>
+        <translation>la respuesta del proceso de lectura no era válida</translation>
     </message>
 </context>
 <context>
@@ -342,7 +342,7 @@
     </message>
     <message>
         <source>A register document (.qld) to open, to print with --print-pdf, to export with --export-xlsx, or to make with --new-from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un documento de asistencia (.qld) que abrir, que imprimir con --print-pdf, que exportar con --export-xlsx o que crear con --new-from.</translation>
     </message>
 </context>
 <context>
@@ -880,7 +880,7 @@ predeterminadas de todas las hojas de asistencia nuevas</translation>
     </message>
     <message>
         <source>Spreadsheet workbook</source>
-        <translation type="unfinished"></translation>
+        <translation>Libro de hoja de cálculo</translation>
     </message>
 </context>
 <context>
@@ -1267,7 +1267,7 @@ se muestra con cuadrícula.</translation>
     </message>
     <message>
         <source>--new-from and --print-pdf cannot go together.</source>
-        <translation type="unfinished"></translation>
+        <translation>--new-from y --print-pdf no se pueden usar juntos.</translation>
     </message>
 </context>
 <context>
@@ -1391,130 +1391,130 @@ se muestra con cuadrícula.</translation>
     </message>
     <message>
         <source>Export Register as Spreadsheet...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar registro de asistencia como hoja de cálculo...</translation>
     </message>
 </context>
 <context>
     <name>NewFromCommand</name>
     <message>
         <source>Make the register document &lt;document&gt; from a class list (a CSV or text file, .xlsx, .ods or .xls workbook) without opening a window, with the choices the import&apos;s preview makes: the sheet, the row of headings and what each column holds. The document takes the default dates of the preferences, as File &gt; New does. Rows that are not imported are listed on standard error. An existing document is never written over. Exits with 0 when the document was written, 1 when it could not be made, 2 for a mistake on the command line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea el documento de asistencia &lt;document&gt; a partir de una lista de clase (un archivo CSV o de texto, o un libro .xlsx, .ods o .xls) sin abrir ninguna ventana, con lo que elige la vista previa de la importación: la hoja, la fila de encabezados y qué contiene cada columna. El documento toma las fechas predeterminadas de las preferencias, como Archivo &gt; Nuevo. Las filas que no se importan se listan en la salida de error estándar. Nunca se sobrescribe un documento que ya exista. Termina con 0 si se ha escrito el documento, con 1 si no se ha podido crear y con 2 si hay un error en la línea de órdenes.</translation>
     </message>
     <message>
         <source>With --new-from and a workbook: make one document for each sheet that the workbook shows (not hidden sheets nor charts) in &lt;folder&gt;, named after the sheet and with its name as the class name. Sheets that hold no pupils are passed over. Exits with 0 when every document was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con --new-from y un libro: crea en &lt;folder&gt; un documento por cada hoja visible del libro (ni las hojas ocultas ni los gráficos), con el nombre de la hoja como nombre del archivo y de la clase. Las hojas sin alumnos se omiten. Termina con 0 si se han escrito todos los documentos.</translation>
     </message>
     <message>
         <source>With --new-from: read this sheet of the workbook, by its name or its number from 1, instead of the one the preview opens on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con --new-from: lee esta hoja del libro, indicada por su nombre o por su número contando desde 1, en lugar de la que abre la vista previa.</translation>
     </message>
     <message>
         <source>With --new-from: the row (or line) that holds the headings, 0 for none, instead of the one the preview finds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con --new-from: la fila (o línea) que contiene los encabezados, 0 si no hay, en lugar de la que encuentra la vista previa.</translation>
     </message>
     <message>
         <source>--each-sheet, --sheet and --headings-row go with --new-from.</source>
-        <translation type="unfinished"></translation>
+        <translation>--each-sheet, --sheet y --headings-row van con --new-from.</translation>
     </message>
     <message>
         <source>--new-from needs the class list to read.</source>
-        <translation type="unfinished"></translation>
+        <translation>--new-from necesita la lista de clase que leer.</translation>
     </message>
     <message>
         <source>--each-sheet takes the folder for the documents, and goes with no document and no --sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>--each-sheet admite la carpeta para los documentos, y no va con ningún documento ni con --sheet.</translation>
     </message>
     <message>
         <source>--new-from makes one register document: name it after the options, or name a folder with --each-sheet for one document per sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>--new-from crea un documento de asistencia: indícalo después de las opciones, o indica una carpeta con --each-sheet para crear un documento por hoja.</translation>
     </message>
     <message>
         <source>--sheet takes a sheet&apos;s name or its number.</source>
-        <translation type="unfinished"></translation>
+        <translation>--sheet admite el nombre o el número de una hoja.</translation>
     </message>
     <message>
         <source>--headings-row takes a row number, or 0 for none, not “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>--headings-row admite un número de fila, o 0 si no hay, no «%1».</translation>
     </message>
     <message>
         <source>“%1”: %2</source>
-        <translation type="unfinished">«%1»: %2</translation>
+        <translation>«%1»: %2</translation>
     </message>
     <message>
         <source>warning: %1 The default dates of a new document are used instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>aviso: %1 Se usan las fechas predeterminadas de un documento nuevo.</translation>
     </message>
     <message>
         <source>“%1”</source>
-        <translation type="unfinished">«%1»</translation>
+        <translation>«%1»</translation>
     </message>
     <message>
         <source>“%1”, sheet “%2”</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1», hoja «%2»</translation>
     </message>
     <message>
         <source>%1 holds no pupil that can be imported; no document was made.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no contiene ningún alumno que se pueda importar; no se ha creado ningún documento.</translation>
     </message>
     <message>
         <source>“%1” is a text file, which holds one list: name the document to make instead of --each-sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» es un archivo de texto, que contiene una sola lista: indica el documento que crear en lugar de --each-sheet.</translation>
     </message>
     <message>
         <source>The folder “%1” could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido crear la carpeta «%1».</translation>
     </message>
     <message>
         <source>%1 is a chart: passed over.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es un gráfico: se omite.</translation>
     </message>
     <message>
         <source>%1 is hidden: passed over.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está oculta: se omite.</translation>
     </message>
     <message>
         <source>%1 holds no pupils: passed over.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no contiene alumnos: se omite.</translation>
     </message>
     <message>
         <source>No sheet of “%1” holds pupils that can be imported; no document was made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna hoja de «%1» contiene alumnos que se puedan importar; no se ha creado ningún documento.</translation>
     </message>
     <message>
         <source>“%1” is a text file, which has no sheets: leave out --sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» es un archivo de texto, que no tiene hojas: quita --sheet.</translation>
     </message>
     <message>
         <source>“%1” has no sheet “%2”; its sheets are: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no tiene ninguna hoja «%2»; sus hojas son: %3.</translation>
     </message>
     <message>
         <source>%1 has no row %2 for the headings.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no tiene fila %2 para los encabezados.</translation>
     </message>
     <message>
         <source>“%1” already exists and was left as it is: Quillory does not write over a document. Remove it, or name another.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» ya existe y se ha dejado como estaba: Quillory no sobrescribe ningún documento. Bórralo o indica otro.</translation>
     </message>
     <message>
         <source>“%1”: 1 pupil from %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1»: 1 alumno de %2.</translation>
     </message>
     <message>
         <source>“%1”: %2 pupils from %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1»: %2 alumnos de %3.</translation>
     </message>
     <message>
         <source>row</source>
-        <translation type="unfinished">fila</translation>
+        <translation>fila</translation>
     </message>
     <message>
         <source>line</source>
-        <translation type="unfinished">línea</translation>
+        <translation>línea</translation>
     </message>
     <message>
         <source>%1, %2 %3 (%4): %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 %3 (%4): %5</translation>
     </message>
 </context>
 <context>
@@ -2125,31 +2125,31 @@ se muestra con cuadrícula.</translation>
     <name>ReaderChild</name>
     <message>
         <source>the reader was stopped after 1 second</source>
-        <translation type="unfinished"></translation>
+        <translation>se ha detenido el proceso de lectura al cabo de 1 segundo</translation>
     </message>
     <message>
         <source>the reader was stopped after %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>se ha detenido el proceso de lectura al cabo de %1 segundos</translation>
     </message>
     <message>
         <source>the reader crashed</source>
-        <translation type="unfinished"></translation>
+        <translation>el proceso de lectura se ha bloqueado</translation>
     </message>
     <message>
         <source>the reader ran out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>el proceso de lectura se ha quedado sin memoria</translation>
     </message>
     <message>
         <source>the reader stopped without an answer</source>
-        <translation type="unfinished"></translation>
+        <translation>el proceso de lectura ha terminado sin dar respuesta</translation>
     </message>
     <message>
         <source>the reader could not be started (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>no se ha podido iniciar el proceso de lectura (%1)</translation>
     </message>
     <message>
         <source>the reader gave far more than any file of this kind holds</source>
-        <translation type="unfinished"></translation>
+        <translation>el proceso de lectura ha devuelto mucho más de lo que contiene cualquier archivo de este tipo</translation>
     </message>
 </context>
 <context>
@@ -2627,58 +2627,58 @@ se muestra con cuadrícula.</translation>
     <name>WorkbookExport</name>
     <message>
         <source>Export Register as Spreadsheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar registro de asistencia como hoja de cálculo</translation>
     </message>
     <message>
         <source>“%1” could not be written</source>
-        <translation type="unfinished">No se ha podido escribir «%1»</translation>
+        <translation>No se ha podido escribir «%1»</translation>
     </message>
     <message>
         <source>%1: %2. Nothing was written.</source>
-        <translation type="unfinished">%1: %2. No se ha escrito nada.</translation>
+        <translation>%1: %2. No se ha escrito nada.</translation>
     </message>
     <message>
         <source>Register</source>
-        <translation type="unfinished"></translation>
+        <translation>Asistencia</translation>
     </message>
     <message>
         <source>the register workbook</source>
-        <translation type="unfinished"></translation>
+        <translation>el libro del registro de asistencia</translation>
     </message>
 </context>
 <context>
     <name>WorkbookExportCommand</name>
     <message>
         <source>Write the register of &lt;document&gt; as a spreadsheet workbook (.xlsx) to &lt;file&gt;, as Export Register as Spreadsheet would, without opening a window. With several documents, or a folder as &lt;file&gt;, writes one workbook for each document into that folder, named after the document. Exits with 0 when every workbook was written, 1 when one could not be, 2 for a mistake on the command line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe el registro de asistencia de &lt;document&gt; como libro de hoja de cálculo (.xlsx) en &lt;file&gt;, como lo haría «Exportar registro de asistencia como hoja de cálculo», sin abrir ninguna ventana. Con varios documentos, o con una carpeta como &lt;file&gt;, escribe un libro por documento en esa carpeta, con el nombre del documento. Termina con 0 si se han escrito todos los libros, con 1 si alguno no se ha podido escribir y con 2 si hay un error en la línea de órdenes.</translation>
     </message>
     <message>
         <source>--export-xlsx and --print-pdf cannot be used together.</source>
-        <translation type="unfinished"></translation>
+        <translation>--export-xlsx y --print-pdf no se pueden usar juntos.</translation>
     </message>
     <message>
         <source>--export-xlsx needs a register document to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>--export-xlsx necesita un documento de asistencia que exportar.</translation>
     </message>
     <message>
         <source>--export-xlsx writes one register document into a workbook; to export several, name an existing folder for the workbooks instead of “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>--export-xlsx escribe un documento de asistencia en un libro; para exportar varios, indica una carpeta que exista para los libros en lugar de «%1».</translation>
     </message>
     <message>
         <source>Two documents would both be written to “%1”; export them into different folders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dos documentos se escribirían en «%1»; expórtalos a carpetas distintas.</translation>
     </message>
     <message>
         <source>“%1” was not exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no se ha exportado.</translation>
     </message>
     <message>
         <source>“%1” is the document itself; name another file for the workbook.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» es el propio documento; indica otro archivo para el libro.</translation>
     </message>
     <message>
         <source>“%1” could not be written: %2.</source>
-        <translation type="unfinished">No se ha podido escribir «%1»: %2.</translation>
+        <translation>No se ha podido escribir «%1»: %2.</translation>
     </message>
 </context>
 <context>

@@ -97,22 +97,22 @@
     <name>ChildProcessCalendarReader</name>
     <message>
         <source>“%1” could not be read: %2.</source>
-        <translation type="unfinished">«&#xa0;%1&#xa0;» n&apos;a pas pu être lu&#xa0;: %2.</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;a pas pu être lu&#xa0;: %2.</translation>
     </message>
     <message>
         <source>the reader&apos;s answer was broken</source>
-        <translation type="unfinished"></translation>
+        <translation>la réponse du programme de lecture était invalide</translation>
     </message>
 </context>
 <context>
     <name>ChildProcessWorkbookReader</name>
     <message>
         <source>The workbook could not be read: %1. Nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le classeur n&apos;a pas pu être lu&#xa0;: %1. Rien n&apos;a été importé.</translation>
     </message>
     <message>
         <source>the reader&apos;s answer was broken</source>
-        <translation type="unfinished"></translation>
+        <translation>la réponse du programme de lecture était invalide</translation>
     </message>
 </context>
 <context>
@@ -342,7 +342,7 @@
     </message>
     <message>
         <source>A register document (.qld) to open, to print with --print-pdf, to export with --export-xlsx, or to make with --new-from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un registre (.qld) à ouvrir, à imprimer avec --print-pdf, à exporter avec --export-xlsx ou à créer avec --new-from.</translation>
     </message>
 </context>
 <context>
@@ -880,7 +880,7 @@ dates par défaut de toutes les nouvelles feuilles d&apos;appel</translation>
     </message>
     <message>
         <source>Spreadsheet workbook</source>
-        <translation type="unfinished"></translation>
+        <translation>Classeur de tableur</translation>
     </message>
 </context>
 <context>
@@ -1267,7 +1267,7 @@ est affichée dans la liste.</translation>
     </message>
     <message>
         <source>--new-from and --print-pdf cannot go together.</source>
-        <translation type="unfinished"></translation>
+        <translation>--new-from et --print-pdf ne peuvent pas être utilisés ensemble.</translation>
     </message>
 </context>
 <context>
@@ -1391,130 +1391,130 @@ est affichée dans la liste.</translation>
     </message>
     <message>
         <source>Export Register as Spreadsheet...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter le registre en feuille de calcul...</translation>
     </message>
 </context>
 <context>
     <name>NewFromCommand</name>
     <message>
         <source>Make the register document &lt;document&gt; from a class list (a CSV or text file, .xlsx, .ods or .xls workbook) without opening a window, with the choices the import&apos;s preview makes: the sheet, the row of headings and what each column holds. The document takes the default dates of the preferences, as File &gt; New does. Rows that are not imported are listed on standard error. An existing document is never written over. Exits with 0 when the document was written, 1 when it could not be made, 2 for a mistake on the command line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Crée le registre &lt;document&gt; à partir d&apos;une liste d&apos;élèves (un fichier CSV ou texte, un classeur .xlsx, .ods ou .xls) sans ouvrir de fenêtre, avec les choix que fait l&apos;aperçu de l&apos;importation&#xa0;: la feuille, la ligne des en-têtes et ce que contient chaque colonne. Le registre reçoit les dates par défaut des préférences, comme avec Fichier &gt; Nouveau. Les lignes qui ne sont pas importées sont listées sur la sortie d&apos;erreur standard. Un registre existant n&apos;est jamais écrasé. Se termine avec 0 quand le registre a été écrit, 1 quand il n&apos;a pas pu être créé, 2 pour une erreur dans la ligne de commande.</translation>
     </message>
     <message>
         <source>With --new-from and a workbook: make one document for each sheet that the workbook shows (not hidden sheets nor charts) in &lt;folder&gt;, named after the sheet and with its name as the class name. Sheets that hold no pupils are passed over. Exits with 0 when every document was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --new-from et un classeur&#xa0;: crée dans &lt;folder&gt; un registre pour chaque feuille visible du classeur (ni les feuilles masquées ni les graphiques), nommé d&apos;après la feuille et avec son nom comme nom de la classe. Les feuilles sans élèves sont ignorées. Se termine avec 0 quand chaque registre a été écrit.</translation>
     </message>
     <message>
         <source>With --new-from: read this sheet of the workbook, by its name or its number from 1, instead of the one the preview opens on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --new-from&#xa0;: lit cette feuille du classeur, désignée par son nom ou par son numéro à partir de 1, au lieu de celle sur laquelle s&apos;ouvre l&apos;aperçu.</translation>
     </message>
     <message>
         <source>With --new-from: the row (or line) that holds the headings, 0 for none, instead of the one the preview finds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --new-from&#xa0;: la ligne qui contient les en-têtes, 0 pour aucune, au lieu de celle que trouve l&apos;aperçu.</translation>
     </message>
     <message>
         <source>--each-sheet, --sheet and --headings-row go with --new-from.</source>
-        <translation type="unfinished"></translation>
+        <translation>--each-sheet, --sheet et --headings-row vont avec --new-from.</translation>
     </message>
     <message>
         <source>--new-from needs the class list to read.</source>
-        <translation type="unfinished"></translation>
+        <translation>--new-from demande la liste d&apos;élèves à lire.</translation>
     </message>
     <message>
         <source>--each-sheet takes the folder for the documents, and goes with no document and no --sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>--each-sheet prend le dossier des registres, et ne s&apos;emploie ni avec un registre ni avec --sheet.</translation>
     </message>
     <message>
         <source>--new-from makes one register document: name it after the options, or name a folder with --each-sheet for one document per sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>--new-from crée un seul registre&#xa0;: nommez-le après les options, ou indiquez un dossier avec --each-sheet pour un registre par feuille.</translation>
     </message>
     <message>
         <source>--sheet takes a sheet&apos;s name or its number.</source>
-        <translation type="unfinished"></translation>
+        <translation>--sheet prend le nom ou le numéro d&apos;une feuille.</translation>
     </message>
     <message>
         <source>--headings-row takes a row number, or 0 for none, not “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>--headings-row prend un numéro de ligne, ou 0 pour aucune, et non «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>“%1”: %2</source>
-        <translation type="unfinished">«&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+        <translation>«&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>warning: %1 The default dates of a new document are used instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>avertissement&#xa0;: %1 Les dates par défaut d&apos;un nouveau registre sont utilisées à la place.</translation>
     </message>
     <message>
         <source>“%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>“%1”, sheet “%2”</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;», feuille «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <source>%1 holds no pupil that can be imported; no document was made.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne contient aucun élève à importer&#xa0;; aucun registre n&apos;a été créé.</translation>
     </message>
     <message>
         <source>“%1” is a text file, which holds one list: name the document to make instead of --each-sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» est un fichier texte, qui ne contient qu&apos;une liste&#xa0;: indiquez le registre à créer au lieu de --each-sheet.</translation>
     </message>
     <message>
         <source>The folder “%1” could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier «&#xa0;%1&#xa0;» n&apos;a pas pu être créé.</translation>
     </message>
     <message>
         <source>%1 is a chart: passed over.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est une feuille de graphique&#xa0;: ignorée.</translation>
     </message>
     <message>
         <source>%1 is hidden: passed over.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est masquée&#xa0;: ignorée.</translation>
     </message>
     <message>
         <source>%1 holds no pupils: passed over.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne contient aucun élève&#xa0;: ignorée.</translation>
     </message>
     <message>
         <source>No sheet of “%1” holds pupils that can be imported; no document was made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune feuille de «&#xa0;%1&#xa0;» ne contient d&apos;élèves à importer&#xa0;; aucun registre n&apos;a été créé.</translation>
     </message>
     <message>
         <source>“%1” is a text file, which has no sheets: leave out --sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» est un fichier texte, qui n&apos;a pas de feuilles&#xa0;: retirez --sheet.</translation>
     </message>
     <message>
         <source>“%1” has no sheet “%2”; its sheets are: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;a pas de feuille «&#xa0;%2&#xa0;»&#xa0;; ses feuilles sont&#xa0;: %3.</translation>
     </message>
     <message>
         <source>%1 has no row %2 for the headings.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas de ligne %2 pour les en-têtes.</translation>
     </message>
     <message>
         <source>“%1” already exists and was left as it is: Quillory does not write over a document. Remove it, or name another.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» existe déjà et a été laissé tel quel&#xa0;: Quillory n&apos;écrase pas un registre. Supprimez-le, ou indiquez-en un autre.</translation>
     </message>
     <message>
         <source>“%1”: 1 pupil from %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;»&#xa0;: 1 élève importé de %2.</translation>
     </message>
     <message>
         <source>“%1”: %2 pupils from %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;»&#xa0;: %2 élèves importés de %3.</translation>
     </message>
     <message>
         <source>row</source>
-        <translation type="unfinished">ligne</translation>
+        <translation>ligne</translation>
     </message>
     <message>
         <source>line</source>
-        <translation type="unfinished">ligne</translation>
+        <translation>ligne</translation>
     </message>
     <message>
         <source>%1, %2 %3 (%4): %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 %3 (%4)&#xa0;: %5</translation>
     </message>
 </context>
 <context>
@@ -2125,31 +2125,31 @@ est affichée dans la liste.</translation>
     <name>ReaderChild</name>
     <message>
         <source>the reader was stopped after 1 second</source>
-        <translation type="unfinished"></translation>
+        <translation>le programme de lecture a été arrêté au bout de 1 seconde</translation>
     </message>
     <message>
         <source>the reader was stopped after %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>le programme de lecture a été arrêté au bout de %1 secondes</translation>
     </message>
     <message>
         <source>the reader crashed</source>
-        <translation type="unfinished"></translation>
+        <translation>le programme de lecture a planté</translation>
     </message>
     <message>
         <source>the reader ran out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>le programme de lecture a manqué de mémoire</translation>
     </message>
     <message>
         <source>the reader stopped without an answer</source>
-        <translation type="unfinished"></translation>
+        <translation>le programme de lecture s&apos;est arrêté sans répondre</translation>
     </message>
     <message>
         <source>the reader could not be started (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>le programme de lecture n&apos;a pas pu être lancé (%1)</translation>
     </message>
     <message>
         <source>the reader gave far more than any file of this kind holds</source>
-        <translation type="unfinished"></translation>
+        <translation>le programme de lecture a renvoyé bien plus que ce que contient un fichier de ce type</translation>
     </message>
 </context>
 <context>
@@ -2626,58 +2626,58 @@ est affichée dans la liste.</translation>
     <name>WorkbookExport</name>
     <message>
         <source>Export Register as Spreadsheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter le registre en feuille de calcul</translation>
     </message>
     <message>
         <source>“%1” could not be written</source>
-        <translation type="unfinished">«&#xa0;%1&#xa0;» n&apos;a pas pu être écrit</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;a pas pu être écrit</translation>
     </message>
     <message>
         <source>%1: %2. Nothing was written.</source>
-        <translation type="unfinished">%1&#xa0;: %2. Rien n&apos;a été écrit.</translation>
+        <translation>%1&#xa0;: %2. Rien n&apos;a été écrit.</translation>
     </message>
     <message>
         <source>Register</source>
-        <translation type="unfinished"></translation>
+        <translation>Registre</translation>
     </message>
     <message>
         <source>the register workbook</source>
-        <translation type="unfinished"></translation>
+        <translation>le classeur du registre</translation>
     </message>
 </context>
 <context>
     <name>WorkbookExportCommand</name>
     <message>
         <source>Write the register of &lt;document&gt; as a spreadsheet workbook (.xlsx) to &lt;file&gt;, as Export Register as Spreadsheet would, without opening a window. With several documents, or a folder as &lt;file&gt;, writes one workbook for each document into that folder, named after the document. Exits with 0 when every workbook was written, 1 when one could not be, 2 for a mistake on the command line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrit le registre d&apos;appel de &lt;document&gt; dans le classeur de tableur (.xlsx) &lt;file&gt;, comme le ferait «&#xa0;Exporter le registre en feuille de calcul&#xa0;», sans ouvrir de fenêtre. Avec plusieurs documents, ou un dossier comme &lt;file&gt;, écrit dans ce dossier un classeur par document, nommé d&apos;après le document. Se termine avec 0 quand chaque classeur a été écrit, 1 quand l&apos;un d&apos;eux n&apos;a pas pu l&apos;être, 2 pour une erreur dans la ligne de commande.</translation>
     </message>
     <message>
         <source>--export-xlsx and --print-pdf cannot be used together.</source>
-        <translation type="unfinished"></translation>
+        <translation>--export-xlsx et --print-pdf ne peuvent pas être utilisés ensemble.</translation>
     </message>
     <message>
         <source>--export-xlsx needs a register document to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>--export-xlsx demande un registre à exporter.</translation>
     </message>
     <message>
         <source>--export-xlsx writes one register document into a workbook; to export several, name an existing folder for the workbooks instead of “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>--export-xlsx écrit un registre dans un classeur&#xa0;; pour en exporter plusieurs, indiquez un dossier existant pour les classeurs au lieu de «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Two documents would both be written to “%1”; export them into different folders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux documents seraient tous deux écrits dans «&#xa0;%1&#xa0;»&#xa0;; exportez-les dans des dossiers différents.</translation>
     </message>
     <message>
         <source>“%1” was not exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;a pas été exporté.</translation>
     </message>
     <message>
         <source>“%1” is the document itself; name another file for the workbook.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» est le document lui-même&#xa0;; indiquez un autre fichier pour le classeur.</translation>
     </message>
     <message>
         <source>“%1” could not be written: %2.</source>
-        <translation type="unfinished">«&#xa0;%1&#xa0;» n&apos;a pas pu être écrit&#xa0;: %2.</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;a pas pu être écrit&#xa0;: %2.</translation>
     </message>
 </context>
 <context>

@@ -277,15 +277,19 @@ void TestTranslationFiles::onlyTheGlossarysWordsStayEnglish_data()
 }
 
 // A translation that is its source again is a text nobody translated,
-// unless the glossary says the word is the same in both languages.
+// unless the glossary says the word is the same in both languages. A text
+// of placeholders and signs alone ("%1, %2 %3 (%4): %5") has no word to
+// translate and may well read the same.
 void TestTranslationFiles::onlyTheGlossarysWordsStayEnglish()
 {
     QFETCH(QString, language);
     const QStringList same = sameWords(language);
+    static const QRegularExpression word(QStringLiteral("(?<!%)\\p{L}"));
     QStringList faults;
     for (const Message &m : readMessages(language)) {
         const QString &translation = m.translations.constFirst();
-        if (translation == m.source && !same.contains(plainWord(translation)))
+        if (translation == m.source && m.source.contains(word)
+            && !same.contains(plainWord(translation)))
             faults << where(m);
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
