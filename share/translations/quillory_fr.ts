@@ -52,6 +52,26 @@
         <source>&amp;Clear Menu</source>
         <translation>&amp;Effacer le menu</translation>
     </message>
+    <message>
+        <source>Recovery copies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quillory cannot keep a recovery copy of your changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The copies are kept in the folder “%1”. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your document is not affected, and File &gt; Save saves it as before. Until copies can be written again, changes that are not saved are lost if Quillory ends unexpectedly.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You will be told again if copies work again and then fail once more.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CalendarPreviewModel</name>
@@ -246,6 +266,15 @@
         <source>%1 rows will not be imported.</source>
         <translation>%1 lignes ne seront pas importées.</translation>
     </message>
+    <message>
+        <source>%1 (hidden)</source>
+        <extracomment>A sheet the workbook keeps out of sight, in the list of sheets.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose another sheet.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ClassListPreviewModel</name>
@@ -312,6 +341,14 @@
     <message>
         <source>Import</source>
         <translation>Importer</translation>
+    </message>
+    <message>
+        <source>The sheet “%1” is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file “%1” is empty.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1393,6 +1430,10 @@ est affichée dans la liste.</translation>
         <source>Export Register as Spreadsheet...</source>
         <translation>Exporter le registre en feuille de calcul...</translation>
     </message>
+    <message>
+        <source>Print Sign-in Sheet...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>NewFromCommand</name>
@@ -1465,10 +1506,6 @@ est affichée dans la liste.</translation>
         <translation>Le dossier «&#xa0;%1&#xa0;» n&apos;a pas pu être créé.</translation>
     </message>
     <message>
-        <source>%1 is a chart: passed over.</source>
-        <translation>%1 est une feuille de graphique&#xa0;: ignorée.</translation>
-    </message>
-    <message>
         <source>%1 is hidden: passed over.</source>
         <translation>%1 est masquée&#xa0;: ignorée.</translation>
     </message>
@@ -1518,56 +1555,18 @@ est affichée dans la liste.</translation>
     </message>
 </context>
 <context>
-    <name>OrcusCollector</name>
+    <name>OdsReader</name>
     <message>
-        <source>The workbook holds more than %L1 cells, more than any class list. Nothing was imported.</source>
-        <translation>Le classeur contient plus de %L1 cellules, plus que toute liste d&apos;élèves. Rien n&apos;a été importé.</translation>
+        <source>The workbook unpacks to far more than any class list needs (over %1 MB in all, or one part over %2 MB): it may be made to fill the computer&apos;s memory.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The workbook has more than %1 sheets, more than any class list. Nothing was imported.</source>
-        <translation>Le classeur a plus de %1 feuilles, plus que toute liste d&apos;élèves. Rien n&apos;a été importé.</translation>
-    </message>
-</context>
-<context>
-    <name>OrcusSheetCollector</name>
-    <message>
-        <source>The sheet “%1” has more than %L2 rows, more than any class list. Nothing was imported.</source>
-        <translation>La feuille «&#xa0;%1&#xa0;» a plus de %L2 lignes, plus que toute liste d&apos;élèves. Rien n&apos;a été importé.</translation>
-    </message>
-</context>
-<context>
-    <name>OrcusWorkbookReader</name>
-    <message>
-        <source>The workbook is too large to be a class list: it is over %1 MB. Nothing was imported.</source>
-        <translation>Le classeur est trop gros pour une liste d&apos;élèves&#xa0;: il dépasse %1 Mo. Rien n&apos;a été importé.</translation>
+        <source>The file is not a workbook that can be read: a part of it is damaged.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> Nothing was imported.</source>
-        <translation> Rien n&apos;a été importé.</translation>
-    </message>
-    <message>
-        <source>The workbook has too many parts to be a class list. Nothing was imported.</source>
-        <translation>Le classeur a trop de parties pour une liste d&apos;élèves. Rien n&apos;a été importé.</translation>
-    </message>
-    <message>
-        <source>The workbook unpacks to far more than any class list needs (over %1 MB in all, or one part over %2 MB): it may be made to fill the computer&apos;s memory. Nothing was imported.</source>
-        <translation>Le classeur décompressé est bien plus gros que ce qu&apos;exige une liste d&apos;élèves (plus de %1 Mo en tout, ou une partie de plus de %2 Mo)&#xa0;: il pourrait remplir la mémoire de l&apos;ordinateur. Rien n&apos;a été importé.</translation>
-    </message>
-    <message>
-        <source>The file is not a workbook that can be read: a part of it is damaged. Nothing was imported.</source>
-        <translation>Le fichier n&apos;est pas un classeur lisible&#xa0;: une de ses parties est endommagée. Rien n&apos;a été importé.</translation>
-    </message>
-    <message>
-        <source>The file is packed like a workbook but is neither an Excel (.xlsx) nor an OpenDocument (.ods) spreadsheet. Nothing was imported.</source>
-        <translation>Le fichier est compressé comme un classeur mais n&apos;est ni un classeur Excel (.xlsx) ni un classeur OpenDocument (.ods). Rien n&apos;a été importé.</translation>
-    </message>
-    <message>
-        <source>The workbook is too large to be read. Nothing was imported.</source>
-        <translation>Le classeur est trop gros pour être lu. Rien n&apos;a été importé.</translation>
-    </message>
-    <message>
-        <source>The workbook could not be read: it is damaged, or not a spreadsheet. Nothing was imported.</source>
-        <translation>Le classeur n&apos;a pas pu être lu&#xa0;: il est endommagé, ou ce n&apos;est pas un classeur de tableur. Rien n&apos;a été importé.</translation>
+        <source>The workbook has more than %1 sheets, more than any class list.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1607,10 +1606,6 @@ est affichée dans la liste.</translation>
     <message>
         <source>With --print-pdf: leave a working area at the bottom of the grid, whatever the preferences say.</source>
         <translation>Avec --print-pdf&#xa0;: laisse une zone libre en bas de la grille, quelles que soient les préférences.</translation>
-    </message>
-    <message>
-        <source>--paper, --landscape, --portrait, --pages, --copies and the working-area options go with --print-pdf.</source>
-        <translation>--paper, --landscape, --portrait, --pages, --copies et les options de zone libre vont avec --print-pdf.</translation>
     </message>
     <message>
         <source>--print-pdf needs the name of the PDF file to write.</source>
@@ -1707,6 +1702,34 @@ est affichée dans la liste.</translation>
     <message>
         <source>Cannot write “%1”: %2.</source>
         <translation>Impossible d&apos;écrire «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>With --print-pdf: rule this many blank rows, 0 to 20, under the pupils for pupils who join later, whatever the preferences say.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With --print-pdf: number the rows, whatever the preferences say.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With --print-pdf: print the sign-in sheet for the day &lt;date&gt; (such as 2026-09-14, or today) instead of the register: a row for each pupil with a column to sign in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--paper, --landscape, --portrait, --pages, --copies, the working-area options, --blank-rows and --number-rows go with --print-pdf.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--blank-rows takes a whole number from 0 to %1, not “%2”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--sign-in takes a day written as 2026-09-14, or today, not “%1”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The paper is too small for a sign-in sheet.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2280,6 +2303,23 @@ est affichée dans la liste.</translation>
         <source>Its document is not the one its record describes.</source>
         <translation>Son registre n&apos;est pas celui que décrit sa fiche.</translation>
     </message>
+    <message>
+        <source>“%1” is a file, not a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder could not be made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder “%1” could not be made: %2.</source>
+        <extracomment>%1 is a folder, %2 the system&apos;s reason, such as &quot;Permission denied&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder “%1” could not be made private.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RegisterDocument</name>
@@ -2409,6 +2449,42 @@ est affichée dans la liste.</translation>
     </message>
 </context>
 <context>
+    <name>RegisterWorkbook</name>
+    <message>
+        <source>Register</source>
+        <translation type="unfinished">Registre</translation>
+    </message>
+    <message>
+        <source>Register written by Quillory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <comment>present marks of a pupil or a day</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Counts the present marks, “/” or “P”, in the pupil&apos;s row; the last row counts them in each day&apos;s column.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No temporary folder could be made: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The workbook could not be made: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The workbook came out incomplete: the disk may be full, or a file too large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the workbook could not be made</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SafeSave</name>
     <message>
         <source>not every byte could be written</source>
@@ -2424,10 +2500,47 @@ est affichée dans la liste.</translation>
     </message>
 </context>
 <context>
+    <name>SheetBuilder</name>
+    <message>
+        <source>The sheet “%1” has more than %L2 rows, more than any class list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sheet “%1” has more cells than a class list has, or the workbook&apos;s other sheets have taken all the cells that are read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SheetOutput</name>
     <message>
         <source>the PDF could not be drawn</source>
         <translation>le PDF n&apos;a pas pu être dessiné</translation>
+    </message>
+</context>
+<context>
+    <name>SignInSheet</name>
+    <message>
+        <source>Sign-in sheet: %1</source>
+        <extracomment>The title of the sign-in sheet, then the day it is for, e.g. &quot;Sign-in sheet: Tuesday 3 March 2026&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <extracomment>Heading of the column of row numbers on the sign-in sheet.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished">Nom</translation>
+    </message>
+    <message>
+        <source>Form class</source>
+        <extracomment>Heading of the sign-in sheet&apos;s column of form classes (a pupil&apos;s registration group).</extracomment>
+        <translation type="unfinished">Division</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2681,14 +2794,84 @@ est affichée dans la liste.</translation>
     </message>
 </context>
 <context>
+    <name>XlsxReader</name>
+    <message>
+        <source>The file is not a workbook that can be read: a part of it is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The workbook unpacks to far more than any class list needs (over %1 MB in all, or one part over %2 MB): it may be made to fill the computer&apos;s memory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is an Excel binary workbook (.xlsb), which cannot be read here. Open it in your spreadsheet program and save it as an Excel workbook (.xlsx), then import that file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is packed like an Excel workbook, but its list of sheets is missing or damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The workbook has more than %1 sheets, more than any class list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The workbook cannot be read: it does not say where its sheets are (a part of it is missing).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sheet “%1” is too large to be read as a class list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sheet “%1” cannot be read: its part of the file is missing or damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sheet “%1” cannot be read: its part of the file is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The workbook cannot be read: the sheets it lists are missing from the file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>XmlWorkbookReader</name>
+    <message>
+        <source> Nothing was imported.</source>
+        <translation type="unfinished"> Rien n&apos;a été importé.</translation>
+    </message>
+    <message>
+        <source>The workbook is too large to be a class list: it is over %1 MB.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The workbook has too many parts to be a class list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The workbook is protected by a password, so it cannot be read. Open it in your spreadsheet program, remove the password (or save a copy without one), then import that file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is an Excel 97–2003 workbook (.xls), which cannot be read here. Open it in your spreadsheet program and save it as an Excel workbook (.xlsx) or an OpenDocument spreadsheet (.ods), then import that file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is packed like a workbook but is neither an Excel (.xlsx) nor an OpenDocument (.ods) spreadsheet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The workbook is too large to be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ZipDirectory</name>
     <message>
         <source>The file is not a workbook that can be read: its table of contents is damaged.</source>
         <translation>Le fichier n&apos;est pas un classeur lisible&#xa0;: sa table des matières est endommagée.</translation>
-    </message>
-    <message>
-        <source>The file is not a workbook that can be read: it is packed in a way meant for far larger files.</source>
-        <translation>Le fichier n&apos;est pas un classeur lisible&#xa0;: il est compressé d&apos;une façon prévue pour des fichiers bien plus gros.</translation>
     </message>
 </context>
 <context>
@@ -3030,6 +3213,24 @@ l&apos;enseignant, en bas de la page imprimée.</translation>
     <message>
         <source>“María José García López” then has the forenames “María José” and the surname “García López”, and the list is sorted by “García”. Join the words of a surname of several words with hyphens: “Juan de-la-Fuente García”.</source>
         <translation>«&#xa0;María José García López&#xa0;» a alors les prénoms «&#xa0;María José&#xa0;» et le nom «&#xa0;García López&#xa0;», et la liste est triée sur «&#xa0;García&#xa0;». Reliez par des traits d&apos;union les mots d&apos;un nom de famille qui en compte plusieurs&#xa0;: «&#xa0;Juan de-la-Fuente García&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Blank rows at the end of the list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rows ruled under the pupils, for pupils who join
+the class later. They are not counted as pupils.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number the rows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prints a number at the head of every row,
+counting on from one page of names to the next.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -94,6 +94,7 @@ private Q_SLOTS:
     void midweekStartPrintsItsWholeFirstWeek_data();
     void midweekStartPrintsItsWholeFirstWeek();
     void keysFollowTheShading();
+    void signInSheetForOneDay();
     void sheetStandsAtItsPlaceOnThePaper_data();
     void sheetStandsAtItsPlaceOnThePaper();
     void fontsAreEmbedded();
@@ -328,6 +329,35 @@ void TestPrintPdf::midweekStartPrintsItsWholeFirstWeek()
         const QString text = pdfPageText(pdf, page);
         QVERIFY2(text.contains(dayRow(pageDays.at(page - 1))), qPrintable(text));
     }
+}
+
+// The sign-in sheet holds every pupil once, in the list's order, the day
+// in the teacher's long form and no day columns; the blank rows come after
+// the pupils, numbered.
+void TestPrintPdf::signInSheetForOneDay()
+{
+    const QString pdf = path(QStringLiteral("sign-in.pdf"));
+    const ChildRun run = quillory({ QStringLiteral("--print-pdf"), pdf,
+        QStringLiteral("--sign-in"), QStringLiteral("2006-10-04"), QStringLiteral("--blank-rows"),
+        QStringLiteral("2"), writeDocument(exampleClass(3)) });
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    QCOMPARE(pdfPageCount(pdf), 1);
+    const QString text = pdfText(pdf);
+    QVERIFY2(text.contains(QStringLiteral("Wednesday, 4 October 2006")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("Signature")), qPrintable(text));
+    // Nothing of the register: its count, its keys, its month headings.
+    for (const char *registerText : { "Number of pupils", "= an Event", "September" })
+        QVERIFY2(!text.contains(QString::fromLatin1(registerText)), qPrintable(text));
+    const aClass c = exampleClass(3);
+    qsizetype at = 0;
+    for (int i = 0; i < c.pupilCount(); ++i) {
+        const QString name = c.thePupil(i).fullname();
+        const qsizetype found = text.indexOf(name, at);
+        QVERIFY2(found >= at, qPrintable(name + QStringLiteral(" in order in ") + text));
+        QCOMPARE(text.count(name), 1);
+        at = found + name.size();
+    }
+    QVERIFY2(text.contains(QRegularExpression(QStringLiteral("\\b5\\b"))), qPrintable(text));
 }
 
 // The event falls on the first date page and the holiday on the second;
@@ -602,6 +632,8 @@ void TestPrintPdf::badCommandLines_data()
         QStringLiteral("21"), doc } << QStringLiteral("--blank-rows");
     QTest::newRow("blank rows not a number") << QStringList { print, pdf,
         QStringLiteral("--blank-rows"), QStringLiteral("some"), doc } << QStringLiteral("--blank-rows");
+    QTest::newRow("sign-in day not a date") << QStringList { print, pdf, QStringLiteral("--sign-in"),
+        QStringLiteral("2006-13-40"), doc } << QStringLiteral("--sign-in");
     QTest::newRow("no document") << QStringList { print, pdf }
                                  << QStringLiteral("one register document");
     QTest::newRow("two documents") << QStringList{print, pdf, doc, doc}

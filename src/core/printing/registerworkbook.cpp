@@ -42,11 +42,6 @@ uint32_t rgb(SurfaceColour colour)
     return (uint32_t(colour.red) << 16) | (uint32_t(colour.green) << 8) | uint32_t(colour.blue);
 }
 
-QString text(const char *context, const char *source, const char *comment = nullptr)
-{
-    return QCoreApplication::translate(context, source, comment);
-}
-
 // "A1"-style names of cells and ranges, for formulas.
 QString cellName(lxw_row_t row, lxw_col_t column)
 {
@@ -81,7 +76,7 @@ QString sheetName(const QString &className)
             name.append(c);
     }
     name = name.left(31).trimmed();
-    return name.isEmpty() ? text("RegisterWorkbook", "Register") : name;
+    return name.isEmpty() ? QCoreApplication::translate("RegisterWorkbook", "Register") : name;
 }
 
 class Writer {
@@ -215,7 +210,7 @@ private:
         m_properties.title = strdup(m_title.toUtf8().constData());
         m_properties.subject = strdup(m_class.className().toUtf8().constData());
         m_properties.comments
-            = strdup(text("RegisterWorkbook", "Register written by Quillory").toUtf8().constData());
+            = strdup(QCoreApplication::translate("RegisterWorkbook", "Register written by Quillory").toUtf8().constData());
         m_properties.keywords = strdup("Quillory");
         workbook_set_properties(m_book, &m_properties);
     }
@@ -228,17 +223,17 @@ private:
         worksheet_write_string(m_sheet, classNameRow, 0, utf8(m_class.className()), name);
         lxw_format *heading = format(Kind::Heading);
         worksheet_write_string(
-            m_sheet, dateRow, 0, utf8(text("InputWindow", "Forenames")), heading);
-        worksheet_write_string(m_sheet, dateRow, 1, utf8(text("InputWindow", "Surname")), heading);
+            m_sheet, dateRow, 0, utf8(QCoreApplication::translate("InputWindow", "Forenames")), heading);
+        worksheet_write_string(m_sheet, dateRow, 1, utf8(QCoreApplication::translate("InputWindow", "Surname")), heading);
         worksheet_write_string(
-            m_sheet, dateRow, 2, utf8(text("InputWindow", "Form class")), heading);
+            m_sheet, dateRow, 2, utf8(QCoreApplication::translate("InputWindow", "Form class")), heading);
         writeMonths();
         for (int day = 0; day < m_days.size(); ++day)
             writeDayHeading(day);
         worksheet_write_string(m_sheet, dateRow, totalColumn(),
-            utf8(text("RegisterWorkbook", "Total", "present marks of a pupil or a day")), heading);
+            utf8(QCoreApplication::translate("RegisterWorkbook", "Total", "present marks of a pupil or a day")), heading);
         worksheet_write_comment(m_sheet, dateRow, totalColumn(),
-            utf8(text("RegisterWorkbook",
+            utf8(QCoreApplication::translate("RegisterWorkbook",
                 "Counts the present marks, “/” or “P”, in the pupil's row; the last row "
                 "counts them in each day's column.")));
     }
@@ -304,7 +299,7 @@ private:
     {
         const lxw_row_t row = totalRow();
         worksheet_write_string(m_sheet, row, 1,
-            utf8(text("RegisterWorkbook", "Total", "present marks of a pupil or a day")),
+            utf8(QCoreApplication::translate("RegisterWorkbook", "Total", "present marks of a pupil or a day")),
             format(Kind::Heading));
         if (m_class.pupilCount() == 0)
             return;
@@ -322,7 +317,7 @@ private:
     {
         lxw_row_t row = totalRow() + 2;
         worksheet_write_string(m_sheet, row, 0,
-            utf8(text("RegisterSheet", "Number of pupils = %1").arg(m_class.pupilCount())),
+            utf8(QCoreApplication::translate("RegisterSheet", "Number of pupils = %1").arg(m_class.pupilCount())),
             nullptr);
         bool holiday = false;
         bool event = false;
@@ -334,13 +329,13 @@ private:
             ++row;
             worksheet_write_blank(m_sheet, row, 0, format(Kind::Plain, Shade::Holiday));
             worksheet_write_string(
-                m_sheet, row, 1, utf8(text("RegisterSheet", "= Holiday")), nullptr);
+                m_sheet, row, 1, utf8(QCoreApplication::translate("RegisterSheet", "= Holiday")), nullptr);
         }
         if (event) {
             ++row;
             worksheet_write_blank(m_sheet, row, 0, format(Kind::Plain, Shade::Event));
             worksheet_write_string(
-                m_sheet, row, 1, utf8(text("RegisterSheet", "= an Event")), nullptr);
+                m_sheet, row, 1, utf8(QCoreApplication::translate("RegisterSheet", "= an Event")), nullptr);
         }
     }
 
@@ -416,14 +411,14 @@ bool RegisterWorkbook::write(
 {
     QTemporaryDir folder;
     if (!folder.isValid()) {
-        *error = text("RegisterWorkbook", "No temporary folder could be made: %1")
+        *error = QCoreApplication::translate("RegisterWorkbook", "No temporary folder could be made: %1")
                      .arg(folder.errorString());
         return false;
     }
     const QString path = folder.filePath(QStringLiteral("register.xlsx"));
     const lxw_error result = Writer(theClass, title).write(path);
     if (result != LXW_NO_ERROR) {
-        *error = text("RegisterWorkbook", "The workbook could not be made: %1")
+        *error = QCoreApplication::translate("RegisterWorkbook", "The workbook could not be made: %1")
                      .arg(QString::fromUtf8(lxw_strerror(result)));
         return false;
     }
@@ -435,7 +430,7 @@ bool RegisterWorkbook::write(
     const QByteArray bytes = made.readAll();
     // The library keeps the system's reason to itself.
     if (!isWhole(bytes)) {
-        *error = text("RegisterWorkbook",
+        *error = QCoreApplication::translate("RegisterWorkbook",
             "The workbook came out incomplete: the disk may be full, or a file too large");
         return false;
     }
@@ -452,7 +447,7 @@ bool RegisterWorkbook::save(
     QString made;
     const bool written = SafeSave::replace(
         path, [&](QIODevice *device) { return write(theClass, title, device, &made); }, error,
-        text("RegisterWorkbook", "the workbook could not be made"));
+        QCoreApplication::translate("RegisterWorkbook", "the workbook could not be made"));
     // The device did not fail, the workbook did: its own reason is the better one.
     if (!written && !made.isEmpty())
         *error = made;

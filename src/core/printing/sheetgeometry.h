@@ -45,6 +45,10 @@ struct SheetInputs
     // counting on across name pages.
     bool numberRows = false;
 
+    // When valid, the run prints the sign-in sheet for this one day instead
+    // of the register: no date columns, a signature column instead.
+    QDate signInDate;
+
     // The class's weekdays, session dates and pupil count, with the
     // working-area switches of the preferences; paper, range and copies
     // stay at their defaults for the caller to set.

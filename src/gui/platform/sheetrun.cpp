@@ -2,6 +2,7 @@
 
 #include "core/model/aclass.h"
 #include "core/printing/registersheet.h"
+#include "core/printing/signinsheet.h"
 
 #include <QPagedPaintDevice>
 
@@ -26,7 +27,10 @@ void SheetRun::add(const SheetInputs &inputs, const aClass &theClass)
         m_surface.nextPage();
         m_surface.restoreStartingState();
     }
-    RegisterSheet(m_surface, inputs, theClass).printPage();
+    if (inputs.signInDate.isValid())
+        SignInSheet(m_surface, inputs, theClass).printPage();
+    else
+        RegisterSheet(m_surface, inputs, theClass).printPage();
     m_drewPages = true;
 }
 
@@ -37,6 +41,8 @@ bool SheetRun::end()
 
 bool SheetRun::hasPages(const SheetInputs &inputs)
 {
+    if (inputs.signInDate.isValid())
+        return SignInSheet::pageCount(inputs) > 0;
     const SheetGeometry geometry = Printing::calcSizes(inputs);
     return geometry.numberOfPagesPerList > 0 && geometry.numbPagesToPrint > 0;
 }

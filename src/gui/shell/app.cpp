@@ -278,6 +278,7 @@ void App::registerHandlers()
     app("FilePrintPreview", &App::FilePrintPreview_Action);
     app("FileExportPdf", &App::FileExportPdf_Action);
     app("FileExportRegisterSpreadsheet", &App::FileExportRegisterSpreadsheet_Action);
+    app("FilePrintSignInSheet", &App::FilePrintSignInSheet_Action);
     app("FilePrintSeveral", &App::FilePrintSeveral_Action);
 
     // The window's own items (Save above all) go on to the application
@@ -639,6 +640,11 @@ bool App::FileExportPdf_Action()
 bool App::FileExportRegisterSpreadsheet_Action()
 {
     return WorkbookExport(*m_document, m_window).run();
+}
+
+bool App::FilePrintSignInSheet_Action()
+{
+    return m_printCommands->printSignInSheet();
 }
 
 // Pupils from a class list, a workbook or a text file: the preview shows

@@ -82,6 +82,7 @@ public:
     bool FilePrintPreview_Action();
     bool FileExportPdf_Action();
     bool FileExportRegisterSpreadsheet_Action();
+    bool FilePrintSignInSheet_Action();
     bool FilePrintSeveral_Action();
 
     // The operating system's request to open a document. Requests wait

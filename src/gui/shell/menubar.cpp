@@ -58,6 +58,7 @@ MenuBar::MenuBar(UndoWindow *window, const CommandRouter &router)
     item(file,
         { QStringLiteral("FileExportRegisterSpreadsheet"), tr("Export Register as Spreadsheet..."),
             {} });
+    item(file, { QStringLiteral("FilePrintSignInSheet"), tr("Print Sign-in Sheet..."), {} });
     item(file, { QStringLiteral("FilePrintSeveral"), tr("Print Se&veral Classes..."), {} });
     addSeparator(file, true);
     item(file,

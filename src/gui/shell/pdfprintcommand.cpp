@@ -6,6 +6,7 @@
 #include "core/model/globals.h"
 #include "core/model/linebreaks.h"
 #include "core/printing/sheetgeometry.h"
+#include "core/printing/signinsheet.h"
 #include "gui/platform/pagesetuptext.h"
 #include "gui/platform/sheetfonts.h"
 #include "gui/platform/sheetoutput.h"
@@ -34,6 +35,7 @@ const QString rightAreaOption = QStringLiteral("right-working-area");
 const QString bottomAreaOption = QStringLiteral("bottom-working-area");
 const QString blankRowsOption = QStringLiteral("blank-rows");
 const QString numberRowsOption = QStringLiteral("number-rows");
+const QString signInOption = QStringLiteral("sign-in");
 
 // Print dialogs stop at 999 copies too; more would only fill the disc.
 constexpr int mostCopies = 999;
@@ -127,6 +129,12 @@ void PdfPrintCommand::addOptions(QCommandLineParser &parser)
         { numberRowsOption,
             QCoreApplication::translate("PdfPrintCommand",
                 "With --print-pdf: number the rows, whatever the preferences say.") },
+        { signInOption,
+            QCoreApplication::translate("PdfPrintCommand",
+                "With --print-pdf: print the sign-in sheet for the day <date> (such as "
+                "2026-09-14, or today) instead of the register: a row for each pupil "
+                "with a column to sign in."),
+            QStringLiteral("date") },
     });
 }
 
@@ -134,7 +142,7 @@ bool PdfPrintCommand::isRequested(const QCommandLineParser &parser)
 {
     for (const QString &name : { printPdfOption, paperOption, landscapeOption, portraitOption,
              pagesOption, copiesOption, rightAreaOption, bottomAreaOption, blankRowsOption,
-             numberRowsOption }) {
+             numberRowsOption, signInOption }) {
         if (parser.isSet(name))
             return true;
     }
@@ -221,6 +229,18 @@ std::optional<PdfPrintCommand::Options> PdfPrintCommand::readOptions(
         options.blankRows = rows;
     }
     options.numberRows = parser.isSet(numberRowsOption);
+    if (parser.isSet(signInOption)) {
+        const QString day = parser.value(signInOption).trimmed();
+        options.signInDate = day.compare(QLatin1String("today"), Qt::CaseInsensitive) == 0
+            ? QDate::currentDate()
+            : QDate::fromString(day, Qt::ISODate);
+        if (!options.signInDate.isValid()) {
+            *error = QCoreApplication::translate("PdfPrintCommand",
+                "--sign-in takes a day written as 2026-09-14, or today, not “%1”.")
+                         .arg(parser.value(signInOption));
+            return std::nullopt;
+        }
+    }
     return options;
 }
 
@@ -344,7 +364,8 @@ int PdfPrintCommand::runOne()
         SheetFonts::useOnlySheetFonts(theClass);
     const QPageLayout layout = pageLayout();
     const SheetInputs inputs = sheetInputs(theClass, layout);
-    if (!checkHasPages(Printing::calcSizes(inputs)))
+    if (inputs.signInDate.isValid() ? !checkHasSignInPages(inputs)
+                                    : !checkHasPages(Printing::calcSizes(inputs)))
         return Failed;
     return writePdf(theClass, inputs, layout) ? Printed : Failed;
 }
@@ -427,7 +448,17 @@ SheetInputs PdfPrintCommand::sheetInputs(const aClass &theClass, const QPageLayo
     if (m_options.blankRows)
         in.blankRows = *m_options.blankRows;
     in.numberRows = in.numberRows || m_options.numberRows;
+    in.signInDate = m_options.signInDate;
     return in;
+}
+
+bool PdfPrintCommand::checkHasSignInPages(const SheetInputs &inputs)
+{
+    if (SignInSheet::pageCount(inputs) > 0)
+        return true;
+    report(QCoreApplication::translate(
+        "PdfPrintCommand", "The paper is too small for a sign-in sheet."));
+    return false;
 }
 
 // A printer given nothing to print prints nothing; a PDF with no page, or

@@ -3,6 +3,7 @@
 #include "core/documents/preferences.h"
 #include "gui/platform/dialogservice.h"
 
+#include <QDate>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QString>
@@ -46,6 +47,8 @@ public:
         // Override the preferences' blank rows and row numbers.
         std::optional<int> blankRows;
         bool numberRows = false;
+        // The day of a sign-in sheet to print instead of the register.
+        QDate signInDate;
         // Let fontconfig see the sheet's fonts only, when they can print
         // the document: for a program that prints one document and ends.
         bool onlySheetFonts = false;
@@ -87,6 +90,7 @@ private:
     QPageLayout pageLayout() const;
     SheetInputs sheetInputs(const aClass &theClass, const QPageLayout &layout) const;
     bool checkHasPages(const SheetGeometry &geometry);
+    bool checkHasSignInPages(const SheetInputs &inputs);
     bool writePdf(const aClass &theClass, const SheetInputs &inputs, const QPageLayout &layout);
     bool cannotWrite(const QString &why);
     void loadPreferences();

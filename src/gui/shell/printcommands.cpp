@@ -5,11 +5,14 @@
 #include "core/model/aclass.h"
 #include "core/model/filetypes.h"
 #include "core/printing/sheetgeometry.h"
+#include "core/printing/signinsheet.h"
 #include "core/undo/exceptionreporter.h"
+#include "gui/dates/calendarpu.h"
 #include "gui/platform/dialogservice.h"
 #include "gui/platform/printdialogs.h"
 #include "gui/platform/printsetup.h"
 #include "gui/platform/sheetoutput.h"
+#include "gui/platform/sheetrun.h"
 #include "gui/shell/pdfprintcommand.h"
 
 #include <QApplication>
@@ -17,6 +20,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPrinter>
+#include <QScopeGuard>
 
 namespace {
 
@@ -79,7 +83,9 @@ void PrintCommands::printTheJob()
         return;
     printer->setPrintRange(QPrinter::AllPages);
     printer->setFromTo(0, 0);
-    if (!PrintDialogs::print(parent, printer, Printing::calcSizes(all).pagesPerSheet))
+    const int pages = all.signInDate.isValid() ? SignInSheet::pageCount(all)
+                                               : Printing::calcSizes(all).pagesPerSheet;
+    if (!PrintDialogs::print(parent, printer, pages))
         return;
 
     // The dialog may have changed the paper; the sheet follows what it chose.
@@ -206,6 +212,7 @@ SheetInputs PrintCommands::sheetInputs(const aClass &theClass, const QPageLayout
     in.firstPage = 1;
     in.lastPage = PdfPrintCommand::allPages;
     in.copies = 1;
+    in.signInDate = m_signInDate;
     return in;
 }
 
@@ -223,10 +230,23 @@ bool PrintCommands::explainsEmptySheet(QWidget *parent, const SheetInputs &input
     return true;
 }
 
+bool PrintCommands::printSignInSheet()
+{
+    if (refuses())
+        return true;
+    calendarPU calendar(QDate(), m_parent);
+    const std::optional<QDate> day = calendar.ask();
+    if (!day)
+        return true;
+    m_signInDate = *day;
+    const auto back = qScopeGuard([this] { m_signInDate = QDate(); });
+    printTheJob();
+    return true;
+}
+
 bool PrintCommands::hasPages(const SheetInputs &inputs)
 {
-    const SheetGeometry geometry = Printing::calcSizes(inputs);
-    return geometry.numberOfPagesPerList > 0 && geometry.numbPagesToPrint > 0;
+    return SheetRun::hasPages(inputs);
 }
 
 QString PrintCommands::nothingToPrintReason(const SheetInputs &inputs)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 
 class ClassDocument;
@@ -29,6 +30,9 @@ public:
     // True: the command was handled, refused or not.
     bool printPreview();
     bool exportPdf();
+    // File > Print Sign-in Sheet: the day from the calendar (today at
+    // first), then the print dialog, which also prints to a PDF file.
+    bool printSignInSheet();
 
     // The sheet's inputs for the class on paper laid out as given: every
     // date page, one copy.
@@ -56,4 +60,6 @@ private:
     const Preferences &m_preferences;
     PrintSetup &m_setup;
     QWidget *m_parent;
+    // Set while the sign-in sheet of that day is printed.
+    QDate m_signInDate;
 };

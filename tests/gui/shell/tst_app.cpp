@@ -546,6 +546,7 @@ void TestApp::menuBarItems_data()
                                  "FilePrint|&Print...|Ctrl+P", "FilePrintPreview|Print Preview...|",
                                  "FileExportPdf|Export as PDF...|",
                                  "FileExportRegisterSpreadsheet|Export Register as Spreadsheet...|",
+                                 "FilePrintSignInSheet|Print Sign-in Sheet...|",
                                  "FilePrintSeveral|Print Se&veral Classes...|", "-",
                                  "FileQuit|Quit|Ctrl+Q" };
     QTest::newRow("Edit") << "EditMenu"

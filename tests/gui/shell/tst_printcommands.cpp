@@ -4,12 +4,14 @@
 #include "core/documents/registerdocument.h"
 #include "core/model/aclass.h"
 #include "core/model/globals.h"
+#include "gui/dates/calendarpu.h"
 #include "gui/platform/dialogservice.h"
 #include "gui/platform/pagesetuptext.h"
 #include "gui/platform/printdialogs.h"
 #include "gui/platform/printsetup.h"
 #include "gui/shell/pdfprintcommand.h"
 #include "gui/shell/printcommands.h"
+#include "support/modaldriver.h"
 #include "support/pdftools.h"
 
 #include <QDir>
@@ -98,6 +100,8 @@ private Q_SLOTS:
     void storedDefaultOrientationIsUsedByTheNextRunsPrint();
     void sessionEndingBeforeItStartsIsExplained_data();
     void sessionEndingBeforeItStartsIsExplained();
+    void signInSheetAsksTheDayThenPrints();
+    void signInSheetCancelledAtTheCalendarPrintsNothing();
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
@@ -595,6 +599,42 @@ void TestPrintCommands::storedDefaultOrientationIsUsedByTheNextRunsPrint()
         QCOMPARE(printed, QSize(842, 595));
     else
         QVERIFY2(printed.width() < printed.height(), "the print system's default is portrait");
+}
+
+// The calendar opens on today, and Return takes it; the print dialog then
+// prints the sign-in sheet of that day: every pupil, no day columns.
+void TestPrintCommands::signInSheetAsksTheDayThenPrints()
+{
+    m_document->open(termClass(3, QStringLiteral("10101")), QString());
+    QPrinter *printer = m_setup->printer();
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(path(QStringLiteral("sign-in.pdf")));
+    PrintDialogs::queuePrint({});
+    whenActive<calendarPU>([](calendarPU *calendar) {
+        QCOMPARE(calendar->shownDate(), QDate::currentDate());
+        QTest::keyClick(calendar, Qt::Key_Return);
+    });
+    QVERIFY(m_commands->printSignInSheet());
+    QCOMPARE(PrintDialogs::shown().size(), 1);
+    const QString text = pdfText(path(QStringLiteral("sign-in.pdf")));
+    QVERIFY2(text.contains(QLocale().toString(QDate::currentDate(), QLocale::LongFormat)),
+        qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("Signature")), qPrintable(text));
+    QVERIFY2(!text.contains(QStringLiteral("Number of pupils")), qPrintable(text));
+    for (const pupil &p : m_document->theClass().pupils())
+        QCOMPARE(text.count(p.fullname()), 1);
+    // The register prints as before afterwards.
+    printToPdf({}, QStringLiteral("register.pdf"));
+    QVERIFY(pdfText(path(QStringLiteral("register.pdf"))).contains(QStringLiteral("Number of pupils")));
+}
+
+void TestPrintCommands::signInSheetCancelledAtTheCalendarPrintsNothing()
+{
+    m_document->open(termClass(3, QStringLiteral("10101")), QString());
+    whenActive<calendarPU>([](calendarPU *calendar) { QTest::keyClick(calendar, Qt::Key_Escape); });
+    QVERIFY(m_commands->printSignInSheet());
+    QVERIFY(PrintDialogs::shown().isEmpty());
+    QVERIFY(DialogService::shownMessages().isEmpty());
 }
 
 QTEST_MAIN(TestPrintCommands)
