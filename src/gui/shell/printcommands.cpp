@@ -240,7 +240,7 @@ bool PrintCommands::printSignInSheet()
         return true;
     m_signInDate = *day;
     const auto back = qScopeGuard([this] { m_signInDate = QDate(); });
-    printTheJob();
+    printPreview();
     return true;
 }
 

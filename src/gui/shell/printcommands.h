@@ -31,7 +31,8 @@ public:
     bool printPreview();
     bool exportPdf();
     // File > Print Sign-in Sheet: the day from the calendar (today at
-    // first), then the print dialog, which also prints to a PDF file.
+    // first), then the sheet's preview, whose Print button opens the print
+    // dialog, which also prints to a PDF file.
     bool printSignInSheet();
 
     // The sheet's inputs for the class on paper laid out as given: every

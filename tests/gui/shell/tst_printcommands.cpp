@@ -601,21 +601,22 @@ void TestPrintCommands::storedDefaultOrientationIsUsedByTheNextRunsPrint()
         QVERIFY2(printed.width() < printed.height(), "the print system's default is portrait");
 }
 
-// The calendar opens on today, and Return takes it; the print dialog then
-// prints the sign-in sheet of that day: every pupil, no day columns.
+// The calendar opens on today, and Return takes it; the preview's Print
+// button then prints the sign-in sheet of that day: every pupil, no day
+// columns.
 void TestPrintCommands::signInSheetAsksTheDayThenPrints()
 {
     m_document->open(termClass(3, QStringLiteral("10101")), QString());
     QPrinter *printer = m_setup->printer();
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(path(QStringLiteral("sign-in.pdf")));
+    PrintDialogs::queuePreviewPrint();
     PrintDialogs::queuePrint({});
     whenActive<calendarPU>([](calendarPU *calendar) {
         QCOMPARE(calendar->shownDate(), QDate::currentDate());
         QTest::keyClick(calendar, Qt::Key_Return);
     });
     QVERIFY(m_commands->printSignInSheet());
-    QCOMPARE(PrintDialogs::shown().size(), 1);
     const QString text = pdfText(path(QStringLiteral("sign-in.pdf")));
     QVERIFY2(text.contains(QLocale().toString(QDate::currentDate(), QLocale::LongFormat)),
         qPrintable(text));
