@@ -8,8 +8,6 @@
 #include <QPdfWriter>
 #include <QRect>
 
-#include <functional>
-
 namespace SheetOutput {
 
 SheetInputs inputsFor(const aClass &theClass, const prefs &preferences, const QPageLayout &layout)
@@ -31,18 +29,8 @@ bool draw(QPagedPaintDevice *device, const SheetInputs &inputs, const aClass &th
     return run.end();
 }
 
-bool draw(QPagedPaintDevice *device, const QList<ClassSheet> &sheets)
-{
-    SheetRun run(device);
-    for (const ClassSheet &sheet : sheets)
-        run.add(sheet.inputs, sheet.theClass);
-    return run.end();
-}
-
-namespace {
-
-bool writePdfDrawn(const QString &path, const QPageLayout &layout, const QString &title,
-    const std::function<bool(QPagedPaintDevice *)> &drawOn, QString *error)
+bool writePdf(const QString &path, const QPageLayout &layout, const QString &title,
+    const DrawPdf &drawOn, QString *error)
 {
     return SafeSave::replace(
         path,
@@ -56,20 +44,12 @@ bool writePdfDrawn(const QString &path, const QPageLayout &layout, const QString
         error, QCoreApplication::translate("SheetOutput", "the PDF could not be drawn"));
 }
 
-} // namespace
-
 bool writePdf(const QString &path, const QPageLayout &layout, const SheetInputs &inputs,
     const aClass &theClass, QString *error)
 {
-    return writePdfDrawn(path, layout, theClass.className(),
+    return writePdf(
+        path, layout, theClass.className(),
         [&](QPagedPaintDevice *device) { return draw(device, inputs, theClass); }, error);
-}
-
-bool writePdf(const QString &path, const QPageLayout &layout, const QList<ClassSheet> &sheets,
-    const QString &title, QString *error)
-{
-    return writePdfDrawn(path, layout, title,
-        [&](QPagedPaintDevice *device) { return draw(device, sheets); }, error);
 }
 
 } // namespace SheetOutput

@@ -3,8 +3,9 @@
 #include "core/model/aclass.h"
 #include "core/printing/sheetgeometry.h"
 
-#include <QList>
 #include <QString>
+
+#include <functional>
 
 class QPageLayout;
 class QPagedPaintDevice;
@@ -21,24 +22,20 @@ namespace SheetOutput {
 // The range and the copies are left for the caller.
 SheetInputs inputsFor(const aClass &theClass, const prefs &preferences, const QPageLayout &layout);
 
-// One class's sheet in a job of several.
-struct ClassSheet {
-    SheetInputs inputs;
-    aClass theClass;
-};
-
 // Draws the whole sheet on device; false when the device would not paint.
 bool draw(QPagedPaintDevice *device, const SheetInputs &inputs, const aClass &theClass);
-// Draws the sheets one after another as one job, each class from a new
-// page; false when the device would not paint.
-bool draw(QPagedPaintDevice *device, const QList<ClassSheet> &sheets);
 
 // Writes the sheet as a PDF at path. The file appears only once the whole
 // PDF is written; on failure error holds the reason and nothing is left.
 bool writePdf(const QString &path, const QPageLayout &layout, const SheetInputs &inputs,
     const aClass &theClass, QString *error);
-// The sheets of several classes as one PDF titled title, in their order.
-bool writePdf(const QString &path, const QPageLayout &layout, const QList<ClassSheet> &sheets,
-    const QString &title, QString *error);
+
+// A PDF titled title of whatever drawOn draws on the writer it is given,
+// which sends each page to the file as the next begins. When drawOn returns
+// false (it could not draw, or the run was cancelled) nothing is written:
+// the old file at path stays as it was and no temporary file is left.
+using DrawPdf = std::function<bool(QPagedPaintDevice *)>;
+bool writePdf(const QString &path, const QPageLayout &layout, const QString &title,
+    const DrawPdf &drawOn, QString *error);
 
 } // namespace SheetOutput

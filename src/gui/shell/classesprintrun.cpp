@@ -2,8 +2,9 @@
 
 #include "core/documents/readresult.h"
 #include "core/documents/registerdocument.h"
+#include "core/model/aclass.h"
 #include "core/model/globals.h"
-#include "core/printing/sheetgeometry.h"
+#include "gui/platform/sheetoutput.h"
 #include "gui/platform/sheetrun.h"
 #include "gui/shell/pdfprintcommand.h"
 
@@ -11,16 +12,12 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPagedPaintDevice>
+#include <QPrinter>
 
 ClassesPrintRun::ClassesPrintRun(const QStringList &documents, const prefs &preferences)
-    : m_preferences(preferences)
+    : m_documents(documents)
+    , m_preferences(preferences)
 {
-    for (const QString &document : documents) {
-        Read read { document, aClass(), QString() };
-        const ReadResult result = RegisterDocument::readFile(document, read.theClass);
-        read.problem = result.ok ? refusalOf(document, read.theClass) : result.error;
-        m_read << read;
-    }
 }
 
 // The Print command's own refusals, in its order.
@@ -40,25 +37,38 @@ QString ClassesPrintRun::named(const QString &document, const QString &reason)
 void ClassesPrintRun::layOut(const QPageLayout &layout, int copies)
 {
     m_layout = layout;
-    m_sheets.clear();
+    m_copies = qMax(1, copies);
+    m_reasons = QStringList(m_documents.size(), QString());
+    m_printedPlaces.clear();
     m_printed.clear();
-    m_layoutProblems.clear();
-    for (int i = 0; i < m_read.size(); ++i) {
-        const Read &read = m_read.at(i);
-        if (!read.problem.isEmpty())
+    for (int i = 0; i < m_documents.size(); ++i) {
+        aClass theClass;
+        SheetInputs inputs;
+        if (!readSheet(i, theClass, inputs))
             continue;
-        // Every date page, as Print prints the open class.
-        SheetInputs inputs = SheetOutput::inputsFor(read.theClass, m_preferences, layout);
-        inputs.firstPage = 1;
-        inputs.lastPage = PdfPrintCommand::allPages;
-        inputs.copies = qMax(1, copies);
-        if (!SheetRun::hasPages(inputs)) {
-            m_layoutProblems.insert(i, named(read.document, emptySheetReason(inputs)));
-            continue;
-        }
-        m_sheets << SheetOutput::ClassSheet { inputs, read.theClass };
-        m_printed << read.document;
+        m_printedPlaces << i;
+        m_printed << m_documents.at(i);
     }
+}
+
+bool ClassesPrintRun::readSheet(int index, aClass &theClass, SheetInputs &inputs)
+{
+    const QString &document = m_documents.at(index);
+    const ReadResult result = RegisterDocument::readFile(document, theClass);
+    QString &reason = m_reasons[index];
+    reason = result.ok ? refusalOf(document, theClass) : result.error;
+    if (!reason.isEmpty())
+        return false;
+    // Every date page, as Print prints the open class.
+    inputs = SheetOutput::inputsFor(theClass, m_preferences, m_layout);
+    inputs.firstPage = 1;
+    inputs.lastPage = PdfPrintCommand::allPages;
+    inputs.copies = m_copies;
+    if (!SheetRun::hasPages(inputs)) {
+        reason = named(document, emptySheetReason(inputs));
+        return false;
+    }
+    return true;
 }
 
 QString ClassesPrintRun::emptySheetReason(const SheetInputs &inputs)
@@ -73,24 +83,69 @@ QString ClassesPrintRun::emptySheetReason(const SheetInputs &inputs)
 QList<ClassesPrintRun::Problem> ClassesPrintRun::problems() const
 {
     QList<Problem> all;
-    for (int i = 0; i < m_read.size(); ++i) {
-        const QString reason
-            = m_read.at(i).problem.isEmpty() ? m_layoutProblems.value(i) : m_read.at(i).problem;
-        if (!reason.isEmpty())
-            all << Problem { m_read.at(i).document, reason };
+    for (int i = 0; i < m_reasons.size(); ++i) {
+        if (!m_reasons.at(i).isEmpty())
+            all << Problem { m_documents.at(i), m_reasons.at(i) };
     }
     return all;
 }
 
+// A document changed on disc since the layout (now unreadable, or emptied)
+// is left out with its new reason; the others still print.
+bool ClassesPrintRun::forEachSheet(
+    const std::function<void(int, const SheetInputs &, const aClass &)> &draw)
+{
+    m_cancelled = false;
+    const int total = int(m_printedPlaces.size());
+    for (int n = 0; n < total; ++n) {
+        if (m_progress && !m_progress(n, total)) {
+            m_cancelled = true;
+            return false;
+        }
+        aClass theClass;
+        SheetInputs inputs;
+        if (readSheet(m_printedPlaces.at(n), theClass, inputs))
+            draw(n, inputs, theClass);
+    }
+    if (m_progress)
+        m_progress(total, total);
+    return true;
+}
+
 bool ClassesPrintRun::drawOn(QPagedPaintDevice *device)
 {
-    return SheetOutput::draw(device, m_sheets);
+    SheetRun run(device);
+    if (!run.isActive())
+        return false;
+    const bool whole = forEachSheet([&run](int, const SheetInputs &inputs, const aClass &theClass) {
+        run.add(inputs, theClass);
+    });
+    // A printer's job is thrown away rather than sent half done.
+    if (!whole) {
+        if (auto *printer = dynamic_cast<QPrinter *>(device))
+            printer->abort();
+    }
+    return run.end() && whole;
 }
 
 bool ClassesPrintRun::writePdf(const QString &path, QString *error)
 {
-    return SheetOutput::writePdf(path, m_layout, m_sheets,
-        QCoreApplication::translate("ClassesPrintRun", "Register sheets"), error);
+    return SheetOutput::writePdf(
+        path, m_layout, QCoreApplication::translate("ClassesPrintRun", "Register sheets"),
+        [this](QPagedPaintDevice *device) { return drawOn(device); }, error);
+}
+
+QList<ClassesPrintRun::Unwritten> ClassesPrintRun::writePdfs(
+    const QString &folder, const QStringList &names)
+{
+    QList<Unwritten> notWritten;
+    forEachSheet([&](int n, const SheetInputs &inputs, const aClass &theClass) {
+        QString error;
+        if (!SheetOutput::writePdf(
+                QDir(folder).filePath(names.at(n)), m_layout, inputs, theClass, &error))
+            notWritten << Unwritten { names.at(n), error };
+    });
+    return notWritten;
 }
 
 QString ClassesPrintRun::problemList(const QList<Problem> &problems)

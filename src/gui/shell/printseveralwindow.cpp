@@ -24,7 +24,10 @@
 #include <QListWidget>
 #include <QMimeData>
 #include <QPrinter>
+#include <QProgressBar>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QTimer>
@@ -167,8 +170,13 @@ QWidget *PrintSeveralWindow::buildRunButtons()
 
 void PrintSeveralWindow::connectControls()
 {
+    // A run lets events through to show its progress; no command of the
+    // window may start meanwhile.
     const auto guarded = [this](const char *trace, void (PrintSeveralWindow::*action)()) {
-        return [this, trace, action] { contain(trace, [&] { (this->*action)(); }); };
+        return [this, trace, action] {
+            if (!m_running)
+                contain(trace, [&] { (this->*action)(); });
+        };
     };
     connect(addButton, &QPushButton::clicked, this,
         guarded("PrintSeveralWindow.addButton_Action", &PrintSeveralWindow::addButton_Action));
@@ -226,6 +234,12 @@ void PrintSeveralWindow::addDocuments(const QStringList &paths)
     updateButtons();
 }
 
+void PrintSeveralWindow::done(int result)
+{
+    if (!m_running)
+        QDialog::done(result);
+}
+
 void PrintSeveralWindow::remember() const
 {
     AppSettings::open().setValue(settingsKey, documents());
@@ -261,6 +275,8 @@ void PrintSeveralWindow::removeButton_Action()
 
 void PrintSeveralWindow::move(int step)
 {
+    if (m_running)
+        return;
     const int row = documentList->currentRow();
     const int to = row + step;
     if (row < 0 || to < 0 || to >= documentList->count())
@@ -275,6 +291,13 @@ void PrintSeveralWindow::move(int step)
 // button beside the list.
 bool PrintSeveralWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    // The list stays as it is while a run goes: no key edits it, no drop
+    // reaches it.
+    if (m_running) {
+        const QEvent::Type type = event->type();
+        return type == QEvent::KeyPress || type == QEvent::DragEnter || type == QEvent::DragMove
+            || type == QEvent::Drop;
+    }
     if (watched == documentList && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         const bool ctrl = key->modifiers() & Qt::ControlModifier;
@@ -338,7 +361,7 @@ bool PrintSeveralWindow::dropDocuments(QEvent *event)
 
 bool PrintSeveralWindow::hasSheets(ClassesPrintRun &run, const QString &what)
 {
-    if (!run.sheets().isEmpty())
+    if (run.printsAnything())
         return true;
     DialogService::tell(this, DialogService::Icon::Note, windowTitle(),
         tr("No class could be %1.").arg(what), ClassesPrintRun::problemList(run.problems()));
@@ -374,7 +397,19 @@ void PrintSeveralWindow::printButton_Action()
     if (!PrintDialogs::print(this, printer, 0))
         return;
     run.layOut(printer->pageLayout(), copiesToDraw(*printer));
-    if (!run.drawOn(printer)) {
+    bool drawn = false;
+    int reached = 0;
+    if (!withProgress(
+            run, tr("Printing"), [&] { drawn = run.drawOn(printer); }, &reached)) {
+        tellCancelled(tr("Printing was cancelled"),
+            printer->printerState() == QPrinter::Aborted
+                ? tr("Nothing was sent to the printer.")
+                : tr("The print system could not withdraw the job: the sheets of the first %n "
+                     "classes may still be printed.",
+                    nullptr, reached));
+        return;
+    }
+    if (!drawn) {
         DialogService::tell(this, DialogService::Icon::Note, windowTitle(),
             tr("The register sheets were not printed"),
             tr("The print system did not accept the job for the printer “%1”.")
@@ -434,7 +469,18 @@ void PrintSeveralWindow::exportPdfButton_Action()
         && !DialogService::confirmReplace(this, path, tr("the register sheets")))
         return;
     QString error;
-    if (!run.writePdf(path, &error)) {
+    bool written = false;
+    int reached = 0;
+    const bool existed = QFileInfo::exists(path);
+    if (!withProgress(
+            run, tr("Exporting"), [&] { written = run.writePdf(path, &error); }, &reached)) {
+        tellCancelled(tr("The export was cancelled"),
+            existed ? tr("Nothing was written: “%1” is as it was before.")
+                          .arg(QFileInfo(path).fileName())
+                    : tr("Nothing was written."));
+        return;
+    }
+    if (!written) {
         DialogService::tell(this, DialogService::Icon::Note, tr("Export as PDF"),
             tr("“%1” could not be written").arg(QFileInfo(path).fileName()),
             tr("%1: %2. Nothing was written.").arg(QDir::toNativeSeparators(path), error));
@@ -482,14 +528,68 @@ void PrintSeveralWindow::exportFolderButton_Action()
     const QStringList names = ClassesPrintRun::pdfFileNames(run.printedDocuments());
     if (!mayReplaceAll(folder, names))
         return;
+    QList<ClassesPrintRun::Unwritten> unwritten;
+    int reached = 0;
+    const bool whole = withProgress(
+        run, tr("Exporting"), [&] { unwritten = run.writePdfs(folder, names); }, &reached);
     QStringList notWritten;
-    QList<SheetOutput::ClassSheet> &sheets = run.sheets();
-    for (int i = 0; i < sheets.size(); ++i) {
-        const QString path = QDir(folder).filePath(names.at(i));
-        QString error;
-        if (!SheetOutput::writePdf(
-                path, run.pageLayout(), sheets[i].inputs, sheets[i].theClass, &error))
-            notWritten << tr("“%1” could not be written: %2.").arg(names.at(i), error);
+    for (const ClassesPrintRun::Unwritten &pdf : unwritten)
+        notWritten << tr("“%1” could not be written: %2.").arg(pdf.pdf, pdf.reason);
+    if (!whole) {
+        const int written = reached - int(unwritten.size());
+        tellCancelled(tr("The export was cancelled"),
+            tr("%n of the PDFs were written, each whole; the others were not.", nullptr, written)
+                + (notWritten.isEmpty() ? QString()
+                                        : Globals::CR2() + notWritten.join(Globals::CR())));
+        return;
     }
     tellProblems(run, notWritten);
+}
+
+// The progress window is modal over this one, so the list and its buttons
+// cannot be used while the run goes; m_running keeps out whatever comes by
+// another way (a shortcut, a drop). Events go through between two classes,
+// so the window keeps painting and Cancel is heard.
+bool PrintSeveralWindow::withProgress(
+    ClassesPrintRun &run, const QString &what, const std::function<void()> &draw, int *reached)
+{
+    const int total = int(run.printedDocuments().size());
+    QProgressDialog progress(this);
+    progress.setObjectName(QStringLiteral("printProgress"));
+    progress.setWindowTitle(windowTitle());
+    progress.setAccessibleName(what);
+    progress.setWindowModality(Qt::WindowModal);
+    auto *cancel = named(
+        new QPushButton(tr("Cancel")), QStringLiteral("cancelButton"), tr("Cancel the run"));
+    progress.setCancelButton(cancel);
+    if (auto *bar = progress.findChild<QProgressBar *>()) {
+        bar->setObjectName(QStringLiteral("progressBar"));
+        bar->setAccessibleName(tr("Classes done"));
+    }
+    progress.setRange(0, total);
+    // Shown at once: a school's run takes minutes, and even a short one
+    // should say that it is working.
+    progress.setMinimumDuration(0);
+    *reached = 0;
+    run.setProgress([&](int done, int count) {
+        *reached = done;
+        if (done < count)
+            //: The class being printed or exported, and how many the run has.
+            progress.setLabelText(tr("%1: class %2 of %3").arg(what).arg(done + 1).arg(count));
+        progress.setValue(done);
+        QCoreApplication::processEvents();
+        return !progress.wasCanceled();
+    });
+    m_running = true;
+    const auto over = qScopeGuard([&] {
+        m_running = false;
+        run.setProgress({});
+    });
+    draw();
+    return !run.wasCancelled();
+}
+
+void PrintSeveralWindow::tellCancelled(const QString &what, const QString &explanation)
+{
+    DialogService::tell(this, DialogService::Icon::Note, windowTitle(), what, explanation);
 }

@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QStringList>
 
+#include <functional>
+
 class ClassesPrintRun;
 class Preferences;
 class PrintSetup;
@@ -14,6 +16,8 @@ class QPushButton;
 // in a folder), each class from a new sheet and in the list's order, on the
 // page setup of the run. Documents that cannot be printed are named
 // together once the others are done. The open document is never touched.
+// While a run of several classes goes, a progress window says which class
+// it is at, and its Cancel stops the run between two classes.
 class PrintSeveralWindow : public QDialog {
     Q_OBJECT
 
@@ -41,6 +45,12 @@ public:
     QPushButton *closeButton = nullptr;
     QPushButton *helpButton = nullptr;
 
+    // True while a print or export runs: every command of the window waits.
+    bool isRunning() const { return m_running; }
+
+    // The window stays while a run goes, whatever asks it to close.
+    void done(int result) override;
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -67,7 +77,13 @@ private:
     QString suggestedFolder() const;
     bool mayReplaceAll(const QString &folder, const QStringList &names);
     ClassesPrintRun readRun() const;
+    // Runs draw, which draws run, under a progress window; false when the
+    // teacher cancelled it. reached is the number of classes done by then.
+    bool withProgress(
+        ClassesPrintRun &run, const QString &what, const std::function<void()> &draw, int *reached);
+    void tellCancelled(const QString &what, const QString &explanation);
 
     const Preferences &m_preferences;
     PrintSetup &m_setup;
+    bool m_running = false;
 };

@@ -21,7 +21,10 @@
 #include <QListWidget>
 #include <QMimeData>
 #include <QPrinter>
+#include <QProgressBar>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -106,6 +109,8 @@ private Q_SLOTS:
     void printDialogsPaperStaysInItsJob();
     void onePdfForEachClass();
     void existingPdfsAreReplacedOnlyWhenAllowed();
+    void cancelLeavesNoHalfWrittenPdf_data();
+    void cancelLeavesNoHalfWrittenPdf();
     void pdfNames_data();
     void pdfNames();
     void listIsEditedByButtonsAndKeys();
@@ -116,6 +121,8 @@ private Q_SLOTS:
 private:
     QString writeClass(const QString &name, const aClass &c);
     QStringList threeClasses();
+    // Enough classes that a run lasts past the first few events.
+    QStringList manyClasses(int count);
     QString out(const QString &name) const
     {
         return m_dir->filePath(QStringLiteral("out/") + name);
@@ -181,6 +188,17 @@ QStringList TestPrintSeveral::threeClasses()
         writeClass(QStringLiteral("9C Maths.qld"),
             makeClass(QStringLiteral("9C"), 12, QStringLiteral("00010"), QDate(2026, 11, 2), 4)),
     };
+}
+
+QStringList TestPrintSeveral::manyClasses(int count)
+{
+    QStringList documents;
+    for (int i = 1; i <= count; ++i) {
+        const QString name = QStringLiteral("Class %1").arg(i, 3, 10, QLatin1Char('0'));
+        documents << writeClass(name + QStringLiteral(".qld"),
+            makeClass(name, 8, QStringLiteral("11111"), QDate(2026, 9, 7), 8));
+    }
+    return documents;
 }
 
 bool TestPrintSeveral::printAlone(const QString &document, const QString &pdf)
@@ -438,6 +456,83 @@ void TestPrintSeveral::existingPdfsAreReplacedOnlyWhenAllowed()
     QTest::mouseClick(buttonNamed(window.get(), "exportFolderButton"), Qt::LeftButton);
     QVERIFY(contents(out(QStringLiteral("8B Maths.pdf"))).startsWith("%PDF-"));
     QCOMPARE(QDir(m_dir->filePath(QStringLiteral("out"))).entryList(QDir::Files).size(), 3);
+}
+
+void TestPrintSeveral::cancelLeavesNoHalfWrittenPdf_data()
+{
+    QTest::addColumn<bool>("folder");
+    QTest::addColumn<QByteArray>("old");
+    QTest::newRow("one PDF, new") << false << QByteArray();
+    QTest::newRow("one PDF over an old one") << false << QByteArray("%PDF-1.4 the old sheets");
+    QTest::newRow("one PDF each") << true << QByteArray();
+}
+
+// Cancel in the progress window stops the run between two classes: a PDF
+// of the whole run is not written at all (the old one stays, no temporary
+// file is left), and of one PDF each only whole ones are left. The window
+// is free again afterwards.
+void TestPrintSeveral::cancelLeavesNoHalfWrittenPdf()
+{
+    QFETCH(bool, folder);
+    QFETCH(QByteArray, old);
+    const int count = 60;
+    const QStringList documents = manyClasses(count);
+    const QDir outFolder(m_dir->filePath(QStringLiteral("out")));
+    const QString together = out(QStringLiteral("School.pdf"));
+    if (!old.isEmpty())
+        putFile(together, old);
+    auto window = openWindow(documents);
+    QVERIFY(window);
+
+    bool sawProgress = false;
+    QString label;
+    whenActive<QProgressDialog>([&](QProgressDialog *progress) {
+        sawProgress = true;
+        label = progress->labelText();
+        QCOMPARE(progress->windowModality(), Qt::WindowModal);
+        QVERIFY(window->isRunning());
+        auto *bar = progress->findChild<QProgressBar *>();
+        QVERIFY(bar);
+        QVERIFY(!bar->accessibleName().isEmpty());
+        QCOMPARE(bar->maximum(), count);
+        QVERIFY(bar->value() < count);
+        auto *cancel = progress->findChild<QPushButton *>(QStringLiteral("cancelButton"));
+        QVERIFY(cancel);
+        QVERIFY(!cancel->accessibleName().isEmpty());
+        QTest::mouseClick(cancel, Qt::LeftButton);
+    });
+    DialogService::queueFileName(folder ? outFolder.path() : together);
+    QTest::mouseClick(buttonNamed(window.get(), folder ? "exportFolderButton" : "exportPdfButton"),
+        Qt::LeftButton);
+
+    QVERIFY(sawProgress);
+    QVERIFY2(
+        QRegularExpression(QStringLiteral("class \\d+ of %1").arg(count)).match(label).hasMatch(),
+        qPrintable(label));
+    QVERIFY(!window->isRunning());
+    QCOMPARE(DialogService::shownMessages().size(), 1);
+    QVERIFY2(DialogService::shownMessages().first().message.contains(QStringLiteral("cancelled")),
+        qPrintable(DialogService::shownMessages().first().message));
+    const QStringList left = outFolder.entryList(QDir::Files | QDir::Hidden);
+    if (!folder) {
+        QCOMPARE(left, old.isEmpty() ? QStringList() : QStringList { "School.pdf" });
+        if (!old.isEmpty())
+            QCOMPARE(contents(together), old);
+    } else {
+        // Whole PDFs only, in the list's order, and not all of them.
+        QVERIFY(left.size() < count);
+        for (int i = 0; i < left.size(); ++i) {
+            QCOMPARE(left.at(i), QFileInfo(documents.at(i)).completeBaseName() + ".pdf");
+            QVERIFY2(pdfPageCount(outFolder.filePath(left.at(i))) > 0, qPrintable(left.at(i)));
+        }
+    }
+
+    // Uncancelled, the next run writes every class.
+    DialogService::clearScript();
+    DialogService::queueFileName(together);
+    QTest::mouseClick(buttonNamed(window.get(), "exportPdfButton"), Qt::LeftButton);
+    QVERIFY(DialogService::shownMessages().isEmpty());
+    QVERIFY(pdfPageCount(together) >= count);
 }
 
 void TestPrintSeveral::pdfNames_data()
