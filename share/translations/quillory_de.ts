@@ -54,23 +54,23 @@
     </message>
     <message>
         <source>Recovery copies</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherungskopien</translation>
     </message>
     <message>
         <source>Quillory cannot keep a recovery copy of your changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillory kann keine Sicherungskopie Ihrer Änderungen anlegen</translation>
     </message>
     <message>
         <source>The copies are kept in the folder “%1”. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kopien werden im Ordner „%1“ abgelegt. %2</translation>
     </message>
     <message>
         <source>Your document is not affected, and File &gt; Save saves it as before. Until copies can be written again, changes that are not saved are lost if Quillory ends unexpectedly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Dokument ist davon nicht betroffen, und Datei &gt; Speichern speichert es wie bisher. Bis wieder Kopien angelegt werden können, gehen ungespeicherte Änderungen verloren, wenn Quillory unerwartet beendet wird.</translation>
     </message>
     <message>
         <source>You will be told again if copies work again and then fail once more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie werden erneut benachrichtigt, wenn die Kopien wieder gelingen und danach noch einmal scheitern.</translation>
     </message>
 </context>
 <context>
@@ -269,11 +269,11 @@
     <message>
         <source>%1 (hidden)</source>
         <extracomment>A sheet the workbook keeps out of sight, in the list of sheets.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (ausgeblendet)</translation>
     </message>
     <message>
         <source>Choose another sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie ein anderes Tabellenblatt.</translation>
     </message>
 </context>
 <context>
@@ -344,11 +344,11 @@
     </message>
     <message>
         <source>The sheet “%1” is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Tabellenblatt „%1“ ist leer.</translation>
     </message>
     <message>
         <source>The file “%1” is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ ist leer.</translation>
     </message>
 </context>
 <context>
@@ -1432,7 +1432,7 @@ Liste ein Gitter.</translation>
     </message>
     <message>
         <source>Print Sign-in Sheet...</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterschriftenliste drucken…</translation>
     </message>
 </context>
 <context>
@@ -1558,15 +1558,15 @@ Liste ein Gitter.</translation>
     <name>OdsReader</name>
     <message>
         <source>The workbook unpacks to far more than any class list needs (over %1 MB in all, or one part over %2 MB): it may be made to fill the computer&apos;s memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Arbeitsmappe wird beim Entpacken weit größer, als eine Klassenliste je sein muss (insgesamt über %1 MB oder ein Teil über %2 MB): Sie könnte darauf angelegt sein, den Arbeitsspeicher des Computers zu füllen.</translation>
     </message>
     <message>
         <source>The file is not a workbook that can be read: a part of it is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist keine lesbare Arbeitsmappe: Ein Teil davon ist beschädigt.</translation>
     </message>
     <message>
         <source>The workbook has more than %1 sheets, more than any class list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Arbeitsmappe hat mehr als %1 Tabellenblätter, mehr als jede Klassenliste.</translation>
     </message>
 </context>
 <context>
@@ -1705,31 +1705,31 @@ Liste ein Gitter.</translation>
     </message>
     <message>
         <source>With --print-pdf: rule this many blank rows, 0 to 20, under the pupils for pupils who join later, whatever the preferences say.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit --print-pdf: so viele leere Zeilen (0 bis 20) unter den Schülern anfügen, für Schüler, die später dazukommen, unabhängig von den Einstellungen.</translation>
     </message>
     <message>
         <source>With --print-pdf: number the rows, whatever the preferences say.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit --print-pdf: die Zeilen nummerieren, unabhängig von den Einstellungen.</translation>
     </message>
     <message>
         <source>With --print-pdf: print the sign-in sheet for the day &lt;date&gt; (such as 2026-09-14, or today) instead of the register: a row for each pupil with a column to sign in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit --print-pdf: statt der Anwesenheitsliste die Unterschriftenliste für den Tag &lt;date&gt; (etwa 2026-09-14 oder today) drucken: eine Zeile je Schüler mit einer Spalte zum Unterschreiben.</translation>
     </message>
     <message>
         <source>--paper, --landscape, --portrait, --pages, --copies, the working-area options, --blank-rows and --number-rows go with --print-pdf.</source>
-        <translation type="unfinished"></translation>
+        <translation>--paper, --landscape, --portrait, --pages, --copies, die Optionen für den freien Bereich, --blank-rows und --number-rows gehören zu --print-pdf.</translation>
     </message>
     <message>
         <source>--blank-rows takes a whole number from 0 to %1, not “%2”.</source>
-        <translation type="unfinished"></translation>
+        <translation>--blank-rows erwartet eine ganze Zahl von 0 bis %1, nicht „%2“.</translation>
     </message>
     <message>
         <source>--sign-in takes a day written as 2026-09-14, or today, not “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>--sign-in erwartet einen Tag in der Form 2026-09-14 oder today, nicht „%1“.</translation>
     </message>
     <message>
         <source>The paper is too small for a sign-in sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Papier ist zu klein für eine Unterschriftenliste.</translation>
     </message>
 </context>
 <context>
@@ -2305,20 +2305,20 @@ Liste ein Gitter.</translation>
     </message>
     <message>
         <source>“%1” is a file, not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist eine Datei, kein Ordner</translation>
     </message>
     <message>
         <source>the folder could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ordner konnte nicht angelegt werden</translation>
     </message>
     <message>
         <source>The folder “%1” could not be made: %2.</source>
         <extracomment>%1 is a folder, %2 the system&apos;s reason, such as &quot;Permission denied&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner „%1“ konnte nicht angelegt werden: %2.</translation>
     </message>
     <message>
         <source>The folder “%1” could not be made private.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner „%1“ konnte nicht nur für Sie lesbar gemacht werden.</translation>
     </message>
 </context>
 <context>
@@ -2452,36 +2452,36 @@ Liste ein Gitter.</translation>
     <name>RegisterWorkbook</name>
     <message>
         <source>Register</source>
-        <translation type="unfinished">Anwesenheitsliste</translation>
+        <translation>Anwesenheitsliste</translation>
     </message>
     <message>
         <source>Register written by Quillory</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwesenheitsliste, erstellt mit Quillory</translation>
     </message>
     <message>
         <source>Total</source>
         <comment>present marks of a pupil or a day</comment>
-        <translation type="unfinished"></translation>
+        <translation>Summe</translation>
     </message>
     <message>
         <source>Counts the present marks, “/” or “P”, in the pupil&apos;s row; the last row counts them in each day&apos;s column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zählt die Anwesenheitszeichen „/“ oder „P“ in der Zeile des Schülers; die letzte Zeile zählt sie in der Spalte jedes Tages.</translation>
     </message>
     <message>
         <source>No temporary folder could be made: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Es konnte kein temporärer Ordner angelegt werden: %1</translation>
     </message>
     <message>
         <source>The workbook could not be made: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Arbeitsmappe konnte nicht angelegt werden: %1</translation>
     </message>
     <message>
         <source>The workbook came out incomplete: the disk may be full, or a file too large</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Arbeitsmappe ist unvollständig geblieben: Vielleicht ist der Datenträger voll oder eine Datei zu groß</translation>
     </message>
     <message>
         <source>the workbook could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>die Arbeitsmappe konnte nicht angelegt werden</translation>
     </message>
 </context>
 <context>
@@ -2503,11 +2503,11 @@ Liste ein Gitter.</translation>
     <name>SheetBuilder</name>
     <message>
         <source>The sheet “%1” has more than %L2 rows, more than any class list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Tabellenblatt „%1“ hat mehr als %L2 Zeilen, mehr als jede Klassenliste.</translation>
     </message>
     <message>
         <source>The sheet “%1” has more cells than a class list has, or the workbook&apos;s other sheets have taken all the cells that are read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Tabellenblatt „%1“ hat mehr Zellen als eine Klassenliste, oder die anderen Tabellenblätter der Arbeitsmappe haben schon alle Zellen verbraucht, die gelesen werden.</translation>
     </message>
 </context>
 <context>
@@ -2522,25 +2522,25 @@ Liste ein Gitter.</translation>
     <message>
         <source>Sign-in sheet: %1</source>
         <extracomment>The title of the sign-in sheet, then the day it is for, e.g. &quot;Sign-in sheet: Tuesday 3 March 2026&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Unterschriftenliste: %1</translation>
     </message>
     <message>
         <source>No.</source>
         <extracomment>Heading of the column of row numbers on the sign-in sheet.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nr.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Name</translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Form class</source>
         <extracomment>Heading of the sign-in sheet&apos;s column of form classes (a pupil&apos;s registration group).</extracomment>
-        <translation type="unfinished">Stammklasse</translation>
+        <translation>Klasse</translation>
     </message>
     <message>
         <source>Signature</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterschrift</translation>
     </message>
 </context>
 <context>
@@ -2797,74 +2797,74 @@ Liste ein Gitter.</translation>
     <name>XlsxReader</name>
     <message>
         <source>The file is not a workbook that can be read: a part of it is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist keine lesbare Arbeitsmappe: Ein Teil davon ist beschädigt.</translation>
     </message>
     <message>
         <source>The workbook unpacks to far more than any class list needs (over %1 MB in all, or one part over %2 MB): it may be made to fill the computer&apos;s memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Arbeitsmappe wird beim Entpacken weit größer, als eine Klassenliste je sein muss (insgesamt über %1 MB oder ein Teil über %2 MB): Sie könnte darauf angelegt sein, den Arbeitsspeicher des Computers zu füllen.</translation>
     </message>
     <message>
         <source>The file is an Excel binary workbook (.xlsb), which cannot be read here. Open it in your spreadsheet program and save it as an Excel workbook (.xlsx), then import that file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist eine binäre Excel-Arbeitsmappe (.xlsb), die hier nicht gelesen werden kann. Öffnen Sie sie in Ihrer Tabellenkalkulation, speichern Sie sie als Excel-Arbeitsmappe (.xlsx) und importieren Sie dann diese Datei.</translation>
     </message>
     <message>
         <source>The file is packed like an Excel workbook, but its list of sheets is missing or damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist wie eine Excel-Arbeitsmappe gepackt, aber ihre Liste der Tabellenblätter fehlt oder ist beschädigt.</translation>
     </message>
     <message>
         <source>The workbook has more than %1 sheets, more than any class list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Arbeitsmappe hat mehr als %1 Tabellenblätter, mehr als jede Klassenliste.</translation>
     </message>
     <message>
         <source>The workbook cannot be read: it does not say where its sheets are (a part of it is missing).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Arbeitsmappe kann nicht gelesen werden: Sie gibt nicht an, wo ihre Tabellenblätter liegen (ein Teil davon fehlt).</translation>
     </message>
     <message>
         <source>The sheet “%1” is too large to be read as a class list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Tabellenblatt „%1“ ist zu groß, um als Klassenliste gelesen zu werden.</translation>
     </message>
     <message>
         <source>The sheet “%1” cannot be read: its part of the file is missing or damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Tabellenblatt „%1“ kann nicht gelesen werden: Sein Teil der Datei fehlt oder ist beschädigt.</translation>
     </message>
     <message>
         <source>The sheet “%1” cannot be read: its part of the file is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Tabellenblatt „%1“ kann nicht gelesen werden: Sein Teil der Datei ist beschädigt.</translation>
     </message>
     <message>
         <source>The workbook cannot be read: the sheets it lists are missing from the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Arbeitsmappe kann nicht gelesen werden: Die Tabellenblätter, die sie aufführt, fehlen in der Datei.</translation>
     </message>
 </context>
 <context>
     <name>XmlWorkbookReader</name>
     <message>
         <source> Nothing was imported.</source>
-        <translation type="unfinished"> Es wurde nichts importiert.</translation>
+        <translation> Es wurde nichts importiert.</translation>
     </message>
     <message>
         <source>The workbook is too large to be a class list: it is over %1 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Arbeitsmappe ist zu groß für eine Klassenliste: Sie ist größer als %1 MB.</translation>
     </message>
     <message>
         <source>The workbook has too many parts to be a class list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Arbeitsmappe hat zu viele Teile für eine Klassenliste.</translation>
     </message>
     <message>
         <source>The workbook is protected by a password, so it cannot be read. Open it in your spreadsheet program, remove the password (or save a copy without one), then import that file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Arbeitsmappe ist durch ein Kennwort geschützt und kann daher nicht gelesen werden. Öffnen Sie sie in Ihrer Tabellenkalkulation, entfernen Sie das Kennwort (oder speichern Sie eine Kopie ohne Kennwort) und importieren Sie dann diese Datei.</translation>
     </message>
     <message>
         <source>The file is an Excel 97–2003 workbook (.xls), which cannot be read here. Open it in your spreadsheet program and save it as an Excel workbook (.xlsx) or an OpenDocument spreadsheet (.ods), then import that file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist eine Arbeitsmappe von Excel 97–2003 (.xls), die hier nicht gelesen werden kann. Öffnen Sie sie in Ihrer Tabellenkalkulation, speichern Sie sie als Excel-Arbeitsmappe (.xlsx) oder als OpenDocument-Tabelle (.ods) und importieren Sie dann diese Datei.</translation>
     </message>
     <message>
         <source>The file is packed like a workbook but is neither an Excel (.xlsx) nor an OpenDocument (.ods) spreadsheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist wie eine Arbeitsmappe gepackt, ist aber weder eine Excel-Tabelle (.xlsx) noch eine OpenDocument-Tabelle (.ods).</translation>
     </message>
     <message>
         <source>The workbook is too large to be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Arbeitsmappe ist zu groß, um gelesen zu werden.</translation>
     </message>
 </context>
 <context>
@@ -3216,21 +3216,23 @@ Seite einen freien Bereich für eigene Notizen zu lassen.</translation>
     </message>
     <message>
         <source>Blank rows at the end of the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Leere Zeilen am Ende der Liste</translation>
     </message>
     <message>
         <source>Rows ruled under the pupils, for pupils who join
 the class later. They are not counted as pupils.</source>
-        <translation type="unfinished"></translation>
+        <translation>Linierte Zeilen unter den Schülern, für Schüler, die später
+in die Klasse kommen. Sie zählen nicht als Schüler.</translation>
     </message>
     <message>
         <source>Number the rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilen nummerieren</translation>
     </message>
     <message>
         <source>Prints a number at the head of every row,
 counting on from one page of names to the next.</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckt eine Nummer am Anfang jeder Zeile,
+über alle Seiten mit Namen fortlaufend.</translation>
     </message>
 </context>
 </TS>

@@ -35,18 +35,10 @@
     </message>
 </context>
 <context>
-    <name>OrcusWorkbookReader</name>
+    <name>OdsReader</name>
     <message>
-        <source>The workbook is too large to be a class list: it is over %1 MB. Nothing was imported.</source>
-        <translation>Die Arbeitsmappe ist zu gross für eine Klassenliste: Sie ist grösser als %1 MB. Es wurde nichts importiert.</translation>
-    </message>
-    <message>
-        <source>The workbook unpacks to far more than any class list needs (over %1 MB in all, or one part over %2 MB): it may be made to fill the computer&apos;s memory. Nothing was imported.</source>
-        <translation>Die Arbeitsmappe ist entpackt weit grösser, als eine Klassenliste je braucht (insgesamt über %1 MB oder ein Bestandteil über %2 MB): Sie könnte dazu gemacht sein, den Arbeitsspeicher des Computers zu füllen. Es wurde nichts importiert.</translation>
-    </message>
-    <message>
-        <source>The workbook is too large to be read. Nothing was imported.</source>
-        <translation>Die Arbeitsmappe ist zu gross, um gelesen zu werden. Es wurde nichts importiert.</translation>
+        <source>The workbook unpacks to far more than any class list needs (over %1 MB in all, or one part over %2 MB): it may be made to fill the computer&apos;s memory.</source>
+        <translation>Die Arbeitsmappe wird beim Entpacken weit grösser, als eine Klassenliste je sein muss (insgesamt über %1 MB oder ein Teil über %2 MB): Sie könnte darauf angelegt sein, den Arbeitsspeicher des Computers zu füllen.</translation>
     </message>
 </context>
 <context>
@@ -71,6 +63,13 @@
     </message>
 </context>
 <context>
+    <name>RegisterWorkbook</name>
+    <message>
+        <source>The workbook came out incomplete: the disk may be full, or a file too large</source>
+        <translation>Die Arbeitsmappe ist unvollständig geblieben: Vielleicht ist der Datenträger voll oder eine Datei zu gross</translation>
+    </message>
+</context>
+<context>
     <name>UndoWindow</name>
     <message>
         <source>&amp;Close</source>
@@ -79,10 +78,25 @@
     </message>
 </context>
 <context>
-    <name>ZipDirectory</name>
+    <name>XlsxReader</name>
     <message>
-        <source>The file is not a workbook that can be read: it is packed in a way meant for far larger files.</source>
-        <translation>Die Datei ist keine lesbare Arbeitsmappe: Sie ist auf eine Art gepackt, die für weit grössere Dateien gedacht ist.</translation>
+        <source>The workbook unpacks to far more than any class list needs (over %1 MB in all, or one part over %2 MB): it may be made to fill the computer&apos;s memory.</source>
+        <translation>Die Arbeitsmappe wird beim Entpacken weit grösser, als eine Klassenliste je sein muss (insgesamt über %1 MB oder ein Teil über %2 MB): Sie könnte darauf angelegt sein, den Arbeitsspeicher des Computers zu füllen.</translation>
+    </message>
+    <message>
+        <source>The sheet “%1” is too large to be read as a class list.</source>
+        <translation>Das Tabellenblatt „%1“ ist zu gross, um als Klassenliste gelesen zu werden.</translation>
+    </message>
+</context>
+<context>
+    <name>XmlWorkbookReader</name>
+    <message>
+        <source>The workbook is too large to be a class list: it is over %1 MB.</source>
+        <translation>Die Arbeitsmappe ist zu gross für eine Klassenliste: Sie ist grösser als %1 MB.</translation>
+    </message>
+    <message>
+        <source>The workbook is too large to be read.</source>
+        <translation>Die Arbeitsmappe ist zu gross, um gelesen zu werden.</translation>
     </message>
 </context>
 <context>

@@ -54,23 +54,23 @@
     </message>
     <message>
         <source>Recovery copies</source>
-        <translation type="unfinished"></translation>
+        <translation>Copias de recuperación</translation>
     </message>
     <message>
         <source>Quillory cannot keep a recovery copy of your changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillory no puede guardar una copia de recuperación de tus cambios</translation>
     </message>
     <message>
         <source>The copies are kept in the folder “%1”. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Las copias se guardan en la carpeta «%1». %2</translation>
     </message>
     <message>
         <source>Your document is not affected, and File &gt; Save saves it as before. Until copies can be written again, changes that are not saved are lost if Quillory ends unexpectedly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu documento no se ve afectado, y Archivo &gt; Guardar lo guarda como siempre. Hasta que se puedan volver a escribir copias, los cambios sin guardar se pierden si Quillory se cierra inesperadamente.</translation>
     </message>
     <message>
         <source>You will be told again if copies work again and then fail once more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se te volverá a avisar si las copias vuelven a funcionar y luego fallan otra vez.</translation>
     </message>
 </context>
 <context>
@@ -269,11 +269,11 @@
     <message>
         <source>%1 (hidden)</source>
         <extracomment>A sheet the workbook keeps out of sight, in the list of sheets.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (oculta)</translation>
     </message>
     <message>
         <source>Choose another sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige otra hoja.</translation>
     </message>
 </context>
 <context>
@@ -344,11 +344,11 @@
     </message>
     <message>
         <source>The sheet “%1” is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>La hoja «%1» está vacía.</translation>
     </message>
     <message>
         <source>The file “%1” is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo «%1» está vacío.</translation>
     </message>
 </context>
 <context>
@@ -1432,7 +1432,7 @@ se muestra con cuadrícula.</translation>
     </message>
     <message>
         <source>Print Sign-in Sheet...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir hoja de firmas...</translation>
     </message>
 </context>
 <context>
@@ -1558,15 +1558,15 @@ se muestra con cuadrícula.</translation>
     <name>OdsReader</name>
     <message>
         <source>The workbook unpacks to far more than any class list needs (over %1 MB in all, or one part over %2 MB): it may be made to fill the computer&apos;s memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Al descomprimirse, el libro ocupa mucho más de lo que necesita cualquier lista de clase (más de %1 MB en total, o una parte de más de %2 MB): puede estar hecho para llenar la memoria del ordenador.</translation>
     </message>
     <message>
         <source>The file is not a workbook that can be read: a part of it is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no es un libro que se pueda leer: una parte está dañada.</translation>
     </message>
     <message>
         <source>The workbook has more than %1 sheets, more than any class list.</source>
-        <translation type="unfinished"></translation>
+        <translation>El libro tiene más de %1 hojas, más que cualquier lista de clase.</translation>
     </message>
 </context>
 <context>
@@ -1705,31 +1705,31 @@ se muestra con cuadrícula.</translation>
     </message>
     <message>
         <source>With --print-pdf: rule this many blank rows, 0 to 20, under the pupils for pupils who join later, whatever the preferences say.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con --print-pdf: añade este número de filas en blanco, de 0 a 20, debajo de los alumnos, para los que se incorporen más tarde, digan lo que digan las preferencias.</translation>
     </message>
     <message>
         <source>With --print-pdf: number the rows, whatever the preferences say.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con --print-pdf: numera las filas, digan lo que digan las preferencias.</translation>
     </message>
     <message>
         <source>With --print-pdf: print the sign-in sheet for the day &lt;date&gt; (such as 2026-09-14, or today) instead of the register: a row for each pupil with a column to sign in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con --print-pdf: imprime la hoja de firmas del día &lt;date&gt; (por ejemplo 2026-09-14, o today) en lugar de la hoja de asistencia: una fila por alumno con una columna para firmar.</translation>
     </message>
     <message>
         <source>--paper, --landscape, --portrait, --pages, --copies, the working-area options, --blank-rows and --number-rows go with --print-pdf.</source>
-        <translation type="unfinished"></translation>
+        <translation>--paper, --landscape, --portrait, --pages, --copies, las opciones de la zona de anotaciones, --blank-rows y --number-rows van con --print-pdf.</translation>
     </message>
     <message>
         <source>--blank-rows takes a whole number from 0 to %1, not “%2”.</source>
-        <translation type="unfinished"></translation>
+        <translation>--blank-rows admite un número entero de 0 a %1, no «%2».</translation>
     </message>
     <message>
         <source>--sign-in takes a day written as 2026-09-14, or today, not “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>--sign-in admite un día escrito como 2026-09-14, o today, no «%1».</translation>
     </message>
     <message>
         <source>The paper is too small for a sign-in sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>El papel es demasiado pequeño para una hoja de firmas.</translation>
     </message>
 </context>
 <context>
@@ -2305,20 +2305,20 @@ se muestra con cuadrícula.</translation>
     </message>
     <message>
         <source>“%1” is a file, not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» es un archivo, no una carpeta</translation>
     </message>
     <message>
         <source>the folder could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>no se ha podido crear la carpeta</translation>
     </message>
     <message>
         <source>The folder “%1” could not be made: %2.</source>
         <extracomment>%1 is a folder, %2 the system&apos;s reason, such as &quot;Permission denied&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido crear la carpeta «%1»: %2.</translation>
     </message>
     <message>
         <source>The folder “%1” could not be made private.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido hacer privada la carpeta «%1».</translation>
     </message>
 </context>
 <context>
@@ -2453,36 +2453,36 @@ se muestra con cuadrícula.</translation>
     <name>RegisterWorkbook</name>
     <message>
         <source>Register</source>
-        <translation type="unfinished">Asistencia</translation>
+        <translation>Asistencia</translation>
     </message>
     <message>
         <source>Register written by Quillory</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de asistencia creado con Quillory</translation>
     </message>
     <message>
         <source>Total</source>
         <comment>present marks of a pupil or a day</comment>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>Counts the present marks, “/” or “P”, in the pupil&apos;s row; the last row counts them in each day&apos;s column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuenta las marcas de presencia, «/» o «P», en la fila del alumno; la última fila las cuenta en la columna de cada día.</translation>
     </message>
     <message>
         <source>No temporary folder could be made: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido crear ninguna carpeta temporal: %1</translation>
     </message>
     <message>
         <source>The workbook could not be made: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido crear el libro: %1</translation>
     </message>
     <message>
         <source>The workbook came out incomplete: the disk may be full, or a file too large</source>
-        <translation type="unfinished"></translation>
+        <translation>El libro ha quedado incompleto: puede que el disco esté lleno o que un archivo sea demasiado grande</translation>
     </message>
     <message>
         <source>the workbook could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>no se ha podido crear el libro</translation>
     </message>
 </context>
 <context>
@@ -2504,11 +2504,11 @@ se muestra con cuadrícula.</translation>
     <name>SheetBuilder</name>
     <message>
         <source>The sheet “%1” has more than %L2 rows, more than any class list.</source>
-        <translation type="unfinished"></translation>
+        <translation>La hoja «%1» tiene más de %L2 filas, más que cualquier lista de clase.</translation>
     </message>
     <message>
         <source>The sheet “%1” has more cells than a class list has, or the workbook&apos;s other sheets have taken all the cells that are read.</source>
-        <translation type="unfinished"></translation>
+        <translation>La hoja «%1» tiene más celdas que una lista de clase, o las demás hojas del libro ya han ocupado todas las celdas que se leen.</translation>
     </message>
 </context>
 <context>
@@ -2523,25 +2523,25 @@ se muestra con cuadrícula.</translation>
     <message>
         <source>Sign-in sheet: %1</source>
         <extracomment>The title of the sign-in sheet, then the day it is for, e.g. &quot;Sign-in sheet: Tuesday 3 March 2026&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hoja de firmas: %1</translation>
     </message>
     <message>
         <source>No.</source>
         <extracomment>Heading of the column of row numbers on the sign-in sheet.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>N.º</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Nombre</translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Form class</source>
         <extracomment>Heading of the sign-in sheet&apos;s column of form classes (a pupil&apos;s registration group).</extracomment>
-        <translation type="unfinished">Grupo</translation>
+        <translation>Grupo</translation>
     </message>
     <message>
         <source>Signature</source>
-        <translation type="unfinished"></translation>
+        <translation>Firma</translation>
     </message>
 </context>
 <context>
@@ -2798,74 +2798,74 @@ se muestra con cuadrícula.</translation>
     <name>XlsxReader</name>
     <message>
         <source>The file is not a workbook that can be read: a part of it is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no es un libro que se pueda leer: una parte está dañada.</translation>
     </message>
     <message>
         <source>The workbook unpacks to far more than any class list needs (over %1 MB in all, or one part over %2 MB): it may be made to fill the computer&apos;s memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Al descomprimirse, el libro ocupa mucho más de lo que necesita cualquier lista de clase (más de %1 MB en total, o una parte de más de %2 MB): puede estar hecho para llenar la memoria del ordenador.</translation>
     </message>
     <message>
         <source>The file is an Excel binary workbook (.xlsb), which cannot be read here. Open it in your spreadsheet program and save it as an Excel workbook (.xlsx), then import that file.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo es un libro binario de Excel (.xlsb), que no se puede leer aquí. Ábrelo en tu programa de hojas de cálculo, guárdalo como libro de Excel (.xlsx) y después importa ese archivo.</translation>
     </message>
     <message>
         <source>The file is packed like an Excel workbook, but its list of sheets is missing or damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo está empaquetado como un libro de Excel, pero su lista de hojas falta o está dañada.</translation>
     </message>
     <message>
         <source>The workbook has more than %1 sheets, more than any class list.</source>
-        <translation type="unfinished"></translation>
+        <translation>El libro tiene más de %1 hojas, más que cualquier lista de clase.</translation>
     </message>
     <message>
         <source>The workbook cannot be read: it does not say where its sheets are (a part of it is missing).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el libro: no indica dónde están sus hojas (falta una parte).</translation>
     </message>
     <message>
         <source>The sheet “%1” is too large to be read as a class list.</source>
-        <translation type="unfinished"></translation>
+        <translation>La hoja «%1» es demasiado grande para leerla como lista de clase.</translation>
     </message>
     <message>
         <source>The sheet “%1” cannot be read: its part of the file is missing or damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer la hoja «%1»: su parte del archivo falta o está dañada.</translation>
     </message>
     <message>
         <source>The sheet “%1” cannot be read: its part of the file is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer la hoja «%1»: su parte del archivo está dañada.</translation>
     </message>
     <message>
         <source>The workbook cannot be read: the sheets it lists are missing from the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el libro: las hojas que enumera no están en el archivo.</translation>
     </message>
 </context>
 <context>
     <name>XmlWorkbookReader</name>
     <message>
         <source> Nothing was imported.</source>
-        <translation type="unfinished"> No se ha importado nada.</translation>
+        <translation> No se ha importado nada.</translation>
     </message>
     <message>
         <source>The workbook is too large to be a class list: it is over %1 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>El libro es demasiado grande para ser una lista de clase: ocupa más de %1 MB.</translation>
     </message>
     <message>
         <source>The workbook has too many parts to be a class list.</source>
-        <translation type="unfinished"></translation>
+        <translation>El libro tiene demasiadas partes para ser una lista de clase.</translation>
     </message>
     <message>
         <source>The workbook is protected by a password, so it cannot be read. Open it in your spreadsheet program, remove the password (or save a copy without one), then import that file.</source>
-        <translation type="unfinished"></translation>
+        <translation>El libro está protegido con contraseña, así que no se puede leer. Ábrelo en tu programa de hojas de cálculo, quita la contraseña (o guarda una copia sin ella) y después importa ese archivo.</translation>
     </message>
     <message>
         <source>The file is an Excel 97–2003 workbook (.xls), which cannot be read here. Open it in your spreadsheet program and save it as an Excel workbook (.xlsx) or an OpenDocument spreadsheet (.ods), then import that file.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo es un libro de Excel 97–2003 (.xls), que no se puede leer aquí. Ábrelo en tu programa de hojas de cálculo, guárdalo como libro de Excel (.xlsx) o como hoja de cálculo OpenDocument (.ods) y después importa ese archivo.</translation>
     </message>
     <message>
         <source>The file is packed like a workbook but is neither an Excel (.xlsx) nor an OpenDocument (.ods) spreadsheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo está empaquetado como un libro, pero no es una hoja de cálculo de Excel (.xlsx) ni de OpenDocument (.ods).</translation>
     </message>
     <message>
         <source>The workbook is too large to be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>El libro es demasiado grande para leerlo.</translation>
     </message>
 </context>
 <context>
@@ -3217,21 +3217,23 @@ para el profesor, al pie de la hoja impresa.</translation>
     </message>
     <message>
         <source>Blank rows at the end of the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Filas en blanco al final de la lista</translation>
     </message>
     <message>
         <source>Rows ruled under the pupils, for pupils who join
 the class later. They are not counted as pupils.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filas trazadas debajo de los alumnos, para los que se incorporen
+a la clase más tarde. No cuentan como alumnos.</translation>
     </message>
     <message>
         <source>Number the rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Numerar las filas</translation>
     </message>
     <message>
         <source>Prints a number at the head of every row,
 counting on from one page of names to the next.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprime un número al principio de cada fila,
+siguiendo la numeración de una página de nombres a la siguiente.</translation>
     </message>
 </context>
 </TS>

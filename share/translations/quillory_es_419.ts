@@ -16,10 +16,10 @@
     </message>
 </context>
 <context>
-    <name>OrcusWorkbookReader</name>
+    <name>OdsReader</name>
     <message>
-        <source>The workbook unpacks to far more than any class list needs (over %1 MB in all, or one part over %2 MB): it may be made to fill the computer&apos;s memory. Nothing was imported.</source>
-        <translation>El libro, al descomprimirse, ocupa mucho más de lo que necesita cualquier lista de clase (más de %1 MB en total, o una parte de más de %2 MB): puede estar hecho para llenar la memoria de la computadora. No se ha importado nada.</translation>
+        <source>The workbook unpacks to far more than any class list needs (over %1 MB in all, or one part over %2 MB): it may be made to fill the computer&apos;s memory.</source>
+        <translation>Al descomprimirse, el libro ocupa mucho más de lo que necesita cualquier lista de clase (más de %1 MB en total, o una parte de más de %2 MB): puede estar hecho para llenar la memoria de la computadora.</translation>
     </message>
 </context>
 <context>
@@ -27,6 +27,13 @@
     <message>
         <source>%1 date(s) in “%2” were set to today&apos;s date instead. New documents get these dates: check them in Options &gt; Set Dates and use Set as default on each tab.</source>
         <translation>Se ha puesto la fecha de hoy en lugar de %1 fecha(s) de «%2». Los documentos nuevos reciben estas fechas: revísalas en Opciones &gt; Establecer fechas y presiona en cada pestaña el botón «Guardar como… predeterminado».</translation>
+    </message>
+</context>
+<context>
+    <name>XlsxReader</name>
+    <message>
+        <source>The workbook unpacks to far more than any class list needs (over %1 MB in all, or one part over %2 MB): it may be made to fill the computer&apos;s memory.</source>
+        <translation>Al descomprimirse, el libro ocupa mucho más de lo que necesita cualquier lista de clase (más de %1 MB en total, o una parte de más de %2 MB): puede estar hecho para llenar la memoria de la computadora.</translation>
     </message>
 </context>
 <context>

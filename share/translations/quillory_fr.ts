@@ -54,23 +54,23 @@
     </message>
     <message>
         <source>Recovery copies</source>
-        <translation type="unfinished"></translation>
+        <translation>Copies de secours</translation>
     </message>
     <message>
         <source>Quillory cannot keep a recovery copy of your changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillory ne peut pas garder de copie de secours de vos modifications</translation>
     </message>
     <message>
         <source>The copies are kept in the folder “%1”. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Les copies sont gardées dans le dossier «&#xa0;%1&#xa0;». %2</translation>
     </message>
     <message>
         <source>Your document is not affected, and File &gt; Save saves it as before. Until copies can be written again, changes that are not saved are lost if Quillory ends unexpectedly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre registre n&apos;est pas touché, et Fichier &gt; Enregistrer l&apos;enregistre comme avant. Tant que les copies ne peuvent pas être écrites de nouveau, les modifications non enregistrées sont perdues si Quillory s&apos;arrête de façon inattendue.</translation>
     </message>
     <message>
         <source>You will be told again if copies work again and then fail once more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous serez prévenu de nouveau si les copies fonctionnent à nouveau puis échouent encore une fois.</translation>
     </message>
 </context>
 <context>
@@ -269,11 +269,11 @@
     <message>
         <source>%1 (hidden)</source>
         <extracomment>A sheet the workbook keeps out of sight, in the list of sheets.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (masquée)</translation>
     </message>
     <message>
         <source>Choose another sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez une autre feuille.</translation>
     </message>
 </context>
 <context>
@@ -344,11 +344,11 @@
     </message>
     <message>
         <source>The sheet “%1” is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>La feuille «&#xa0;%1&#xa0;» est vide.</translation>
     </message>
     <message>
         <source>The file “%1” is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» est vide.</translation>
     </message>
 </context>
 <context>
@@ -1432,7 +1432,7 @@ est affichée dans la liste.</translation>
     </message>
     <message>
         <source>Print Sign-in Sheet...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer la feuille d&apos;émargement...</translation>
     </message>
 </context>
 <context>
@@ -1558,15 +1558,15 @@ est affichée dans la liste.</translation>
     <name>OdsReader</name>
     <message>
         <source>The workbook unpacks to far more than any class list needs (over %1 MB in all, or one part over %2 MB): it may be made to fill the computer&apos;s memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Décompressé, le classeur occupe bien plus qu&apos;il n&apos;en faut à une liste d&apos;élèves (plus de %1 Mo au total, ou une partie de plus de %2 Mo)&#xa0;: il a peut-être été fait pour remplir la mémoire de l&apos;ordinateur.</translation>
     </message>
     <message>
         <source>The file is not a workbook that can be read: a part of it is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n&apos;est pas un classeur lisible&#xa0;: une partie en est endommagée.</translation>
     </message>
     <message>
         <source>The workbook has more than %1 sheets, more than any class list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le classeur a plus de %1 feuilles, plus qu&apos;aucune liste d&apos;élèves.</translation>
     </message>
 </context>
 <context>
@@ -1705,31 +1705,31 @@ est affichée dans la liste.</translation>
     </message>
     <message>
         <source>With --print-pdf: rule this many blank rows, 0 to 20, under the pupils for pupils who join later, whatever the preferences say.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --print-pdf&#xa0;: trace ce nombre de lignes vides, de 0 à 20, sous les élèves, pour les élèves qui arrivent plus tard, quelles que soient les préférences.</translation>
     </message>
     <message>
         <source>With --print-pdf: number the rows, whatever the preferences say.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --print-pdf&#xa0;: numérote les lignes, quelles que soient les préférences.</translation>
     </message>
     <message>
         <source>With --print-pdf: print the sign-in sheet for the day &lt;date&gt; (such as 2026-09-14, or today) instead of the register: a row for each pupil with a column to sign in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --print-pdf&#xa0;: imprime la feuille d&apos;émargement du jour &lt;date&gt; (par exemple 2026-09-14, ou today) au lieu de la feuille d&apos;appel&#xa0;: une ligne par élève avec une colonne pour signer.</translation>
     </message>
     <message>
         <source>--paper, --landscape, --portrait, --pages, --copies, the working-area options, --blank-rows and --number-rows go with --print-pdf.</source>
-        <translation type="unfinished"></translation>
+        <translation>--paper, --landscape, --portrait, --pages, --copies, les options de la zone libre, --blank-rows et --number-rows vont avec --print-pdf.</translation>
     </message>
     <message>
         <source>--blank-rows takes a whole number from 0 to %1, not “%2”.</source>
-        <translation type="unfinished"></translation>
+        <translation>--blank-rows prend un nombre entier de 0 à %1, et non «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>--sign-in takes a day written as 2026-09-14, or today, not “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>--sign-in prend un jour écrit sous la forme 2026-09-14, ou today, et non «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>The paper is too small for a sign-in sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le papier est trop petit pour une feuille d&apos;émargement.</translation>
     </message>
 </context>
 <context>
@@ -2305,20 +2305,20 @@ est affichée dans la liste.</translation>
     </message>
     <message>
         <source>“%1” is a file, not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» est un fichier, pas un dossier</translation>
     </message>
     <message>
         <source>the folder could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>le dossier n&apos;a pas pu être créé</translation>
     </message>
     <message>
         <source>The folder “%1” could not be made: %2.</source>
         <extracomment>%1 is a folder, %2 the system&apos;s reason, such as &quot;Permission denied&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier «&#xa0;%1&#xa0;» n&apos;a pas pu être créé&#xa0;: %2.</translation>
     </message>
     <message>
         <source>The folder “%1” could not be made private.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier «&#xa0;%1&#xa0;» n&apos;a pas pu être rendu privé.</translation>
     </message>
 </context>
 <context>
@@ -2452,36 +2452,36 @@ est affichée dans la liste.</translation>
     <name>RegisterWorkbook</name>
     <message>
         <source>Register</source>
-        <translation type="unfinished">Registre</translation>
+        <translation>Registre</translation>
     </message>
     <message>
         <source>Register written by Quillory</source>
-        <translation type="unfinished"></translation>
+        <translation>Registre d&apos;appel créé avec Quillory</translation>
     </message>
     <message>
         <source>Total</source>
         <comment>present marks of a pupil or a day</comment>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>Counts the present marks, “/” or “P”, in the pupil&apos;s row; the last row counts them in each day&apos;s column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compte les marques de présence, «&#xa0;/&#xa0;» ou «&#xa0;P&#xa0;», dans la ligne de l&apos;élève&#xa0;; la dernière ligne les compte dans la colonne de chaque jour.</translation>
     </message>
     <message>
         <source>No temporary folder could be made: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun dossier temporaire n&apos;a pu être créé&#xa0;: %1</translation>
     </message>
     <message>
         <source>The workbook could not be made: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le classeur n&apos;a pas pu être créé&#xa0;: %1</translation>
     </message>
     <message>
         <source>The workbook came out incomplete: the disk may be full, or a file too large</source>
-        <translation type="unfinished"></translation>
+        <translation>Le classeur est resté incomplet&#xa0;: le disque est peut-être plein, ou un fichier trop gros</translation>
     </message>
     <message>
         <source>the workbook could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>le classeur n&apos;a pas pu être créé</translation>
     </message>
 </context>
 <context>
@@ -2503,11 +2503,11 @@ est affichée dans la liste.</translation>
     <name>SheetBuilder</name>
     <message>
         <source>The sheet “%1” has more than %L2 rows, more than any class list.</source>
-        <translation type="unfinished"></translation>
+        <translation>La feuille «&#xa0;%1&#xa0;» a plus de %L2 lignes, plus qu&apos;aucune liste d&apos;élèves.</translation>
     </message>
     <message>
         <source>The sheet “%1” has more cells than a class list has, or the workbook&apos;s other sheets have taken all the cells that are read.</source>
-        <translation type="unfinished"></translation>
+        <translation>La feuille «&#xa0;%1&#xa0;» a plus de cellules qu&apos;une liste d&apos;élèves, ou les autres feuilles du classeur ont déjà pris toutes les cellules qui sont lues.</translation>
     </message>
 </context>
 <context>
@@ -2522,25 +2522,25 @@ est affichée dans la liste.</translation>
     <message>
         <source>Sign-in sheet: %1</source>
         <extracomment>The title of the sign-in sheet, then the day it is for, e.g. &quot;Sign-in sheet: Tuesday 3 March 2026&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Feuille d&apos;émargement&#xa0;: %1</translation>
     </message>
     <message>
         <source>No.</source>
         <extracomment>Heading of the column of row numbers on the sign-in sheet.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>N°</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Nom</translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Form class</source>
         <extracomment>Heading of the sign-in sheet&apos;s column of form classes (a pupil&apos;s registration group).</extracomment>
-        <translation type="unfinished">Division</translation>
+        <translation>Division</translation>
     </message>
     <message>
         <source>Signature</source>
-        <translation type="unfinished"></translation>
+        <translation>Signature</translation>
     </message>
 </context>
 <context>
@@ -2797,74 +2797,74 @@ est affichée dans la liste.</translation>
     <name>XlsxReader</name>
     <message>
         <source>The file is not a workbook that can be read: a part of it is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n&apos;est pas un classeur lisible&#xa0;: une partie en est endommagée.</translation>
     </message>
     <message>
         <source>The workbook unpacks to far more than any class list needs (over %1 MB in all, or one part over %2 MB): it may be made to fill the computer&apos;s memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Décompressé, le classeur occupe bien plus qu&apos;il n&apos;en faut à une liste d&apos;élèves (plus de %1 Mo au total, ou une partie de plus de %2 Mo)&#xa0;: il a peut-être été fait pour remplir la mémoire de l&apos;ordinateur.</translation>
     </message>
     <message>
         <source>The file is an Excel binary workbook (.xlsb), which cannot be read here. Open it in your spreadsheet program and save it as an Excel workbook (.xlsx), then import that file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est un classeur binaire Excel (.xlsb), qui ne peut pas être lu ici. Ouvrez-le dans votre tableur et enregistrez-le comme classeur Excel (.xlsx), puis importez ce fichier.</translation>
     </message>
     <message>
         <source>The file is packed like an Excel workbook, but its list of sheets is missing or damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est empaqueté comme un classeur Excel, mais sa liste des feuilles manque ou est endommagée.</translation>
     </message>
     <message>
         <source>The workbook has more than %1 sheets, more than any class list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le classeur a plus de %1 feuilles, plus qu&apos;aucune liste d&apos;élèves.</translation>
     </message>
     <message>
         <source>The workbook cannot be read: it does not say where its sheets are (a part of it is missing).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le classeur ne peut pas être lu&#xa0;: il n&apos;indique pas où se trouvent ses feuilles (une partie en manque).</translation>
     </message>
     <message>
         <source>The sheet “%1” is too large to be read as a class list.</source>
-        <translation type="unfinished"></translation>
+        <translation>La feuille «&#xa0;%1&#xa0;» est trop grande pour être lue comme une liste d&apos;élèves.</translation>
     </message>
     <message>
         <source>The sheet “%1” cannot be read: its part of the file is missing or damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>La feuille «&#xa0;%1&#xa0;» ne peut pas être lue&#xa0;: sa partie du fichier manque ou est endommagée.</translation>
     </message>
     <message>
         <source>The sheet “%1” cannot be read: its part of the file is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>La feuille «&#xa0;%1&#xa0;» ne peut pas être lue&#xa0;: sa partie du fichier est endommagée.</translation>
     </message>
     <message>
         <source>The workbook cannot be read: the sheets it lists are missing from the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le classeur ne peut pas être lu&#xa0;: les feuilles qu&apos;il annonce manquent dans le fichier.</translation>
     </message>
 </context>
 <context>
     <name>XmlWorkbookReader</name>
     <message>
         <source> Nothing was imported.</source>
-        <translation type="unfinished"> Rien n&apos;a été importé.</translation>
+        <translation> Rien n&apos;a été importé.</translation>
     </message>
     <message>
         <source>The workbook is too large to be a class list: it is over %1 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le classeur est trop gros pour être une liste d&apos;élèves&#xa0;: il dépasse %1 Mo.</translation>
     </message>
     <message>
         <source>The workbook has too many parts to be a class list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le classeur a trop de parties pour être une liste d&apos;élèves.</translation>
     </message>
     <message>
         <source>The workbook is protected by a password, so it cannot be read. Open it in your spreadsheet program, remove the password (or save a copy without one), then import that file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le classeur est protégé par un mot de passe et ne peut donc pas être lu. Ouvrez-le dans votre tableur, retirez le mot de passe (ou enregistrez-en une copie sans mot de passe), puis importez ce fichier.</translation>
     </message>
     <message>
         <source>The file is an Excel 97–2003 workbook (.xls), which cannot be read here. Open it in your spreadsheet program and save it as an Excel workbook (.xlsx) or an OpenDocument spreadsheet (.ods), then import that file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est un classeur Excel 97–2003 (.xls), qui ne peut pas être lu ici. Ouvrez-le dans votre tableur et enregistrez-le comme classeur Excel (.xlsx) ou comme classeur OpenDocument (.ods), puis importez ce fichier.</translation>
     </message>
     <message>
         <source>The file is packed like a workbook but is neither an Excel (.xlsx) nor an OpenDocument (.ods) spreadsheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est empaqueté comme un classeur, mais ce n&apos;est ni un classeur Excel (.xlsx) ni un classeur OpenDocument (.ods).</translation>
     </message>
     <message>
         <source>The workbook is too large to be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le classeur est trop gros pour être lu.</translation>
     </message>
 </context>
 <context>
@@ -3216,21 +3216,23 @@ l&apos;enseignant, en bas de la page imprimée.</translation>
     </message>
     <message>
         <source>Blank rows at the end of the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes vides en fin de liste</translation>
     </message>
     <message>
         <source>Rows ruled under the pupils, for pupils who join
 the class later. They are not counted as pupils.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes tracées sous les élèves, pour les élèves qui arrivent
+plus tard dans la classe. Elles ne comptent pas comme élèves.</translation>
     </message>
     <message>
         <source>Number the rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéroter les lignes</translation>
     </message>
     <message>
         <source>Prints a number at the head of every row,
 counting on from one page of names to the next.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprime un numéro en tête de chaque ligne,
+en continuant d&apos;une page de noms à la suivante.</translation>
     </message>
 </context>
 </TS>
