@@ -2077,6 +2077,64 @@ Liste ein Gitter.</translation>
         <source>“%1” could not be written: %2.</source>
         <translation>„%1“ konnte nicht geschrieben werden: %2.</translation>
     </message>
+    <message>
+        <source>Printing</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Printing was cancelled</source>
+        <translation>Das Drucken wurde abgebrochen</translation>
+    </message>
+    <message>
+        <source>Nothing was sent to the printer.</source>
+        <translation>An den Drucker wurde nichts gesendet.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The print system could not withdraw the job: the sheets of the first %n classes may still be printed.</source>
+        <translation>
+            <numerusform>Das Drucksystem konnte den Auftrag nicht zurückziehen: %n Klasse wird möglicherweise trotzdem gedruckt.</numerusform>
+            <numerusform>Das Drucksystem konnte den Auftrag nicht zurückziehen: %n Klassen werden möglicherweise trotzdem gedruckt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Exporting</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>The export was cancelled</source>
+        <translation>Der Export wurde abgebrochen</translation>
+    </message>
+    <message>
+        <source>Nothing was written: “%1” is as it was before.</source>
+        <translation>Es wurde nichts geschrieben: „%1“ ist unverändert.</translation>
+    </message>
+    <message>
+        <source>Nothing was written.</source>
+        <translation>Es wurde nichts geschrieben.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the PDFs were written, each whole; the others were not.</source>
+        <translation>
+            <numerusform>%n PDF-Datei wurde vollständig geschrieben, die anderen nicht.</numerusform>
+            <numerusform>%n PDF-Dateien wurden vollständig geschrieben, die anderen nicht.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Cancel the run</source>
+        <translation>Den Durchlauf abbrechen</translation>
+    </message>
+    <message>
+        <source>Classes done</source>
+        <translation>Erledigte Klassen</translation>
+    </message>
+    <message>
+        <source>%1: class %2 of %3</source>
+        <translation>%1: Klasse %2 von %3</translation>
+    </message>
 </context>
 <context>
     <name>PupilImport</name>

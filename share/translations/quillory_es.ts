@@ -2077,6 +2077,64 @@ se muestra con cuadrícula.</translation>
         <source>“%1” could not be written: %2.</source>
         <translation>No se ha podido escribir «%1»: %2.</translation>
     </message>
+    <message>
+        <source>Printing</source>
+        <translation>Imprimiendo</translation>
+    </message>
+    <message>
+        <source>Printing was cancelled</source>
+        <translation>Se ha cancelado la impresión</translation>
+    </message>
+    <message>
+        <source>Nothing was sent to the printer.</source>
+        <translation>No se ha enviado nada a la impresora.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The print system could not withdraw the job: the sheets of the first %n classes may still be printed.</source>
+        <translation>
+            <numerusform>El sistema de impresión no ha podido retirar el trabajo: es posible que se imprima %n clase.</numerusform>
+            <numerusform>El sistema de impresión no ha podido retirar el trabajo: es posible que se impriman %n clases.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Exporting</source>
+        <translation>Exportando</translation>
+    </message>
+    <message>
+        <source>The export was cancelled</source>
+        <translation>Se ha cancelado la exportación</translation>
+    </message>
+    <message>
+        <source>Nothing was written: “%1” is as it was before.</source>
+        <translation>No se ha escrito nada: «%1» sigue como estaba.</translation>
+    </message>
+    <message>
+        <source>Nothing was written.</source>
+        <translation>No se ha escrito nada.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the PDFs were written, each whole; the others were not.</source>
+        <translation>
+            <numerusform>Se ha escrito %n PDF completo; los demás no.</numerusform>
+            <numerusform>Se han escrito %n PDF completos; los demás no.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Cancel the run</source>
+        <translation>Cancelar el proceso</translation>
+    </message>
+    <message>
+        <source>Classes done</source>
+        <translation>Clases terminadas</translation>
+    </message>
+    <message>
+        <source>%1: class %2 of %3</source>
+        <translation>%1: clase %2 de %3</translation>
+    </message>
 </context>
 <context>
     <name>PupilImport</name>

@@ -2077,6 +2077,64 @@ est affichée dans la liste.</translation>
         <source>“%1” could not be written: %2.</source>
         <translation>«&#xa0;%1&#xa0;» n&apos;a pas pu être écrit&#xa0;: %2.</translation>
     </message>
+    <message>
+        <source>Printing</source>
+        <translation>Impression</translation>
+    </message>
+    <message>
+        <source>Printing was cancelled</source>
+        <translation>L&apos;impression a été annulée</translation>
+    </message>
+    <message>
+        <source>Nothing was sent to the printer.</source>
+        <translation>Rien n&apos;a été envoyé à l&apos;imprimante.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The print system could not withdraw the job: the sheets of the first %n classes may still be printed.</source>
+        <translation>
+            <numerusform>Le système d&apos;impression n&apos;a pas pu retirer la tâche&#xa0;: %n classe peut encore être imprimée.</numerusform>
+            <numerusform>Le système d&apos;impression n&apos;a pas pu retirer la tâche&#xa0;: %n classes peuvent encore être imprimées.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Exporting</source>
+        <translation>Exportation</translation>
+    </message>
+    <message>
+        <source>The export was cancelled</source>
+        <translation>L&apos;exportation a été annulée</translation>
+    </message>
+    <message>
+        <source>Nothing was written: “%1” is as it was before.</source>
+        <translation>Rien n&apos;a été écrit&#xa0;: «&#xa0;%1&#xa0;» est resté tel quel.</translation>
+    </message>
+    <message>
+        <source>Nothing was written.</source>
+        <translation>Rien n&apos;a été écrit.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the PDFs were written, each whole; the others were not.</source>
+        <translation>
+            <numerusform>%n PDF a été écrit en entier&#xa0;; les autres non.</numerusform>
+            <numerusform>%n PDF ont été écrits en entier&#xa0;; les autres non.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Cancel the run</source>
+        <translation>Annuler l&apos;opération</translation>
+    </message>
+    <message>
+        <source>Classes done</source>
+        <translation>Classes terminées</translation>
+    </message>
+    <message>
+        <source>%1: class %2 of %3</source>
+        <translation>%1&#xa0;: classe %2 sur %3</translation>
+    </message>
 </context>
 <context>
     <name>PupilImport</name>
