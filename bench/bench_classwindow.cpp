@@ -20,10 +20,10 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QItemSelectionModel>
-#include <QKeyEvent>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QProcess>
@@ -58,16 +58,23 @@ double msSince(const QElapsedTimer &timer)
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
+// The class window shown with a class of so many pupils, drawn.
+InputWindow *openClass(App &app, const QTemporaryDir &dir, int pupils)
+{
+    app.startUp();
+    InputWindow *window = app.inputWindow();
+    window->show();
+    app.OpenDocument(writeClass(dir, pupils));
+    settle(window);
+    return window;
+}
+
 void addOnePupil(const QTemporaryDir &dir, int runs)
 {
     out << "Adding one pupil (sort and refill included)\n";
     for (int pupils : { 1000, 2500, 5000, 10000 }) {
         App app;
-        app.startUp();
-        InputWindow *window = app.inputWindow();
-        window->show();
-        app.OpenDocument(writeClass(dir, pupils));
-        settle(window);
+        InputWindow *window = openClass(app, dir, pupils);
         QList<double> times;
         for (int run = 0; run < runs; ++run) {
             window->nameEditField->setText(QStringLiteral("bench pupil%1").arg(run));
@@ -90,11 +97,7 @@ void sortAndUndo(const QTemporaryDir &dir, int runs)
     out << "Sorting from a heading, and Undo of a deleted row\n";
     for (int pupils : { 1000, 2500, 5000, 10000 }) {
         App app;
-        app.startUp();
-        InputWindow *window = app.inputWindow();
-        window->show();
-        app.OpenDocument(writeClass(dir, pupils));
-        settle(window);
+        InputWindow *window = openClass(app, dir, pupils);
         ClassDocument &document = app.document();
         QList<double> sorts;
         QList<double> undos;

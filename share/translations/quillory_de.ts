@@ -2797,15 +2797,8 @@ Liste ein Gitter.</translation>
     <name>WorkbookExport</name>
     <message>
         <source>Export Register as Spreadsheet</source>
+        <extracomment>The save dialog&apos;s title, and the title of its failure&apos;s report.</extracomment>
         <translation>Anwesenheitsliste als Tabelle exportieren</translation>
-    </message>
-    <message>
-        <source>“%1” could not be written</source>
-        <translation>„%1“ konnte nicht geschrieben werden</translation>
-    </message>
-    <message>
-        <source>%1: %2. Nothing was written.</source>
-        <translation>%1: %2. Es wurde nichts geschrieben.</translation>
     </message>
     <message>
         <source>Register</source>
@@ -2813,7 +2806,12 @@ Liste ein Gitter.</translation>
     </message>
     <message>
         <source>the register workbook</source>
+        <extracomment>Completes &quot;Do you want to replace it with %1?&quot;.</extracomment>
         <translation>die Arbeitsmappe mit der Anwesenheitsliste</translation>
+    </message>
+    <message>
+        <source>The register could not be exported</source>
+        <translation>Die Anwesenheitsliste konnte nicht exportiert werden</translation>
     </message>
 </context>
 <context>

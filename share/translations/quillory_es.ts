@@ -2798,15 +2798,8 @@ se muestra con cuadrícula.</translation>
     <name>WorkbookExport</name>
     <message>
         <source>Export Register as Spreadsheet</source>
+        <extracomment>The save dialog&apos;s title, and the title of its failure&apos;s report.</extracomment>
         <translation>Exportar registro de asistencia como hoja de cálculo</translation>
-    </message>
-    <message>
-        <source>“%1” could not be written</source>
-        <translation>No se ha podido escribir «%1»</translation>
-    </message>
-    <message>
-        <source>%1: %2. Nothing was written.</source>
-        <translation>%1: %2. No se ha escrito nada.</translation>
     </message>
     <message>
         <source>Register</source>
@@ -2814,7 +2807,12 @@ se muestra con cuadrícula.</translation>
     </message>
     <message>
         <source>the register workbook</source>
+        <extracomment>Completes &quot;Do you want to replace it with %1?&quot;.</extracomment>
         <translation>el libro del registro de asistencia</translation>
+    </message>
+    <message>
+        <source>The register could not be exported</source>
+        <translation>No se ha podido exportar el registro de asistencia</translation>
     </message>
 </context>
 <context>

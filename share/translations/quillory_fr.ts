@@ -2797,15 +2797,8 @@ est affichée dans la liste.</translation>
     <name>WorkbookExport</name>
     <message>
         <source>Export Register as Spreadsheet</source>
+        <extracomment>The save dialog&apos;s title, and the title of its failure&apos;s report.</extracomment>
         <translation>Exporter le registre en feuille de calcul</translation>
-    </message>
-    <message>
-        <source>“%1” could not be written</source>
-        <translation>«&#xa0;%1&#xa0;» n&apos;a pas pu être écrit</translation>
-    </message>
-    <message>
-        <source>%1: %2. Nothing was written.</source>
-        <translation>%1&#xa0;: %2. Rien n&apos;a été écrit.</translation>
     </message>
     <message>
         <source>Register</source>
@@ -2813,7 +2806,12 @@ est affichée dans la liste.</translation>
     </message>
     <message>
         <source>the register workbook</source>
+        <extracomment>Completes &quot;Do you want to replace it with %1?&quot;.</extracomment>
         <translation>le classeur du registre</translation>
+    </message>
+    <message>
+        <source>The register could not be exported</source>
+        <translation>Le registre n&apos;a pas pu être exporté</translation>
     </message>
 </context>
 <context>

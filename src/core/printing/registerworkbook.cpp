@@ -87,6 +87,8 @@ public:
     {
         const SheetInputs inputs = SheetInputs::forClass(theClass, prefs());
         m_days = Printing::sessionDays(inputs);
+        for (const QDate &date : m_days)
+            m_marks.append(marksOn(date));
         // The names the sheet prints, in the teacher's language.
         if (Printing::longMonth.value(1).isEmpty())
             Printing::setMonths();
@@ -127,39 +129,35 @@ private:
     lxw_row_t lastPupilRow() const { return firstPupilRow + lxw_row_t(m_class.pupilCount()) - 1; }
     lxw_row_t totalRow() const { return firstPupilRow + lxw_row_t(m_class.pupilCount()); }
 
-    Shade shadeOf(QDate date) const
-    {
+    // How a day is shaded and what falls on it, as the sheet shades it: an
+    // event inside a holiday shows as the event.
+    struct DayMarks {
         Shade shade = Shade::None;
+        QStringList names;
+    };
+
+    DayMarks marksOn(QDate date) const
+    {
+        DayMarks marks;
         for (int i = 0; i < shownEntries; ++i) {
             if (m_class.holidayDateEnabled(i)
                 && Printing::theDateIsWithin(
-                    date, m_class.HolidayStopDate(i), m_class.HolidayStartDate(i)))
-                shade = Shade::Holiday;
+                    date, m_class.HolidayStopDate(i), m_class.HolidayStartDate(i))) {
+                marks.shade = Shade::Holiday;
+                marks.names << m_class.holidayName(i);
+            }
         }
-        // An event inside a holiday shows, as on the sheet.
         for (int i = 0; i < shownEntries; ++i) {
-            if (m_class.eventDateEnabled(i) && m_class.eventDate(i) == date)
-                shade = Shade::Event;
+            if (m_class.eventDateEnabled(i) && m_class.eventDate(i) == date) {
+                marks.shade = Shade::Event;
+                marks.names << m_class.eventName(i);
+            }
         }
-        return shade;
+        marks.names.removeAll(QString());
+        return marks;
     }
 
-    QStringList namesOn(QDate date) const
-    {
-        QStringList names;
-        for (int i = 0; i < shownEntries; ++i) {
-            if (m_class.holidayDateEnabled(i)
-                && Printing::theDateIsWithin(
-                    date, m_class.HolidayStopDate(i), m_class.HolidayStartDate(i)))
-                names << m_class.holidayName(i);
-        }
-        for (int i = 0; i < shownEntries; ++i) {
-            if (m_class.eventDateEnabled(i) && m_class.eventDate(i) == date)
-                names << m_class.eventName(i);
-        }
-        names.removeAll(QString());
-        return names;
-    }
+    Shade shadeOf(int day) const { return m_marks.at(day).shade; }
 
     bool startsAWeek(int day) const
     {
@@ -210,7 +208,9 @@ private:
         m_properties.title = strdup(m_title.toUtf8().constData());
         m_properties.subject = strdup(m_class.className().toUtf8().constData());
         m_properties.comments
-            = strdup(QCoreApplication::translate("RegisterWorkbook", "Register written by Quillory").toUtf8().constData());
+            = strdup(QCoreApplication::translate("RegisterWorkbook", "Register written by Quillory")
+                         .toUtf8()
+                         .constData());
         m_properties.keywords = strdup("Quillory");
         workbook_set_properties(m_book, &m_properties);
     }
@@ -222,16 +222,19 @@ private:
         format_set_font_size(name, 14);
         worksheet_write_string(m_sheet, classNameRow, 0, utf8(m_class.className()), name);
         lxw_format *heading = format(Kind::Heading);
-        worksheet_write_string(
-            m_sheet, dateRow, 0, utf8(QCoreApplication::translate("InputWindow", "Forenames")), heading);
-        worksheet_write_string(m_sheet, dateRow, 1, utf8(QCoreApplication::translate("InputWindow", "Surname")), heading);
-        worksheet_write_string(
-            m_sheet, dateRow, 2, utf8(QCoreApplication::translate("InputWindow", "Form class")), heading);
+        worksheet_write_string(m_sheet, dateRow, 0,
+            utf8(QCoreApplication::translate("InputWindow", "Forenames")), heading);
+        worksheet_write_string(m_sheet, dateRow, 1,
+            utf8(QCoreApplication::translate("InputWindow", "Surname")), heading);
+        worksheet_write_string(m_sheet, dateRow, 2,
+            utf8(QCoreApplication::translate("InputWindow", "Form class")), heading);
         writeMonths();
         for (int day = 0; day < m_days.size(); ++day)
             writeDayHeading(day);
         worksheet_write_string(m_sheet, dateRow, totalColumn(),
-            utf8(QCoreApplication::translate("RegisterWorkbook", "Total", "present marks of a pupil or a day")), heading);
+            utf8(QCoreApplication::translate(
+                "RegisterWorkbook", "Total", "present marks of a pupil or a day")),
+            heading);
         worksheet_write_comment(m_sheet, dateRow, totalColumn(),
             utf8(QCoreApplication::translate("RegisterWorkbook",
                 "Counts the present marks, “/” or “P”, in the pupil's row; the last row "
@@ -259,7 +262,7 @@ private:
     void writeDayHeading(int day)
     {
         const QDate date = m_days.at(day);
-        const Shade shade = shadeOf(date);
+        const Shade shade = shadeOf(day);
         const bool weekStart = startsAWeek(day);
         const lxw_col_t column = dayColumn(day);
         const QString weekday = Globals::dayOfWeek.value(Dates::weekday(date)).left(3);
@@ -268,7 +271,7 @@ private:
         lxw_datetime when { date.year(), date.month(), date.day(), 0, 0, 0 };
         worksheet_write_datetime(
             m_sheet, dateRow, column, &when, format(Kind::Date, shade, weekStart));
-        const QStringList names = namesOn(date);
+        const QStringList &names = m_marks.at(day).names;
         if (!names.isEmpty())
             worksheet_write_comment(m_sheet, dateRow, column, utf8(names.join(QLatin1Char('\n'))));
         // Empty cells of the column take its look: the shading and the rule
@@ -299,7 +302,8 @@ private:
     {
         const lxw_row_t row = totalRow();
         worksheet_write_string(m_sheet, row, 1,
-            utf8(QCoreApplication::translate("RegisterWorkbook", "Total", "present marks of a pupil or a day")),
+            utf8(QCoreApplication::translate(
+                "RegisterWorkbook", "Total", "present marks of a pupil or a day")),
             format(Kind::Heading));
         if (m_class.pupilCount() == 0)
             return;
@@ -307,7 +311,7 @@ private:
             const QString range
                 = rangeName(firstPupilRow, dayColumn(day), lastPupilRow(), dayColumn(day));
             worksheet_write_formula_num(m_sheet, row, dayColumn(day), utf8(countFormula(range)),
-                format(Kind::Total, shadeOf(m_days.at(day)), startsAWeek(day)), 0);
+                format(Kind::Total, shadeOf(day), startsAWeek(day)), 0);
         }
     }
 
@@ -317,25 +321,26 @@ private:
     {
         lxw_row_t row = totalRow() + 2;
         worksheet_write_string(m_sheet, row, 0,
-            utf8(QCoreApplication::translate("RegisterSheet", "Number of pupils = %1").arg(m_class.pupilCount())),
+            utf8(QCoreApplication::translate("RegisterSheet", "Number of pupils = %1")
+                     .arg(m_class.pupilCount())),
             nullptr);
         bool holiday = false;
         bool event = false;
-        for (const QDate &date : m_days) {
-            holiday = holiday || shadeOf(date) == Shade::Holiday;
-            event = event || shadeOf(date) == Shade::Event;
+        for (const DayMarks &marks : m_marks) {
+            holiday = holiday || marks.shade == Shade::Holiday;
+            event = event || marks.shade == Shade::Event;
         }
         if (holiday) {
             ++row;
             worksheet_write_blank(m_sheet, row, 0, format(Kind::Plain, Shade::Holiday));
-            worksheet_write_string(
-                m_sheet, row, 1, utf8(QCoreApplication::translate("RegisterSheet", "= Holiday")), nullptr);
+            worksheet_write_string(m_sheet, row, 1,
+                utf8(QCoreApplication::translate("RegisterSheet", "= Holiday")), nullptr);
         }
         if (event) {
             ++row;
             worksheet_write_blank(m_sheet, row, 0, format(Kind::Plain, Shade::Event));
-            worksheet_write_string(
-                m_sheet, row, 1, utf8(QCoreApplication::translate("RegisterSheet", "= an Event")), nullptr);
+            worksheet_write_string(m_sheet, row, 1,
+                utf8(QCoreApplication::translate("RegisterSheet", "= an Event")), nullptr);
         }
     }
 
@@ -368,6 +373,7 @@ private:
     const aClass &m_class;
     QString m_title;
     QList<QDate> m_days;
+    QList<DayMarks> m_marks;
     lxw_workbook *m_book = nullptr;
     lxw_worksheet *m_sheet = nullptr;
     lxw_doc_properties m_properties {};
@@ -411,15 +417,17 @@ bool RegisterWorkbook::write(
 {
     QTemporaryDir folder;
     if (!folder.isValid()) {
-        *error = QCoreApplication::translate("RegisterWorkbook", "No temporary folder could be made: %1")
+        *error = QCoreApplication::translate(
+            "RegisterWorkbook", "No temporary folder could be made: %1")
                      .arg(folder.errorString());
         return false;
     }
     const QString path = folder.filePath(QStringLiteral("register.xlsx"));
     const lxw_error result = Writer(theClass, title).write(path);
     if (result != LXW_NO_ERROR) {
-        *error = QCoreApplication::translate("RegisterWorkbook", "The workbook could not be made: %1")
-                     .arg(QString::fromUtf8(lxw_strerror(result)));
+        *error
+            = QCoreApplication::translate("RegisterWorkbook", "The workbook could not be made: %1")
+                  .arg(QString::fromUtf8(lxw_strerror(result)));
         return false;
     }
     QFile made(path);

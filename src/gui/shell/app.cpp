@@ -639,7 +639,7 @@ bool App::FileExportPdf_Action()
 
 bool App::FileExportRegisterSpreadsheet_Action()
 {
-    return WorkbookExport(*m_document, m_window).run();
+    return WorkbookExport::FileExportRegisterSpreadsheet_Action(m_window, *m_document);
 }
 
 bool App::FilePrintSignInSheet_Action()

@@ -14,6 +14,7 @@
 #include "gui/platform/sheetoutput.h"
 #include "gui/platform/sheetrun.h"
 #include "gui/shell/pdfprintcommand.h"
+#include "gui/windowkit/fileexport.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -189,12 +190,9 @@ QString PrintCommands::choosePdfPath() const
 
 QString PrintCommands::suggestedPdfName(const QString &className)
 {
-    QString name = className.trimmed();
-    // A class called "7/8 Maths" must not send the file into a folder.
-    name.replace(QLatin1Char('/'), QLatin1Char('-'));
-    if (name.isEmpty() || name.startsWith(QLatin1Char('.')))
-        name.prepend(QCoreApplication::translate("PrintCommands", "Register sheets"));
-    return name + QLatin1String(".pdf");
+    return FileExport::nameForClass(className,
+        QCoreApplication::translate("PrintCommands", "Register sheets"),
+        FileTypes::pPdfDocument());
 }
 
 bool PrintCommands::refuses() const

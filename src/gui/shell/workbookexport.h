@@ -1,8 +1,7 @@
 #pragma once
 
-#include <QString>
-
 class ClassDocument;
+class QString;
 class QWidget;
 
 // File > Export Register as Spreadsheet: the open document's register as
@@ -10,18 +9,11 @@ class QWidget;
 // as a document, so that a failed write leaves an older workbook whole.
 class WorkbookExport {
 public:
-    WorkbookExport(const ClassDocument &document, QWidget *parent);
-
-    // True once the command is done with, whether it wrote, was cancelled
-    // or told of a failure.
-    bool run();
+    // Always true: the command is done with, whether it wrote, was
+    // cancelled or told of a failure.
+    static bool FileExportRegisterSpreadsheet_Action(
+        QWidget *parent, const ClassDocument &document);
 
     // The file name offered for a class's workbook.
     static QString suggestedName(const QString &className);
-
-private:
-    QString choosePath() const;
-
-    const ClassDocument &m_document;
-    QWidget *m_parent;
 };

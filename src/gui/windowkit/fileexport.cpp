@@ -11,8 +11,32 @@
 bool FileExport::run(
     QWidget *parent, const Kind &kind, const QString &documentPath, const Contents &contents)
 {
+    return runSaving(parent, kind, documentPath, [&contents](const QString &path, QString *reason) {
+        const QByteArray bytes = contents();
+        return SafeSave::replace(
+            path, [&bytes](QIODevice *d) { return d->write(bytes) == bytes.size(); }, reason);
+    });
+}
+
+bool FileExport::runSaving(
+    QWidget *parent, const Kind &kind, const QString &documentPath, const Save &save)
+{
     const QString path = choosePath(parent, kind, documentPath);
-    return !path.isEmpty() && write(parent, kind, path, contents());
+    if (path.isEmpty())
+        return false;
+    QString reason;
+    return tellIfNotSaved(parent, kind, path, save(path, &reason), reason);
+}
+
+QString FileExport::nameForClass(
+    const QString &className, const QString &fallback, const FileType &type)
+{
+    QString name = className.trimmed();
+    // A class called "7/8 Maths" must not send the file into a folder.
+    name.replace(QLatin1Char('/'), QLatin1Char('-'));
+    if (name.isEmpty() || name.startsWith(QLatin1Char('.')))
+        name.prepend(fallback);
+    return name + type.extension;
 }
 
 QString FileExport::suggestedPath(const QString &documentPath, const QString &suggestedName)
@@ -37,12 +61,9 @@ QString FileExport::choosePath(QWidget *parent, const Kind &kind, const QString 
     return mayReplace ? path : QString();
 }
 
-bool FileExport::write(
-    QWidget *parent, const Kind &kind, const QString &path, const QByteArray &contents)
+bool FileExport::tellIfNotSaved(
+    QWidget *parent, const Kind &kind, const QString &path, bool saved, const QString &reason)
 {
-    QString reason;
-    const bool saved = SafeSave::replace(
-        path, [&contents](QIODevice *d) { return d->write(contents) == contents.size(); }, &reason);
     if (saved)
         return true;
     DialogService::tell(parent, DialogService::Icon::Note, kind.title, kind.failure,

@@ -31,11 +31,21 @@ public:
         QString failure;
     };
     using Contents = std::function<QByteArray()>;
+    // Writes the whole file at path, safely, or says why not in reason.
+    using Save = std::function<bool(const QString &path, QString *reason)>;
 
     // Asks for the path and writes the contents there; false when the
     // teacher cancelled or the file could not be written.
     static bool run(
         QWidget *parent, const Kind &kind, const QString &documentPath, const Contents &contents);
+    // As run, for a file whose making may fail on its own: save writes it.
+    static bool runSaving(
+        QWidget *parent, const Kind &kind, const QString &documentPath, const Save &save);
+
+    // The name a file made of a class is suggested under: the class name,
+    // made safe as a file name, else fallback, with the type's extension.
+    static QString nameForClass(
+        const QString &className, const QString &fallback, const FileType &type);
 
     // suggestedName beside the document at documentPath, or in the home
     // folder for a document never saved (an empty documentPath).
@@ -43,6 +53,6 @@ public:
 
 private:
     static QString choosePath(QWidget *parent, const Kind &kind, const QString &documentPath);
-    static bool write(
-        QWidget *parent, const Kind &kind, const QString &path, const QByteArray &contents);
+    static bool tellIfNotSaved(
+        QWidget *parent, const Kind &kind, const QString &path, bool saved, const QString &reason);
 };
