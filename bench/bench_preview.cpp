@@ -8,7 +8,6 @@
 #include "benchclass.h"
 #include "core/documents/classdocument.h"
 #include "core/documents/preferences.h"
-#include "core/model/globals.h"
 #include "gui/platform/pagesetuptext.h"
 #include "gui/platform/printsetup.h"
 #include "gui/shell/printcommands.h"
@@ -61,7 +60,6 @@ int main(int argc, char *argv[])
     QTextStream out(stdout);
     const int runs = argc > 1 ? qMax(1, QString::fromLocal8Bit(argv[1]).toInt()) : 11;
 
-    Globals::reset();
     PrintSetup setup;
     setup.applyText(PageSetupText::toText(
         QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(18, 18, 18, 18))));

@@ -12,7 +12,6 @@
 #include "benchclass.h"
 
 #include "core/documents/registerdocument.h"
-#include "core/model/globals.h"
 #include "gui/shell/pdfprintcommand.h"
 
 #include <QElapsedTimer>
@@ -91,7 +90,6 @@ int main(int argc, char *argv[])
     qputenv("XDG_CONFIG_HOME", dir.filePath(QStringLiteral("config")).toLocal8Bit());
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    Globals::reset();
     QTextStream out(stdout);
     QTextStream errors(stderr);
     const int runs = argc > 1 ? qMax(1, QString::fromLocal8Bit(argv[1]).toInt()) : 11;

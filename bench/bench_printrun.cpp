@@ -10,7 +10,6 @@
 //         build/bench/bench_printrun 1 sheet 3
 
 #include "benchclass.h"
-#include "core/model/globals.h"
 #include "core/model/prefs.h"
 #include "core/printing/recordingsurface.h"
 #include "core/printing/registersheet.h"
@@ -250,7 +249,6 @@ int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    Globals::reset();
     QTextStream out(stdout);
     const QStringList args = app.arguments();
     const int runs = args.size() > 1 ? qMax(1, args.at(1).toInt()) : 5;

@@ -18,7 +18,6 @@
 #include "core/documents/classdocument.h"
 #include "core/documents/preferences.h"
 #include "core/documents/registerdocument.h"
-#include "core/model/globals.h"
 #include "gui/platform/pagesetuptext.h"
 #include "gui/platform/printsetup.h"
 #include "gui/shell/classesprintrun.h"
@@ -157,7 +156,6 @@ double peakMemoryKb()
 // command line's batch, and "batch1" the first class alone through it.
 int child(const QString &job, const QString &folder, int classes)
 {
-    Globals::reset();
     Setting setting;
     const QStringList documents = documentsIn(folder, classes);
     const QString out = QDir(folder).filePath(QStringLiteral("out-") + job);
@@ -204,7 +202,6 @@ int main(int argc, char *argv[])
     const int runs = argc > 1 ? qMax(1, QString::fromLocal8Bit(argv[1]).toInt()) : 3;
     const int classes = argc > 2 ? qMax(1, QString::fromLocal8Bit(argv[2]).toInt()) : 300;
 
-    Globals::reset();
     Setting setting;
     const QStringList documents = writeSchool(dir.path(), classes);
     const QString alone = dir.filePath(QStringLiteral("alone"));

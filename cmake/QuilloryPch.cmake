@@ -2,9 +2,10 @@
 # of every file, and a clean build (CI starts with no compiler cache) pays it
 # once per file in each of its two trees. So the headers are compiled once
 # per kind of target and reused by every target of that kind:
-#   CORE      - Qt Core and the standard library, for core; the core library
-#               compiles its own, since the sanitizer tree gives it
-#               libFuzzer's coverage flags that no other target has;
+#   CORE      - Qt Core and the standard library, for core's libraries; the
+#               ground floor's (model) compiles it and the others reuse it,
+#               since the sanitizer tree gives them all libFuzzer's coverage
+#               flags that no other target has;
 #   GUI       - Qt Core, Gui and Widgets on top, for the widget libraries and
 #               the program;
 #   CORE_TEST - CORE and Qt Test, for the tests of core;
@@ -118,9 +119,11 @@ function(quillory_use_pch target kind)
             target_compile_options(${target} PRIVATE ${QUILLORY_PCH_TEST_OPTIONS})
         endif()
     endif()
-    if(kind STREQUAL "CORE" AND NOT type STREQUAL "EXECUTABLE")
+    if(kind STREQUAL "CORE" AND target STREQUAL "quillory_core_model")
         target_precompile_headers(${target} PRIVATE ${QUILLORY_PCH_CORE_HEADERS})
         _quillory_pch_cacheable(${target})
+    elseif(kind STREQUAL "CORE" AND NOT type STREQUAL "EXECUTABLE")
+        target_precompile_headers(${target} REUSE_FROM quillory_core_model)
     else()
         string(TOLOWER quillory_pch_${kind} provider)
         target_precompile_headers(${target} REUSE_FROM ${provider})

@@ -4,7 +4,6 @@
 #include "core/documents/registerdocument.h"
 #include "core/documents/safesave.h"
 #include "core/model/aclass.h"
-#include "core/model/globals.h"
 #include "core/names/classlistfile.h"
 #include "core/names/classlistpreviewmodel.h"
 
@@ -164,7 +163,6 @@ void NewFromCommand::report(const QString &text)
 
 void NewFromCommand::loadPreferences()
 {
-    Globals::reset();
     const PrefsStore::LoadResult loaded = m_preferences.load();
     if (loaded.outcome == PrefsStore::LoadOutcome::Damaged)
         report(tr("warning: %1 The default dates of a new document are used instead.")

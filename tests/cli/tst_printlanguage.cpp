@@ -1,6 +1,5 @@
 #include "core/documents/registerdocument.h"
 #include "core/model/aclass.h"
-#include "core/model/globals.h"
 #include "support/childprocess.h"
 #include "support/pdftools.h"
 
@@ -55,7 +54,6 @@ QString qtSays(const QString &language, const char *context, const char *text)
 
 void TestPrintLanguage::init()
 {
-    Globals::reset();
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("config/Quillory")));

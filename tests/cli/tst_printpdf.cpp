@@ -1,7 +1,6 @@
 #include "core/documents/prefsfile.h"
 #include "core/documents/registerdocument.h"
 #include "core/model/aclass.h"
-#include "core/model/globals.h"
 #include "core/model/prefs.h"
 #include "gui/platform/pagesetuptext.h"
 #include "support/childprocess.h"
@@ -130,7 +129,6 @@ void TestPrintPdf::initTestCase()
 
 void TestPrintPdf::init()
 {
-    Globals::reset();
     // Documents store dates in the short form of the locale; the command
     // reads them back under the same one.
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/documents/datetext.h"
-#include "core/documents/fieldwriter.h"
 #include "core/documents/registerdocument.h"
 #include "core/model/aclass.h"
+#include "core/model/pstring.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -62,7 +62,7 @@ QByteArray withDateTexts(QByteArray bytes, const QList<QDate> &dates, DateTextOf
 {
     for (const QDate d : dates) {
         const QByteArray iso = DateText::write(d).toUtf8();
-        const QByteArray text = FieldWriter::pstringBytes(dateText(d));
+        const QByteArray text = PString::bytes(dateText(d));
         bytes.replace(char(iso.size()) + iso, char(text.size()) + text);
     }
     return bytes;

@@ -1,6 +1,6 @@
 #include "core/dates/icalendarreader.h"
 
-#include "core/documents/fieldwriter.h"
+#include "core/model/pstring.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -411,7 +411,7 @@ QString ICalendarReader::nameFrom(const QString &summary, CalendarEntry::Kind ki
             || cat == QChar::Separator_Paragraph)
             c = QLatin1Char(' ');
     }
-    name = QString::fromUtf8(FieldWriter::pstringBytes(name.trimmed())).trimmed();
+    name = QString::fromUtf8(PString::bytes(name.trimmed())).trimmed();
     if (name.isEmpty())
         return kind == CalendarEntry::Kind::Holiday
             ? QCoreApplication::translate("ICalendarReader", "Holiday")

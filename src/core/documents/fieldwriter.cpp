@@ -1,6 +1,7 @@
 #include "core/documents/fieldwriter.h"
 
 #include "core/documents/datetext.h"
+#include "core/model/pstring.h"
 
 #include <QIODevice>
 #include <QtEndian>
@@ -33,23 +34,9 @@ void FieldWriter::writeBoolean(bool value)
     writeRaw(QByteArray(1, value ? '\x01' : '\x00'));
 }
 
-QByteArray FieldWriter::pstringBytes(const QString &text)
-{
-    QByteArray bytes = text.toUtf8();
-    if (bytes.size() <= 255)
-        return bytes;
-    qsizetype cut = 255;
-    // Step back over continuation bytes (10xxxxxx) to the start of the
-    // character that would be split.
-    while (cut > 0 && (uchar(bytes.at(cut)) & 0xC0) == 0x80)
-        --cut;
-    bytes.truncate(cut);
-    return bytes;
-}
-
 void FieldWriter::writePString(const QString &text)
 {
-    const QByteArray bytes = pstringBytes(text);
+    const QByteArray bytes = PString::bytes(text);
     writeRaw(QByteArray(1, char(uchar(bytes.size()))) + bytes);
 }
 

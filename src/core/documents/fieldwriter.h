@@ -23,9 +23,6 @@ public:
     // False once any write fell short.
     bool ok() const { return m_ok; }
 
-    // The UTF-8 bytes of text, cut to at most 255 bytes without splitting a
-    // character.
-    static QByteArray pstringBytes(const QString &text);
 
 private:
     QIODevice *m_device;

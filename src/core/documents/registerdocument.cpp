@@ -3,6 +3,7 @@
 #include "core/documents/fieldreader.h"
 #include "core/documents/fieldwriter.h"
 #include "core/model/aclass.h"
+#include "core/model/pstring.h"
 #include "core/names/namerules.h"
 
 #include <QCoreApplication>
@@ -70,7 +71,7 @@ void writeDatesAndName(FieldWriter &out, const aClass &c)
 QString readNameField(FieldReader &in, const QString &number, const QString &what)
 {
     const QString text = in.readPString(pupilField().arg(number, what));
-    return NameRules::spacedControls(QString::fromUtf8(FieldWriter::pstringBytes(text)));
+    return NameRules::spacedControls(QString::fromUtf8(PString::bytes(text)));
 }
 
 pupil readPupil(FieldReader &in, const QString &number)

@@ -1,5 +1,6 @@
 #include "core/l10n/uilanguage.h"
 
+#include "core/l10n/nametables.h"
 #include "core/model/appsettings.h"
 
 #include <QLocale>
@@ -85,6 +86,7 @@ QString current()
 void setCurrent(const QString &language)
 {
     currentLanguage() = language;
+    NameTables::install(currentLocale());
 }
 
 QLocale teacherLocale()
@@ -95,6 +97,7 @@ QLocale teacherLocale()
 void setTeacherLocale(const QLocale &locale)
 {
     chosenTeacherLocale() = locale;
+    NameTables::install(currentLocale());
 }
 
 QString regionalForm(const QString &language, const QLocale &teacher)

@@ -25,7 +25,8 @@ QString storedChoice();
 void storeChoice(const QString &choice);
 
 // The language this process speaks, set when its translations are
-// installed; English until then.
+// installed; English until then. Setting it, or the teacher's locale,
+// makes the name tables (NameTables) of the locale that results.
 QString current();
 void setCurrent(const QString &language);
 

@@ -1,9 +1,8 @@
 #include "core/printing/registersheet.h"
 
+#include "core/l10n/nametables.h"
 #include "core/model/aclass.h"
 #include "core/model/dates.h"
-#include "core/model/globals.h"
-#include "core/model/nametables.h"
 
 #include <QCoreApplication>
 
@@ -17,16 +16,6 @@ constexpr int cell = Printing::cellSize;
 constexpr int grid = Printing::gridLeft;
 constexpr int band = Printing::headingBand;
 constexpr int numberColumn = 18; // the row numbers' width, when rows are numbered
-
-// The name tables are filled at start-up; a run started without them (a
-// command-line job, a test) still needs real names on the sheet.
-void ensureNameTables()
-{
-    if (Printing::longMonth.value(1).isEmpty())
-        Printing::setMonths();
-    if (Globals::dayOfWeek.value(1).isEmpty())
-        Globals::setTheDays();
-}
 
 } // namespace
 
@@ -47,7 +36,6 @@ RegisterSheet::RegisterSheet(
 
 void RegisterSheet::printPage()
 {
-    ensureNameTables();
     m_g.setTextFont(Printing::sheetFont);
     m_geometry = Printing::calcSizes(m_inputs);
     m_printedPages.clear();
@@ -160,7 +148,7 @@ void RegisterSheet::drawWeekdayLetters(int column, QDate date)
 {
     const int x = m_geometry.pageLeft + 13 * (column - 1);
     const int top = m_geometry.pageTop;
-    const QString name = Globals::dayOfWeek.value(Dates::weekday(date));
+    const QString name = NameTables::current().weekday(Dates::weekday(date));
     const QString first = name.mid(0, 1);
     // The narrow capitals sit one point further right to look centred.
     const int nudge = (first == QLatin1String("T") || first == QLatin1String("F")) ? 1 : 0;
@@ -229,8 +217,8 @@ void RegisterSheet::closeMonthHeading(int month, int firstColumn, int columns, b
 // "Sept." or a Spanish "Julio" over two columns would cross them.
 QString RegisterSheet::monthHeadingName(int month, int columns, int space)
 {
-    const QString longName = Printing::longMonth.value(month);
-    const QString shortName = Printing::shortMonth.value(month);
+    const QString longName = NameTables::current().longMonth(month);
+    const QString shortName = NameTables::current().shortMonth(month);
     const int room = cell * columns - 3;
     const auto fitsItsRules = [&](const QString &name) {
         m_g.setTextSize(12);
@@ -243,7 +231,7 @@ QString RegisterSheet::monthHeadingName(int month, int columns, int space)
         return longName;
     if (2 * m_g.stringWidth(shortName) < space && fitsItsRules(shortName))
         return shortName;
-    return Printing::abbMonth.value(month);
+    return NameTables::current().monthInitial(month);
 }
 
 void RegisterSheet::drawOutline()

@@ -1,10 +1,9 @@
 #include "core/printing/registerworkbook.h"
 
 #include "core/documents/safesave.h"
+#include "core/l10n/nametables.h"
 #include "core/model/aclass.h"
 #include "core/model/dates.h"
-#include "core/model/globals.h"
-#include "core/model/nametables.h"
 #include "core/model/prefs.h"
 #include "core/names/zipdirectory.h"
 #include "core/printing/registersheet.h"
@@ -89,11 +88,6 @@ public:
         m_days = Printing::sessionDays(inputs);
         for (const QDate &date : m_days)
             m_marks.append(marksOn(date));
-        // The names the sheet prints, in the teacher's language.
-        if (Printing::longMonth.value(1).isEmpty())
-            Printing::setMonths();
-        if (Globals::dayOfWeek.value(1).isEmpty())
-            Globals::setTheDays();
     }
 
     lxw_error write(const QString &path)
@@ -248,7 +242,7 @@ private:
         for (int day = 1; day <= m_days.size(); ++day) {
             if (day < m_days.size() && m_days.at(day).month() == m_days.at(first).month())
                 continue;
-            const QString name = Printing::longMonth.value(m_days.at(first).month());
+            const QString name = NameTables::current().longMonth(m_days.at(first).month());
             lxw_format *f = format(Kind::Month, Shade::None, startsAWeek(first));
             if (day - 1 > first)
                 worksheet_merge_range(m_sheet, monthRow, dayColumn(first), monthRow,
@@ -265,7 +259,7 @@ private:
         const Shade shade = shadeOf(day);
         const bool weekStart = startsAWeek(day);
         const lxw_col_t column = dayColumn(day);
-        const QString weekday = Globals::dayOfWeek.value(Dates::weekday(date)).left(3);
+        const QString weekday = NameTables::current().weekday(Dates::weekday(date)).left(3);
         worksheet_write_string(
             m_sheet, weekdayRow, column, utf8(weekday), format(Kind::Heading, shade, weekStart));
         lxw_datetime when { date.year(), date.month(), date.day(), 0, 0, 0 };

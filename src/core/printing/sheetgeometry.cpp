@@ -1,7 +1,6 @@
 #include "core/printing/sheetgeometry.h"
 
 #include "core/model/aclass.h"
-#include "core/model/nametables.h"
 #include "core/model/prefs.h"
 
 #include <algorithm>

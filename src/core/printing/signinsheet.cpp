@@ -12,7 +12,7 @@
 namespace {
 
 // The class name, the day and the column headings above the first row.
-constexpr int band = 62;
+constexpr int signInBand = 62;
 // Where each column begins, from the outline's left edge; the signature
 // column runs on to the right edge.
 constexpr int numberRight = 24;
@@ -23,7 +23,7 @@ constexpr int signatureLeft = 310;
 int rowsOnPaper(const SheetInputs &inputs)
 {
     const SheetGeometry outline = Printing::calcSizes(inputs);
-    return std::max(0, (outline.pageHeight - band) / SignInSheet::rowHeight);
+    return std::max(0, (outline.pageHeight - signInBand) / SignInSheet::rowHeight);
 }
 
 int rowsOfTheList(const SheetInputs &inputs)
@@ -93,7 +93,7 @@ void SignInSheet::drawHeadings()
                        .arg(QLocale().toString(m_inputs.signInDate, QLocale::LongFormat)),
         left + 10, top + 40);
     m_g.setTextSize(10);
-    const int y = top + band - 4;
+    const int y = top + signInBand - 4;
     //: Heading of the column of row numbers on the sign-in sheet.
     const QString number = QCoreApplication::translate("SignInSheet", "No.");
     m_g.drawString(number, int(left + numberRight - 2 - m_g.stringWidth(number)), y);
@@ -109,7 +109,7 @@ void SignInSheet::drawHeadings()
 void SignInSheet::drawRow(int row, int place)
 {
     const int left = m_outline.pageLeft;
-    const int baseline = m_outline.pageTop + band + rowHeight * place - 8;
+    const int baseline = m_outline.pageTop + signInBand + rowHeight * place - 8;
     m_g.setTextSize(10);
     const QString number = QString::number(row + 1);
     m_g.drawString(number, int(left + numberRight - 2 - m_g.stringWidth(number)), baseline);
@@ -125,7 +125,7 @@ void SignInSheet::drawRow(int row, int place)
 void SignInSheet::drawRules(int rows)
 {
     const int left = m_outline.pageLeft;
-    const int top = m_outline.pageTop + band;
+    const int top = m_outline.pageTop + signInBand;
     const int right = left + m_outline.pageWidth;
     const int bottom = top + rowHeight * rows;
     m_g.setPenWidth(1);

@@ -106,7 +106,6 @@ App *App::instance()
 
 void App::startUp()
 {
-    Globals::reset();
     m_document = std::make_unique<ClassDocument>();
     m_preferences = std::make_unique<Preferences>();
     const PrefsStore::LoadResult prefs = m_preferences->load();

@@ -3,7 +3,6 @@
 #include "core/documents/prefsstore.h"
 #include "core/documents/registerdocument.h"
 #include "core/model/aclass.h"
-#include "core/model/globals.h"
 #include "core/model/linebreaks.h"
 #include "core/printing/sheetgeometry.h"
 #include "core/printing/signinsheet.h"
@@ -377,7 +376,6 @@ void PdfPrintCommand::report(const QString &text)
 
 void PdfPrintCommand::loadPreferences()
 {
-    Globals::reset();
     const PrefsStore::LoadResult loaded = m_preferences.load();
     if (loaded.outcome == PrefsStore::LoadOutcome::Damaged)
         report(QCoreApplication::translate(

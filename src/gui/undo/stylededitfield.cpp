@@ -135,11 +135,6 @@ void StyledEditField::setSelStyledText(const std::shared_ptr<StyledText> &styled
     }
 }
 
-StyleRun StyledEditField::CopyStyleRun(const StyleRun *run) const
-{
-    return run ? *run : DefaultStyleRun();
-}
-
 std::shared_ptr<StyledText> StyledEditField::StyledTextAtPos(int start, int length) const
 {
     if (length == 0)

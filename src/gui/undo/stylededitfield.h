@@ -53,8 +53,6 @@ public:
     // Inserts the runs at the selection, replacing it; none does nothing.
     void setSelStyledText(const std::shared_ptr<StyledText> &text);
 
-    // A copy of run; for none, DefaultStyleRun.
-    StyleRun CopyStyleRun(const StyleRun *run) const;
     // The characters start .. start + length - 1 (1-based) as styled text;
     // none when length is 0. Characters outside the text are left out.
     std::shared_ptr<StyledText> StyledTextAtPos(int start, int length) const;

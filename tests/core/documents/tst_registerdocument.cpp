@@ -1,6 +1,6 @@
-#include "core/documents/fieldwriter.h"
 #include "core/documents/registerdocument.h"
 #include "core/model/aclass.h"
+#include "core/model/pstring.h"
 
 #include "support/fixture.h"
 
@@ -206,7 +206,7 @@ void TestRegisterDocument::longTextIsCutAtACharacterBoundary()
     aClass back;
     QVERIFY(readInto(written(c), back).ok);
     QCOMPARE(back.thePupil(0).forename(), expected);
-    QVERIFY(FieldWriter::pstringBytes(forename).size() <= 255);
+    QVERIFY(PString::bytes(forename).size() <= 255);
 }
 
 // A document written by another program may hold a tab or a line break in
@@ -272,10 +272,10 @@ void TestRegisterDocument::storedNamesReadAndSaveUnchanged()
     const QByteArray fixtureBytes = fixture(QStringLiteral("small.qld"));
     const aClass small = smallClass();
     const qsizetype firstPupilEnd = 4
-        + qsizetype(FieldWriter::pstringBytes(small.thePupil(0).forename()).size()
-            + FieldWriter::pstringBytes(small.thePupil(0).surname()).size()
-            + FieldWriter::pstringBytes(small.thePupil(0).fullname()).size()
-            + FieldWriter::pstringBytes(small.thePupil(0).regClass()).size() + 4);
+        + qsizetype(PString::bytes(small.thePupil(0).forename()).size()
+            + PString::bytes(small.thePupil(0).surname()).size()
+            + PString::bytes(small.thePupil(0).fullname()).size()
+            + PString::bytes(small.thePupil(0).regClass()).size() + 4);
     const QByteArray stored = fixtureBytes.left(4) + pstring(forenames) + pstring(surname)
         + pstring(fullName) + pstring(QStringLiteral("1A")) + fixtureBytes.mid(firstPupilEnd);
 

@@ -1,7 +1,6 @@
+#include "core/l10n/nametables.h"
 #include "core/l10n/translations.h"
 #include "core/l10n/uilanguage.h"
-#include "core/model/globals.h"
-#include "core/model/nametables.h"
 
 #include <QLocale>
 #include <QSettings>
@@ -126,7 +125,7 @@ void TestUiLanguage::sheetNamesFollowTheLanguage_data()
     // French keeps the full stop of its abbreviations.
     QTest::newRow("French") << "fr" << "fr_FR" << "Janvier" << "Sept." << "Lun.";
     QTest::newRow("Spanish") << "es" << "es_ES" << "Enero"
-                             << Printing::headingName(
+                             << NameTables::headingName(
                                     QLocale(QStringLiteral("es_ES"))
                                         .standaloneMonthName(9, QLocale::ShortFormat))
                              << "Lun";
@@ -141,11 +140,11 @@ void TestUiLanguage::sheetNamesFollowTheLanguage()
     QFETCH(QString, monday);
     UiLanguage::setCurrent(language);
     UiLanguage::setTeacherLocale(QLocale(teacher));
-    Globals::reset();
-    QCOMPARE(Printing::longMonth.at(1), january);
-    QCOMPARE(Printing::shortMonth.at(9), shortSeptember);
-    QCOMPARE(Printing::abbMonth.at(1), january.left(1));
-    QCOMPARE(Globals::dayOfWeek.at(2), monday);
+    const NameTables &tables = NameTables::current();
+    QCOMPARE(tables.longMonth(1), january);
+    QCOMPARE(tables.shortMonth(9), shortSeptember);
+    QCOMPARE(tables.monthInitial(1), january.left(1));
+    QCOMPARE(tables.weekday(2), monday);
 }
 
 // The regional translation that goes over the language's: only where the

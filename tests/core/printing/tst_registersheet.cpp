@@ -1,5 +1,4 @@
 #include "core/model/aclass.h"
-#include "core/model/globals.h"
 #include "core/printing/recordingsurface.h"
 #include "core/printing/registersheet.h"
 
@@ -183,7 +182,6 @@ private Q_SLOTS:
 
 void TestRegisterSheet::init()
 {
-    Globals::reset();
 }
 
 void TestRegisterSheet::theDateIsWithin_data()

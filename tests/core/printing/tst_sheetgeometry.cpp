@@ -1,5 +1,4 @@
 #include "core/model/aclass.h"
-#include "core/model/globals.h"
 #include "core/printing/recordingsurface.h"
 #include "core/printing/registersheet.h"
 #include "core/printing/sheetgeometry.h"
@@ -74,7 +73,6 @@ private Q_SLOTS:
 
 void TestSheetGeometry::init()
 {
-    Globals::reset();
 }
 
 void TestSheetGeometry::workedExamples_data()

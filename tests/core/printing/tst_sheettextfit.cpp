@@ -1,7 +1,6 @@
 #include "core/l10n/translations.h"
 #include "core/l10n/uilanguage.h"
 #include "core/model/aclass.h"
-#include "core/model/globals.h"
 #include "core/printing/recordingsurface.h"
 #include "core/printing/registersheet.h"
 #include "gui/platform/paintersurface.h"
@@ -317,7 +316,6 @@ void TestSheetTextFit::cleanup()
     m_translations.reset();
     UiLanguage::setCurrent(QStringLiteral("en"));
     UiLanguage::setTeacherLocale(QLocale::system());
-    Globals::reset();
 }
 
 void TestSheetTextFit::speak(const QString &language, const QLocale &teacher)
@@ -327,7 +325,6 @@ void TestSheetTextFit::speak(const QString &language, const QLocale &teacher)
     UiLanguage::setTeacherLocale(teacher);
     QVERIFY(Translations::installOwn(
         m_translations.get(), language, teacher, { QStringLiteral(QUILLORY_QM_DIR) }));
-    Globals::reset();
 }
 
 void TestSheetTextFit::everyTextFitsItsBox_data()

@@ -1,6 +1,5 @@
 #include "core/documents/classdocument.h"
 #include "core/model/aclass.h"
-#include "core/model/globals.h"
 #include "gui/classwindow/exportnames.h"
 #include "gui/classwindow/exportwindow.h"
 #include "gui/platform/dialogservice.h"
@@ -104,7 +103,6 @@ void TestExportNames::initTestCase()
 
 void TestExportNames::init()
 {
-    Globals::reset();
     m_document = std::make_unique<ClassDocument>();
     m_document->open(threePupils(), QString());
     DialogService::clearScript();

@@ -1,4 +1,3 @@
-#include "core/model/globals.h"
 #include "gui/dates/calendarpu.h"
 #include "gui/platform/clock.h"
 #include "gui/windowkit/tooltipswitch.h"
@@ -52,7 +51,6 @@ private:
 
 void TestCalendarPU::init()
 {
-    Globals::reset();
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
     Clock::useFake(QDate(2006, 9, 27), 5000);
 }

@@ -1,7 +1,6 @@
 #include "core/documents/classdocument.h"
 #include "core/documents/datetext.h"
 #include "core/documents/registerdocument.h"
-#include "core/model/globals.h"
 #include "gui/dates/dateimport.h"
 #include "gui/platform/dialogservice.h"
 #include "support/appfixture.h"
@@ -91,7 +90,6 @@ private:
 
 void TestDateImport::init()
 {
-    Globals::reset();
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
     DialogService::setScripted(true);
     DialogService::clearScript();

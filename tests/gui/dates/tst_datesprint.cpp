@@ -1,7 +1,6 @@
 #include "core/documents/classdocument.h"
 #include "core/documents/preferences.h"
 #include "core/documents/registerdocument.h"
-#include "core/model/globals.h"
 #include "gui/dates/calendarpu.h"
 #include "gui/dates/dateswindow.h"
 #include "gui/platform/dialogservice.h"
@@ -89,7 +88,6 @@ void TestDatesPrint::pick(DatesWindow &window, const QString &field, QDate date)
 
 void TestDatesPrint::holidaySetInTheWindowIsShadedOnTheSheet()
 {
-    Globals::reset();
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
     DialogService::setScripted(true);
     ClassDocument doc;

@@ -2,7 +2,6 @@
 #include "core/documents/preferences.h"
 #include "core/documents/prefsfile.h"
 #include "core/documents/prefsstore.h"
-#include "core/model/globals.h"
 #include "core/model/prefs.h"
 #include "gui/dates/calendarpu.h"
 #include "gui/dates/dateswindow.h"
@@ -82,7 +81,6 @@ void TestDatesReviewedPaths::initTestCase()
 
 void TestDatesReviewedPaths::init()
 {
-    Globals::reset();
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
     Clock::useFake(QDate(2006, 9, 27), 5000);
     DialogService::setScripted(true);

@@ -1,7 +1,6 @@
 #include "core/documents/classdocument.h"
 #include "core/documents/preferences.h"
 #include "core/documents/prefsstore.h"
-#include "core/model/globals.h"
 #include "gui/dates/calendarpu.h"
 #include "gui/dates/dateswindow.h"
 #include "gui/platform/clock.h"
@@ -130,7 +129,6 @@ void TestDatesWindow::initTestCase()
 
 void TestDatesWindow::init()
 {
-    Globals::reset();
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
     Clock::useFake(QDate(2006, 9, 27), 5000);
     DialogService::setScripted(true);

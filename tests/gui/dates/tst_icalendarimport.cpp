@@ -1,6 +1,5 @@
 #include "core/dates/calendarpreviewmodel.h"
 #include "core/documents/documentstate.h"
-#include "core/model/globals.h"
 #include "gui/dates/icalendarpreview.h"
 #include "gui/platform/dialogservice.h"
 #include "gui/platform/helpbrowser.h"
@@ -112,7 +111,6 @@ void TestICalendarImport::initTestCase()
 
 void TestICalendarImport::init()
 {
-    Globals::reset();
     HelpBrowser::clear();
     m_dir = std::make_unique<QTemporaryDir>();
     m_previewShown = false;

@@ -112,7 +112,6 @@ void TestAccessibility::initTestCase()
 
 void TestAccessibility::init()
 {
-    Globals::reset();
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
     Clock::useFake(QDate(2006, 9, 27), 5000);
     DialogService::clearScript();

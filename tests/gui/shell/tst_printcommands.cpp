@@ -3,7 +3,6 @@
 #include "core/documents/prefsstore.h"
 #include "core/documents/registerdocument.h"
 #include "core/model/aclass.h"
-#include "core/model/globals.h"
 #include "gui/dates/calendarpu.h"
 #include "gui/platform/dialogservice.h"
 #include "gui/platform/pagesetuptext.h"
@@ -130,7 +129,6 @@ void TestPrintCommands::init()
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
     QFile::remove(PrefsStore::path());
-    Globals::reset();
     m_commands.reset();
     m_preferences = std::make_unique<Preferences>();
     m_setup = std::make_unique<PrintSetup>();

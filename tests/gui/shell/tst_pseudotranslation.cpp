@@ -1,5 +1,4 @@
 #include "core/documents/recoverystore.h"
-#include "core/model/globals.h"
 #include "gui/classwindow/classlistpreview.h"
 #include "gui/classwindow/exportwindow.h"
 #include "gui/dates/calendarpu.h"
@@ -234,7 +233,6 @@ void TestPseudoTranslation::cleanupTestCase()
 
 void TestPseudoTranslation::init()
 {
-    Globals::reset();
     Clock::useFake(QDate(2006, 9, 27), 5000);
     DialogService::clearScript();
     m_gallery = std::make_unique<WindowGallery>(QStringLiteral("pseudotranslation"));

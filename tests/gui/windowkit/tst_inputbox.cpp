@@ -1,4 +1,3 @@
-#include "core/model/globals.h"
 #include "gui/windowkit/inputbox.h"
 #include "support/modaldriver.h"
 
@@ -25,7 +24,6 @@ private:
 
 void TestInputBox::init()
 {
-    Globals::reset();
     m_parent = new QMainWindow;
     m_parent->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_parent));
