@@ -9,8 +9,8 @@
 #include "core/documents/classdocument.h"
 #include "core/documents/preferences.h"
 #include "core/model/globals.h"
-#include "gui/platform/pagesetuptext.h"
 #include "gui/platform/printsetup.h"
+#include "gui/printjob/pagesetuptext.h"
 #include "gui/shell/printcommands.h"
 
 #include <QApplication>

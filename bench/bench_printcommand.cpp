@@ -13,7 +13,7 @@
 
 #include "core/documents/registerdocument.h"
 #include "core/model/globals.h"
-#include "gui/shell/pdfprintcommand.h"
+#include "gui/printjob/pdfprintcommand.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -3,7 +3,7 @@
 #include "core/model/aclass.h"
 #include "core/model/globals.h"
 #include "core/model/prefs.h"
-#include "gui/platform/pagesetuptext.h"
+#include "gui/printjob/pagesetuptext.h"
 #include "support/childprocess.h"
 #include "support/pdftools.h"
 

@@ -4,7 +4,7 @@
 #include "core/model/globals.h"
 #include "core/printing/recordingsurface.h"
 #include "core/printing/registersheet.h"
-#include "gui/platform/paintersurface.h"
+#include "gui/printjob/paintersurface.h"
 
 #include <QFontInfo>
 #include <QFontMetricsF>
