@@ -30,8 +30,7 @@ PrintCheck::Refusal sheetRefusal(PrintCheck::Problem problem, const QString &rea
 std::optional<PrintCheck::Refusal> PrintCheck::refusalFor(const aClass &theClass)
 {
     if (theClass.pupilCount() == 0) {
-        return Refusal { Problem::NoNames,
-            QCoreApplication::translate("PrintCheck", "No Names"),
+        return Refusal { Problem::NoNames, QCoreApplication::translate("PrintCheck", "No Names"),
             QCoreApplication::translate("PrintCheck", "There are no names in the list"),
             QCoreApplication::translate("PrintCheck",
                 "There must be at least one name in the list box before "
@@ -62,7 +61,8 @@ std::optional<PrintCheck::Refusal> PrintCheck::emptySheet(const SheetInputs &inp
     // can leave it without a page.
     if (inputs.signInDate.isValid())
         return sheetRefusal(Problem::PaperTooSmall,
-            QCoreApplication::translate("PrintCheck", "The paper is too small for a sign-in sheet."));
+            QCoreApplication::translate(
+                "PrintCheck", "The paper is too small for a sign-in sheet."));
     const SheetGeometry geometry = Printing::calcSizes(inputs);
     if (geometry.numberOfPagesPerList <= 0 || geometry.actualColumns <= 0)
         return sheetRefusal(Problem::PaperTooSmall,
