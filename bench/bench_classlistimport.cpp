@@ -8,7 +8,6 @@
 #include "benchclass.h"
 #include "core/documents/classdocument.h"
 #include "core/documents/documentstate.h"
-#include "core/model/globals.h"
 #include "core/names/classlistfile.h"
 #include "core/names/xmlworkbookreader.h"
 #include "gui/classwindow/classlistpreview.h"

@@ -9,7 +9,6 @@
 #include "core/documents/classdocument.h"
 #include "core/documents/documentstate.h"
 #include "core/documents/registerdocument.h"
-#include "core/model/globals.h"
 #include "gui/classwindow/hoverlistbox.h"
 #include "gui/classwindow/inputwindow.h"
 #include "gui/classwindow/pupilentry.h"

@@ -8,8 +8,8 @@
 #include "benchclass.h"
 #include "core/documents/classdocument.h"
 #include "core/documents/preferences.h"
-#include "gui/platform/pagesetuptext.h"
 #include "gui/platform/printsetup.h"
+#include "gui/printjob/pagesetuptext.h"
 #include "gui/shell/printcommands.h"
 
 #include <QApplication>

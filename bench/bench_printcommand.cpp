@@ -12,7 +12,7 @@
 #include "benchclass.h"
 
 #include "core/documents/registerdocument.h"
-#include "gui/shell/pdfprintcommand.h"
+#include "gui/printjob/pdfprintcommand.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -14,7 +14,7 @@
 #include "core/printing/recordingsurface.h"
 #include "core/printing/registersheet.h"
 #include "core/printing/sheetgeometry.h"
-#include "gui/platform/paintersurface.h"
+#include "gui/printjob/paintersurface.h"
 
 #include <QBuffer>
 #include <QElapsedTimer>

@@ -18,10 +18,10 @@
 #include "core/documents/classdocument.h"
 #include "core/documents/preferences.h"
 #include "core/documents/registerdocument.h"
-#include "gui/platform/pagesetuptext.h"
 #include "gui/platform/printsetup.h"
+#include "gui/printjob/pagesetuptext.h"
+#include "gui/printjob/pdfprintcommand.h"
 #include "gui/shell/classesprintrun.h"
-#include "gui/shell/pdfprintcommand.h"
 #include "gui/shell/printcommands.h"
 
 #include <QApplication>

@@ -354,19 +354,6 @@
 <context>
     <name>ClassesPrintRun</name>
     <message>
-        <source>“%1”: %2</source>
-        <extracomment>A document&apos;s file name in quotation marks, then why it was left out.</extracomment>
-        <translation>„%1“: %2</translation>
-    </message>
-    <message>
-        <source>The paper of the page setup is too small for a register sheet.</source>
-        <translation>Das Papier der Seiteneinrichtung ist zu klein für eine Anwesenheitsliste.</translation>
-    </message>
-    <message>
-        <source>The session ends before it starts.</source>
-        <translation>Der Zeitraum endet, bevor er beginnt.</translation>
-    </message>
-    <message>
         <source>Register sheets</source>
         <translation>Anwesenheitslisten</translation>
     </message>
@@ -1632,34 +1619,6 @@ Liste ein Gitter.</translation>
         <translation>--copies erwartet eine ganze Zahl von 1 bis %1, nicht „%2“.</translation>
     </message>
     <message>
-        <source>&amp;OK</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source>No Names</source>
-        <translation>Keine Namen</translation>
-    </message>
-    <message>
-        <source>There are no names in the list</source>
-        <translation>Die Liste enthält keine Namen</translation>
-    </message>
-    <message>
-        <source>There must be at least one name in the list box before you can print a register sheet</source>
-        <translation>Die Liste muss mindestens einen Namen enthalten, bevor Sie eine Anwesenheitsliste drucken können</translation>
-    </message>
-    <message>
-        <source>No days chosen</source>
-        <translation>Keine Tage gewählt</translation>
-    </message>
-    <message>
-        <source>You have not set a day when you see this class</source>
-        <translation>Sie haben keinen Unterrichtstag für diese Klasse angekreuzt</translation>
-    </message>
-    <message>
-        <source>You must have chosen at least one day when you see the class before you can print a register sheet</source>
-        <translation>Sie müssen mindestens einen Unterrichtstag der Klasse ankreuzen, bevor Sie eine Anwesenheitsliste drucken können</translation>
-    </message>
-    <message>
         <source>--print-pdf prints one register document into a PDF file; to print several, name an existing folder for the PDFs instead of “%1”.</source>
         <translation>--print-pdf druckt eine Klassendatei in eine PDF-Datei; um mehrere zu drucken, nennen Sie statt „%1“ einen vorhandenen Ordner für die PDF-Dateien.</translation>
     </message>
@@ -1688,18 +1647,6 @@ Liste ein Gitter.</translation>
         <translation>„%1“ ist das Dokument selbst; nennen Sie eine andere Datei für die PDF-Ausgabe.</translation>
     </message>
     <message>
-        <source>The paper is too small for a register sheet.</source>
-        <translation>Das Papier ist zu klein für eine Anwesenheitsliste.</translation>
-    </message>
-    <message>
-        <source>The session of “%1” ends before it starts: there is nothing to print.</source>
-        <translation>Der Zeitraum von „%1“ endet, bevor er beginnt: Es gibt nichts zu drucken.</translation>
-    </message>
-    <message>
-        <source>The register sheet has %1 page(s); the pages asked for hold none of them.</source>
-        <translation>Die Anwesenheitsliste hat %1 Seite(n); die angegebenen Seiten enthalten keine davon.</translation>
-    </message>
-    <message>
         <source>Cannot write “%1”: %2.</source>
         <translation>„%1“ kann nicht geschrieben werden: %2.</translation>
     </message>
@@ -1726,10 +1673,6 @@ Liste ein Gitter.</translation>
     <message>
         <source>--sign-in takes a day written as 2026-09-14, or today, not “%1”.</source>
         <translation>--sign-in erwartet einen Tag in der Form 2026-09-14 oder today, nicht „%1“.</translation>
-    </message>
-    <message>
-        <source>The paper is too small for a sign-in sheet.</source>
-        <translation>Das Papier ist zu klein für eine Unterschriftenliste.</translation>
     </message>
 </context>
 <context>
@@ -1824,6 +1767,54 @@ Liste ein Gitter.</translation>
     </message>
 </context>
 <context>
+    <name>PrintCheck</name>
+    <message>
+        <source>No Names</source>
+        <translation>Keine Namen</translation>
+    </message>
+    <message>
+        <source>There are no names in the list</source>
+        <translation>Die Liste enthält keine Namen</translation>
+    </message>
+    <message>
+        <source>There must be at least one name in the list box before you can print a register sheet</source>
+        <translation>Die Liste muss mindestens einen Namen enthalten, bevor Sie eine Anwesenheitsliste drucken können</translation>
+    </message>
+    <message>
+        <source>No days chosen</source>
+        <translation>Keine Tage gewählt</translation>
+    </message>
+    <message>
+        <source>You have not set a day when you see this class</source>
+        <translation>Sie haben keinen Unterrichtstag für diese Klasse angekreuzt</translation>
+    </message>
+    <message>
+        <source>You must have chosen at least one day when you see the class before you can print a register sheet</source>
+        <translation>Sie müssen mindestens einen Unterrichtstag der Klasse ankreuzen, bevor Sie eine Anwesenheitsliste drucken können</translation>
+    </message>
+    <message>
+        <source>The paper is too small for a sign-in sheet.</source>
+        <translation>Das Papier ist zu klein für eine Unterschriftenliste.</translation>
+    </message>
+    <message>
+        <source>The paper is too small for a register sheet.</source>
+        <translation>Das Papier ist zu klein für eine Anwesenheitsliste.</translation>
+    </message>
+    <message>
+        <source>The session ends before it starts.</source>
+        <translation>Der Zeitraum endet, bevor er beginnt.</translation>
+    </message>
+    <message>
+        <source>The register sheet has %1 page(s); the pages asked for hold none of them.</source>
+        <translation>Die Anwesenheitsliste hat %1 Seite(n); die angegebenen Seiten enthalten keine davon.</translation>
+    </message>
+    <message>
+        <source>“%1”: %2</source>
+        <extracomment>A document&apos;s file name in quotation marks, then why it was left out.</extracomment>
+        <translation>„%1“: %2</translation>
+    </message>
+</context>
+<context>
     <name>PrintCommands</name>
     <message>
         <source>the register sheets</source>
@@ -1868,14 +1859,6 @@ Liste ein Gitter.</translation>
     <message>
         <source>There is no register sheet to print</source>
         <translation>Es gibt keine Anwesenheitsliste zum Drucken</translation>
-    </message>
-    <message>
-        <source>The paper of the page setup is too small for a register sheet.</source>
-        <translation>Das Papier der Seiteneinrichtung ist zu klein für eine Anwesenheitsliste.</translation>
-    </message>
-    <message>
-        <source>The session ends before it starts. Set the session dates with Set Dates first.</source>
-        <translation>Der Zeitraum endet, bevor er beginnt. Legen Sie zuerst den Zeitraum mit Optionen &gt; Kalenderdaten festlegen fest.</translation>
     </message>
     <message>
         <source>Print</source>

@@ -354,19 +354,6 @@
 <context>
     <name>ClassesPrintRun</name>
     <message>
-        <source>“%1”: %2</source>
-        <extracomment>A document&apos;s file name in quotation marks, then why it was left out.</extracomment>
-        <translation>«%1»: %2</translation>
-    </message>
-    <message>
-        <source>The paper of the page setup is too small for a register sheet.</source>
-        <translation>El papel de la configuración de página es demasiado pequeño para una hoja de asistencia.</translation>
-    </message>
-    <message>
-        <source>The session ends before it starts.</source>
-        <translation>El periodo termina antes de empezar.</translation>
-    </message>
-    <message>
         <source>Register sheets</source>
         <translation>Hojas de asistencia</translation>
     </message>
@@ -1632,34 +1619,6 @@ se muestra con cuadrícula.</translation>
         <translation>--copies admite un número entero de 1 a %1, no «%2».</translation>
     </message>
     <message>
-        <source>&amp;OK</source>
-        <translation>&amp;Aceptar</translation>
-    </message>
-    <message>
-        <source>No Names</source>
-        <translation>No hay nombres</translation>
-    </message>
-    <message>
-        <source>There are no names in the list</source>
-        <translation>No hay nombres en la lista</translation>
-    </message>
-    <message>
-        <source>There must be at least one name in the list box before you can print a register sheet</source>
-        <translation>Para imprimir una hoja de asistencia, la lista tiene que tener al menos un nombre</translation>
-    </message>
-    <message>
-        <source>No days chosen</source>
-        <translation>No hay días elegidos</translation>
-    </message>
-    <message>
-        <source>You have not set a day when you see this class</source>
-        <translation>No has marcado ningún día en que tengas esta clase</translation>
-    </message>
-    <message>
-        <source>You must have chosen at least one day when you see the class before you can print a register sheet</source>
-        <translation>Para imprimir una hoja de asistencia tienes que haber marcado al menos un día en que tengas la clase</translation>
-    </message>
-    <message>
         <source>--print-pdf prints one register document into a PDF file; to print several, name an existing folder for the PDFs instead of “%1”.</source>
         <translation>--print-pdf imprime un documento de asistencia en un archivo PDF; para imprimir varios, indica una carpeta que exista para los PDF en lugar de «%1».</translation>
     </message>
@@ -1688,18 +1647,6 @@ se muestra con cuadrícula.</translation>
         <translation>«%1» es el propio documento; indica otro archivo para el PDF.</translation>
     </message>
     <message>
-        <source>The paper is too small for a register sheet.</source>
-        <translation>El papel es demasiado pequeño para una hoja de asistencia.</translation>
-    </message>
-    <message>
-        <source>The session of “%1” ends before it starts: there is nothing to print.</source>
-        <translation>El periodo de «%1» termina antes de empezar: no hay nada que imprimir.</translation>
-    </message>
-    <message>
-        <source>The register sheet has %1 page(s); the pages asked for hold none of them.</source>
-        <translation>La hoja de asistencia tiene %1 página(s); las páginas pedidas no incluyen ninguna.</translation>
-    </message>
-    <message>
         <source>Cannot write “%1”: %2.</source>
         <translation>No se puede escribir «%1»: %2.</translation>
     </message>
@@ -1726,10 +1673,6 @@ se muestra con cuadrícula.</translation>
     <message>
         <source>--sign-in takes a day written as 2026-09-14, or today, not “%1”.</source>
         <translation>--sign-in admite un día escrito como 2026-09-14, o today, no «%1».</translation>
-    </message>
-    <message>
-        <source>The paper is too small for a sign-in sheet.</source>
-        <translation>El papel es demasiado pequeño para una hoja de firmas.</translation>
     </message>
 </context>
 <context>
@@ -1824,6 +1767,54 @@ se muestra con cuadrícula.</translation>
     </message>
 </context>
 <context>
+    <name>PrintCheck</name>
+    <message>
+        <source>No Names</source>
+        <translation>No hay nombres</translation>
+    </message>
+    <message>
+        <source>There are no names in the list</source>
+        <translation>No hay nombres en la lista</translation>
+    </message>
+    <message>
+        <source>There must be at least one name in the list box before you can print a register sheet</source>
+        <translation>Para imprimir una hoja de asistencia, la lista tiene que tener al menos un nombre</translation>
+    </message>
+    <message>
+        <source>No days chosen</source>
+        <translation>No hay días elegidos</translation>
+    </message>
+    <message>
+        <source>You have not set a day when you see this class</source>
+        <translation>No has marcado ningún día en que tengas esta clase</translation>
+    </message>
+    <message>
+        <source>You must have chosen at least one day when you see the class before you can print a register sheet</source>
+        <translation>Para imprimir una hoja de asistencia tienes que haber marcado al menos un día en que tengas la clase</translation>
+    </message>
+    <message>
+        <source>The paper is too small for a sign-in sheet.</source>
+        <translation>El papel es demasiado pequeño para una hoja de firmas.</translation>
+    </message>
+    <message>
+        <source>The paper is too small for a register sheet.</source>
+        <translation>El papel es demasiado pequeño para una hoja de asistencia.</translation>
+    </message>
+    <message>
+        <source>The session ends before it starts.</source>
+        <translation>El periodo termina antes de empezar.</translation>
+    </message>
+    <message>
+        <source>The register sheet has %1 page(s); the pages asked for hold none of them.</source>
+        <translation>La hoja de asistencia tiene %1 página(s); las páginas pedidas no incluyen ninguna.</translation>
+    </message>
+    <message>
+        <source>“%1”: %2</source>
+        <extracomment>A document&apos;s file name in quotation marks, then why it was left out.</extracomment>
+        <translation>«%1»: %2</translation>
+    </message>
+</context>
+<context>
     <name>PrintCommands</name>
     <message>
         <source>the register sheets</source>
@@ -1868,14 +1859,6 @@ se muestra con cuadrícula.</translation>
     <message>
         <source>There is no register sheet to print</source>
         <translation>No hay ninguna hoja de asistencia que imprimir</translation>
-    </message>
-    <message>
-        <source>The paper of the page setup is too small for a register sheet.</source>
-        <translation>El papel de la configuración de página es demasiado pequeño para una hoja de asistencia.</translation>
-    </message>
-    <message>
-        <source>The session ends before it starts. Set the session dates with Set Dates first.</source>
-        <translation>El periodo termina antes de empezar. Fija antes las fechas del periodo con Opciones &gt; Establecer fechas.</translation>
     </message>
     <message>
         <source>Print</source>

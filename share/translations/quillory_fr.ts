@@ -354,19 +354,6 @@
 <context>
     <name>ClassesPrintRun</name>
     <message>
-        <source>“%1”: %2</source>
-        <extracomment>A document&apos;s file name in quotation marks, then why it was left out.</extracomment>
-        <translation>«&#xa0;%1&#xa0;»&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>The paper of the page setup is too small for a register sheet.</source>
-        <translation>Le papier de la mise en page est trop petit pour une feuille d&apos;appel.</translation>
-    </message>
-    <message>
-        <source>The session ends before it starts.</source>
-        <translation>La période se termine avant de commencer.</translation>
-    </message>
-    <message>
         <source>Register sheets</source>
         <translation>Feuilles d&apos;appel</translation>
     </message>
@@ -1632,34 +1619,6 @@ est affichée dans la liste.</translation>
         <translation>--copies prend un nombre entier de 1 à %1, et non «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
-        <source>&amp;OK</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source>No Names</source>
-        <translation>Aucun nom</translation>
-    </message>
-    <message>
-        <source>There are no names in the list</source>
-        <translation>La liste ne contient aucun nom</translation>
-    </message>
-    <message>
-        <source>There must be at least one name in the list box before you can print a register sheet</source>
-        <translation>Il faut au moins un nom dans la liste pour pouvoir imprimer une feuille d&apos;appel</translation>
-    </message>
-    <message>
-        <source>No days chosen</source>
-        <translation>Aucun jour choisi</translation>
-    </message>
-    <message>
-        <source>You have not set a day when you see this class</source>
-        <translation>Vous n&apos;avez indiqué aucun jour où vous voyez cette classe</translation>
-    </message>
-    <message>
-        <source>You must have chosen at least one day when you see the class before you can print a register sheet</source>
-        <translation>Il faut avoir choisi au moins un jour où vous voyez la classe pour pouvoir imprimer une feuille d&apos;appel</translation>
-    </message>
-    <message>
         <source>--print-pdf prints one register document into a PDF file; to print several, name an existing folder for the PDFs instead of “%1”.</source>
         <translation>--print-pdf imprime un registre dans un fichier PDF&#xa0;; pour en imprimer plusieurs, indiquez un dossier existant pour les PDF au lieu de «&#xa0;%1&#xa0;».</translation>
     </message>
@@ -1688,18 +1647,6 @@ est affichée dans la liste.</translation>
         <translation>«&#xa0;%1&#xa0;» est le document lui-même&#xa0;; indiquez un autre fichier pour le PDF.</translation>
     </message>
     <message>
-        <source>The paper is too small for a register sheet.</source>
-        <translation>Le papier est trop petit pour une feuille d&apos;appel.</translation>
-    </message>
-    <message>
-        <source>The session of “%1” ends before it starts: there is nothing to print.</source>
-        <translation>La période de «&#xa0;%1&#xa0;» se termine avant de commencer&#xa0;: il n&apos;y a rien à imprimer.</translation>
-    </message>
-    <message>
-        <source>The register sheet has %1 page(s); the pages asked for hold none of them.</source>
-        <translation>La feuille d&apos;appel a %1 page(s)&#xa0;; les pages demandées n&apos;en contiennent aucune.</translation>
-    </message>
-    <message>
         <source>Cannot write “%1”: %2.</source>
         <translation>Impossible d&apos;écrire «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
@@ -1726,10 +1673,6 @@ est affichée dans la liste.</translation>
     <message>
         <source>--sign-in takes a day written as 2026-09-14, or today, not “%1”.</source>
         <translation>--sign-in prend un jour écrit sous la forme 2026-09-14, ou today, et non «&#xa0;%1&#xa0;».</translation>
-    </message>
-    <message>
-        <source>The paper is too small for a sign-in sheet.</source>
-        <translation>Le papier est trop petit pour une feuille d&apos;émargement.</translation>
     </message>
 </context>
 <context>
@@ -1824,6 +1767,54 @@ est affichée dans la liste.</translation>
     </message>
 </context>
 <context>
+    <name>PrintCheck</name>
+    <message>
+        <source>No Names</source>
+        <translation>Aucun nom</translation>
+    </message>
+    <message>
+        <source>There are no names in the list</source>
+        <translation>La liste ne contient aucun nom</translation>
+    </message>
+    <message>
+        <source>There must be at least one name in the list box before you can print a register sheet</source>
+        <translation>Il faut au moins un nom dans la liste pour pouvoir imprimer une feuille d&apos;appel</translation>
+    </message>
+    <message>
+        <source>No days chosen</source>
+        <translation>Aucun jour choisi</translation>
+    </message>
+    <message>
+        <source>You have not set a day when you see this class</source>
+        <translation>Vous n&apos;avez indiqué aucun jour où vous voyez cette classe</translation>
+    </message>
+    <message>
+        <source>You must have chosen at least one day when you see the class before you can print a register sheet</source>
+        <translation>Il faut avoir choisi au moins un jour où vous voyez la classe pour pouvoir imprimer une feuille d&apos;appel</translation>
+    </message>
+    <message>
+        <source>The paper is too small for a sign-in sheet.</source>
+        <translation>Le papier est trop petit pour une feuille d&apos;émargement.</translation>
+    </message>
+    <message>
+        <source>The paper is too small for a register sheet.</source>
+        <translation>Le papier est trop petit pour une feuille d&apos;appel.</translation>
+    </message>
+    <message>
+        <source>The session ends before it starts.</source>
+        <translation>La période se termine avant de commencer.</translation>
+    </message>
+    <message>
+        <source>The register sheet has %1 page(s); the pages asked for hold none of them.</source>
+        <translation>La feuille d&apos;appel a %1 page(s)&#xa0;; les pages demandées n&apos;en contiennent aucune.</translation>
+    </message>
+    <message>
+        <source>“%1”: %2</source>
+        <extracomment>A document&apos;s file name in quotation marks, then why it was left out.</extracomment>
+        <translation>«&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
     <name>PrintCommands</name>
     <message>
         <source>the register sheets</source>
@@ -1868,14 +1859,6 @@ est affichée dans la liste.</translation>
     <message>
         <source>There is no register sheet to print</source>
         <translation>Il n&apos;y a aucune feuille d&apos;appel à imprimer</translation>
-    </message>
-    <message>
-        <source>The paper of the page setup is too small for a register sheet.</source>
-        <translation>Le papier de la mise en page est trop petit pour une feuille d&apos;appel.</translation>
-    </message>
-    <message>
-        <source>The session ends before it starts. Set the session dates with Set Dates first.</source>
-        <translation>La période se termine avant de commencer. Définissez d&apos;abord les dates de la période avec Options &gt; Définir les dates.</translation>
     </message>
     <message>
         <source>Print</source>

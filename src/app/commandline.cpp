@@ -2,8 +2,8 @@
 
 #include "app/newfromcommand.h"
 #include "core/isolation/readermode.h"
-#include "gui/shell/pdfprintcommand.h"
-#include "gui/shell/workbookexportcommand.h"
+#include "gui/printjob/pdfprintcommand.h"
+#include "gui/printjob/workbookexportcommand.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

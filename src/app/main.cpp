@@ -4,8 +4,8 @@
 #include "core/isolation/childprocessworkbookreader.h"
 #include "core/isolation/readermode.h"
 #include "core/l10n/translations.h"
-#include "gui/shell/pdfprintcommand.h"
-#include "gui/shell/workbookexportcommand.h"
+#include "gui/printjob/pdfprintcommand.h"
+#include "gui/printjob/workbookexportcommand.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

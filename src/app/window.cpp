@@ -4,7 +4,6 @@
 #include "core/undo/exceptionreporter.h"
 #include "gui/classwindow/inputwindow.h"
 #include "gui/shell/app.h"
-#include "gui/shell/pdfprintcommand.h"
 #include "gui/shell/quilloryapplication.h"
 #include "gui/shell/singleinstance.h"
 

@@ -2,7 +2,7 @@
 #include "core/documents/registerdocument.h"
 #include "core/model/aclass.h"
 #include "core/model/prefs.h"
-#include "gui/platform/pagesetuptext.h"
+#include "gui/printjob/pagesetuptext.h"
 #include "support/childprocess.h"
 #include "support/pdftools.h"
 

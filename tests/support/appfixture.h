@@ -3,7 +3,6 @@
 #include "core/documents/classdocument.h"
 #include "core/documents/prefsstore.h"
 #include "core/documents/recoveryscheduler.h"
-#include "core/model/globals.h"
 #include "gui/classwindow/hoverlistbox.h"
 #include "gui/classwindow/inputwindow.h"
 #include "gui/classwindow/pupilentry.h"

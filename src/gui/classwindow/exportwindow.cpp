@@ -1,6 +1,5 @@
 #include "gui/classwindow/exportwindow.h"
 
-#include "core/model/globals.h"
 #include "core/undo/exceptionreporter.h"
 #include "gui/platform/dialogservice.h"
 #include "gui/windowkit/helpkey.h"

@@ -2,7 +2,6 @@
 
 #include "core/documents/classdocument.h"
 #include "core/documents/documentstate.h"
-#include "core/model/globals.h"
 #include "core/undo/exceptionreporter.h"
 #include "core/undo/undoableaction.h"
 #include "core/undo/undostack.h"

@@ -4,26 +4,13 @@
 #include "gui/classwindow/inputwindow.h"
 #include "gui/classwindow/selectallfield.h"
 #include "gui/platform/dialogservice.h"
+#include "gui/windowkit/droppedfiles.h"
 
 #include <QDropEvent>
 #include <QFileInfo>
-#include <QMimeData>
 #include <QTimer>
-#include <QUrl>
 
 namespace {
-
-QStringList localFiles(const QMimeData *data)
-{
-    QStringList files;
-    if (!data || !data->hasUrls())
-        return files;
-    for (const QUrl &url : data->urls()) {
-        if (url.isLocalFile())
-            files << url.toLocalFile();
-    }
-    return files;
-}
 
 bool hasSuffix(const QString &path, std::initializer_list<const char *> suffixes)
 {
@@ -76,7 +63,7 @@ bool WindowFileDrop::eventFilter(QObject *watched, QEvent *event)
     case QEvent::DragEnter:
     case QEvent::DragMove: {
         auto *drag = static_cast<QDragMoveEvent *>(event);
-        if (localFiles(drag->mimeData()).isEmpty())
+        if (DroppedFiles::localFiles(drag->mimeData()).isEmpty())
             return QObject::eventFilter(watched, event);
         // Every file is taken in, so that one that cannot be used is told
         // why rather than met with a silent "no entry" sign.
@@ -86,7 +73,7 @@ bool WindowFileDrop::eventFilter(QObject *watched, QEvent *event)
     }
     case QEvent::Drop: {
         auto *drop = static_cast<QDropEvent *>(event);
-        if (localFiles(drop->mimeData()).isEmpty())
+        if (DroppedFiles::localFiles(drop->mimeData()).isEmpty())
             return QObject::eventFilter(watched, event);
         drop->setDropAction(Qt::CopyAction);
         drop->accept();
@@ -100,7 +87,7 @@ bool WindowFileDrop::eventFilter(QObject *watched, QEvent *event)
 
 void WindowFileDrop::take(QObject *watched, const QDropEvent &drop)
 {
-    const QStringList files = localFiles(drop.mimeData());
+    const QStringList files = DroppedFiles::localFiles(drop.mimeData());
     const bool onTheList = watched == m_window->ListBox1->viewport();
     QTimer::singleShot(0, this, [this, files, onTheList] {
         if (files.size() != 1) {

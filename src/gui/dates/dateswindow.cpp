@@ -3,7 +3,6 @@
 #include "core/dates/calendarmonth.h"
 #include "core/documents/classdocument.h"
 #include "core/documents/preferences.h"
-#include "core/model/globals.h"
 #include "core/undo/exceptionreporter.h"
 #include "gui/dates/calendarpu.h"
 #include "gui/dates/datefield.h"

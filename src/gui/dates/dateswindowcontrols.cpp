@@ -1,4 +1,3 @@
-#include "core/model/globals.h"
 #include "gui/dates/datefield.h"
 #include "gui/dates/dateswindow.h"
 #include "gui/dates/namelabel.h"

@@ -4,15 +4,15 @@
 
 namespace {
 
-struct Script {
+struct BrowserScript {
     bool on = false;
     bool answer = true;
     QList<QUrl> opened;
 };
 
-Script &script()
+BrowserScript &browserScript()
 {
-    static Script s;
+    static BrowserScript s;
     return s;
 }
 
@@ -20,7 +20,7 @@ Script &script()
 
 bool HelpBrowser::openUrl(const QUrl &url)
 {
-    Script &s = script();
+    BrowserScript &s = browserScript();
     if (s.on) {
         s.opened << url;
         return s.answer;
@@ -30,26 +30,26 @@ bool HelpBrowser::openUrl(const QUrl &url)
 
 void HelpBrowser::setScripted(bool on)
 {
-    script().on = on;
+    browserScript().on = on;
 }
 
 bool HelpBrowser::isScripted()
 {
-    return script().on;
+    return browserScript().on;
 }
 
 void HelpBrowser::setScriptedAnswer(bool opened)
 {
-    script().answer = opened;
+    browserScript().answer = opened;
 }
 
 QList<QUrl> HelpBrowser::openedUrls()
 {
-    return script().opened;
+    return browserScript().opened;
 }
 
 void HelpBrowser::clear()
 {
-    script().opened.clear();
-    script().answer = true;
+    browserScript().opened.clear();
+    browserScript().answer = true;
 }

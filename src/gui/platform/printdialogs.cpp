@@ -9,7 +9,7 @@
 
 namespace {
 
-struct Script {
+struct PrintScript {
     bool on = false;
     QQueue<PrintDialogs::PageSetupAnswer> pageSetups;
     QQueue<PrintDialogs::PrintAnswer> prints;
@@ -19,15 +19,15 @@ struct Script {
     int previewPrints = 0;
 };
 
-Script &script()
+PrintScript &printScript()
 {
-    static Script s;
+    static PrintScript s;
     return s;
 }
 
 bool answerPageSetup(QPrinter *printer)
 {
-    Script &s = script();
+    PrintScript &s = printScript();
     s.shown << QStringLiteral("Page Setup");
     if (s.pageSetups.isEmpty())
         return false;
@@ -43,7 +43,7 @@ bool answerPageSetup(QPrinter *printer)
 
 bool answerPrint(QPrinter *printer)
 {
-    Script &s = script();
+    PrintScript &s = printScript();
     s.shown << QStringLiteral("Print");
     if (s.prints.isEmpty())
         return false;
@@ -67,7 +67,7 @@ bool answerPrint(QPrinter *printer)
 
 void scriptedPreview(QPrinter *printer, const PrintDialogs::Paint &paint)
 {
-    Script &s = script();
+    PrintScript &s = printScript();
     s.shown << QStringLiteral("Print Preview");
     QPrintPreviewWidget preview(printer);
     QObject::connect(&preview, &QPrintPreviewWidget::paintRequested, paint);
@@ -85,7 +85,7 @@ void scriptedPreview(QPrinter *printer, const PrintDialogs::Paint &paint)
 
 bool PrintDialogs::pageSetup(QWidget *parent, QPrinter *printer)
 {
-    if (script().on)
+    if (printScript().on)
         return answerPageSetup(printer);
     QPageSetupDialog dialog(printer, parent);
     dialog.setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
@@ -94,7 +94,7 @@ bool PrintDialogs::pageSetup(QWidget *parent, QPrinter *printer)
 
 bool PrintDialogs::print(QWidget *parent, QPrinter *printer, int pages)
 {
-    if (script().on)
+    if (printScript().on)
         return answerPrint(printer);
     // A dialog of its own, not a sheet: the job it starts holds up the whole
     // application, not only the class window.
@@ -110,7 +110,7 @@ bool PrintDialogs::print(QWidget *parent, QPrinter *printer, int pages)
 
 void PrintDialogs::preview(QWidget *parent, QPrinter *printer, const Paint &paint)
 {
-    if (script().on) {
+    if (printScript().on) {
         scriptedPreview(printer, paint);
         return;
     }
@@ -122,47 +122,47 @@ void PrintDialogs::preview(QWidget *parent, QPrinter *printer, const Paint &pain
 
 void PrintDialogs::setScripted(bool on)
 {
-    script().on = on;
+    printScript().on = on;
 }
 
 bool PrintDialogs::isScripted()
 {
-    return script().on;
+    return printScript().on;
 }
 
 void PrintDialogs::queuePageSetup(const PageSetupAnswer &answer)
 {
-    script().pageSetups.enqueue(answer);
+    printScript().pageSetups.enqueue(answer);
 }
 
 void PrintDialogs::queuePrint(const PrintAnswer &answer)
 {
-    script().prints.enqueue(answer);
+    printScript().prints.enqueue(answer);
 }
 
 void PrintDialogs::queuePreviewPrint()
 {
-    ++script().previewPrints;
+    ++printScript().previewPrints;
 }
 
 QStringList PrintDialogs::shown()
 {
-    return script().shown;
+    return printScript().shown;
 }
 
 int PrintDialogs::previewPageCount()
 {
-    return script().previewPages;
+    return printScript().previewPages;
 }
 
 QPageLayout PrintDialogs::previewPageLayout()
 {
-    return script().previewLayout;
+    return printScript().previewLayout;
 }
 
 void PrintDialogs::clearScript()
 {
-    Script &s = script();
+    PrintScript &s = printScript();
     s.pageSetups.clear();
     s.prints.clear();
     s.shown.clear();

@@ -1,8 +1,8 @@
 #include "gui/platform/printsetup.h"
 
 #include "core/model/prefs.h"
-#include "gui/platform/pagesetuptext.h"
 #include "gui/platform/printdialogs.h"
+#include "gui/printjob/pagesetuptext.h"
 
 #include <QPrinter>
 

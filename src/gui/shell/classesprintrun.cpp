@@ -4,9 +4,9 @@
 #include "core/documents/registerdocument.h"
 #include "core/model/aclass.h"
 #include "core/model/globals.h"
-#include "gui/platform/sheetoutput.h"
-#include "gui/platform/sheetrun.h"
-#include "gui/shell/pdfprintcommand.h"
+#include "gui/printjob/printcheck.h"
+#include "gui/printjob/sheetoutput.h"
+#include "gui/printjob/sheetrun.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -23,15 +23,8 @@ ClassesPrintRun::ClassesPrintRun(const QStringList &documents, const prefs &pref
 // The Print command's own refusals, in its order.
 QString ClassesPrintRun::refusalOf(const QString &document, const aClass &theClass)
 {
-    const auto refusal = PdfPrintCommand::refusalFor(theClass);
-    return refusal ? named(document, refusal->message + QLatin1Char('.')) : QString();
-}
-
-QString ClassesPrintRun::named(const QString &document, const QString &reason)
-{
-    //: A document's file name in quotation marks, then why it was left out.
-    return QCoreApplication::translate("ClassesPrintRun", "“%1”: %2")
-        .arg(QFileInfo(document).fileName(), reason);
+    const auto refusal = PrintCheck::refusalFor(theClass);
+    return refusal ? PrintCheck::named(document, refusal->message + QLatin1Char('.')) : QString();
 }
 
 void ClassesPrintRun::layOut(const QPageLayout &layout, int copies)
@@ -62,22 +55,13 @@ bool ClassesPrintRun::readSheet(int index, aClass &theClass, SheetInputs &inputs
     // Every date page, as Print prints the open class.
     inputs = SheetOutput::inputsFor(theClass, m_preferences, m_layout);
     inputs.firstPage = 1;
-    inputs.lastPage = PdfPrintCommand::allPages;
+    inputs.lastPage = SheetOutput::allPages;
     inputs.copies = m_copies;
-    if (!SheetRun::hasPages(inputs)) {
-        reason = named(document, emptySheetReason(inputs));
+    if (const auto empty = PrintCheck::emptySheet(inputs)) {
+        reason = PrintCheck::named(document, empty->message);
         return false;
     }
     return true;
-}
-
-QString ClassesPrintRun::emptySheetReason(const SheetInputs &inputs)
-{
-    const SheetGeometry geometry = Printing::calcSizes(inputs);
-    if (geometry.numberOfPagesPerList <= 0 || geometry.actualColumns <= 0)
-        return QCoreApplication::translate(
-            "ClassesPrintRun", "The paper of the page setup is too small for a register sheet.");
-    return QCoreApplication::translate("ClassesPrintRun", "The session ends before it starts.");
 }
 
 QList<ClassesPrintRun::Problem> ClassesPrintRun::problems() const

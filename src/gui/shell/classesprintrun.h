@@ -87,8 +87,6 @@ private:
     bool forEachSheet(const std::function<void(int, const SheetInputs &, const aClass &)> &draw);
 
     static QString refusalOf(const QString &document, const aClass &theClass);
-    static QString named(const QString &document, const QString &reason);
-    static QString emptySheetReason(const SheetInputs &inputs);
 
     QStringList m_documents;
     prefs m_preferences;

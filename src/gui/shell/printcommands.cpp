@@ -11,9 +11,8 @@
 #include "gui/platform/dialogservice.h"
 #include "gui/platform/printdialogs.h"
 #include "gui/platform/printsetup.h"
-#include "gui/platform/sheetoutput.h"
-#include "gui/platform/sheetrun.h"
-#include "gui/shell/pdfprintcommand.h"
+#include "gui/printjob/printcheck.h"
+#include "gui/printjob/sheetoutput.h"
 #include "gui/windowkit/fileexport.h"
 
 #include <QApplication>
@@ -45,6 +44,11 @@ SheetInputs withPrinterRange(SheetInputs inputs, const QPrinter &printer)
     // Copies the print system makes itself must not be made twice.
     inputs.copies = printer.supportsMultipleCopies() ? 1 : qMax(1, printer.copyCount());
     return inputs;
+}
+
+QString noSheetToPrint()
+{
+    return QCoreApplication::translate("PrintCommands", "There is no register sheet to print");
 }
 
 } // namespace
@@ -80,7 +84,7 @@ void PrintCommands::printTheJob()
     QPrinter *printer = job.printer();
     const aClass &theClass = m_document.theClass();
     const SheetInputs all = sheetInputs(theClass, printer->pageLayout());
-    if (explainsEmptySheet(parent, all))
+    if (explainsEmptySheet(parent, all, noSheetToPrint()))
         return;
     printer->setPrintRange(QPrinter::AllPages);
     printer->setFromTo(0, 0);
@@ -92,7 +96,7 @@ void PrintCommands::printTheJob()
     // The dialog may have changed the paper; the sheet follows what it chose.
     const SheetInputs inputs
         = withPrinterRange(sheetInputs(theClass, printer->pageLayout()), *printer);
-    if (!hasPages(inputs))
+    if (!PrintCheck::hasPages(inputs))
         return;
     if (!printOn(printer, inputs, theClass))
         tellNotPrinted(parent, *printer);
@@ -122,7 +126,8 @@ bool PrintCommands::printPreview()
     // and orientation changed in the preview are for its pages alone.
     const PrintSetup::Job job(m_setup);
     QPrinter *printer = job.printer();
-    if (explainsEmptySheet(parent, sheetInputs(m_document.theClass(), printer->pageLayout())))
+    if (explainsEmptySheet(
+            parent, sheetInputs(m_document.theClass(), printer->pageLayout()), noSheetToPrint()))
         return true;
     printer->setPrintRange(QPrinter::AllPages);
     printer->setFromTo(0, 0);
@@ -150,14 +155,9 @@ bool PrintCommands::exportPdf()
     if (refuses())
         return true;
     const aClass &theClass = m_document.theClass();
-    const SheetInputs inputs = sheetInputs(theClass, m_setup.pageLayout());
-    if (!hasPages(inputs)) {
-        DialogService::tell(parent, DialogService::Icon::Note,
-            QCoreApplication::translate("PrintCommands", "Nothing to print"),
-            QCoreApplication::translate("PrintCommands", "There is no register sheet to export"),
-            nothingToPrintReason(inputs));
+    if (explainsEmptySheet(parent, sheetInputs(theClass, m_setup.pageLayout()),
+            QCoreApplication::translate("PrintCommands", "There is no register sheet to export")))
         return true;
-    }
     const QString path = choosePdfPath();
     if (path.isEmpty())
         return true;
@@ -197,10 +197,11 @@ QString PrintCommands::suggestedPdfName(const QString &className)
 
 bool PrintCommands::refuses() const
 {
-    const auto refusal = PdfPrintCommand::refusalFor(m_document.theClass());
+    const auto refusal = PrintCheck::refusalFor(m_document.theClass());
     if (!refusal)
         return false;
-    DialogService::showMessage(m_parent, *refusal);
+    DialogService::tell(m_parent, DialogService::Icon::Note, refusal->title, refusal->message,
+        refusal->explanation);
     return true;
 }
 
@@ -208,7 +209,7 @@ SheetInputs PrintCommands::sheetInputs(const aClass &theClass, const QPageLayout
 {
     SheetInputs in = SheetOutput::inputsFor(theClass, m_preferences.record(), layout);
     in.firstPage = 1;
-    in.lastPage = PdfPrintCommand::allPages;
+    in.lastPage = SheetOutput::allPages;
     in.copies = 1;
     in.signInDate = m_signInDate;
     return in;
@@ -217,14 +218,14 @@ SheetInputs PrintCommands::sheetInputs(const aClass &theClass, const QPageLayout
 // A sheet with no page at all (a session that ends before it starts, paper
 // too small) is explained before any dialog, rather than printing nothing
 // without a word.
-bool PrintCommands::explainsEmptySheet(QWidget *parent, const SheetInputs &inputs)
+bool PrintCommands::explainsEmptySheet(
+    QWidget *parent, const SheetInputs &inputs, const QString &done)
 {
-    if (hasPages(inputs))
+    const auto empty = PrintCheck::emptySheet(inputs);
+    if (!empty)
         return false;
     DialogService::tell(parent, DialogService::Icon::Note,
-        QCoreApplication::translate("PrintCommands", "Nothing to print"),
-        QCoreApplication::translate("PrintCommands", "There is no register sheet to print"),
-        nothingToPrintReason(inputs));
+        QCoreApplication::translate("PrintCommands", "Nothing to print"), done, empty->message);
     return true;
 }
 
@@ -240,22 +241,6 @@ bool PrintCommands::printSignInSheet()
     const auto back = qScopeGuard([this] { m_signInDate = QDate(); });
     printPreview();
     return true;
-}
-
-bool PrintCommands::hasPages(const SheetInputs &inputs)
-{
-    return SheetRun::hasPages(inputs);
-}
-
-QString PrintCommands::nothingToPrintReason(const SheetInputs &inputs)
-{
-    const SheetGeometry geometry = Printing::calcSizes(inputs);
-    if (geometry.numberOfPagesPerList <= 0 || geometry.actualColumns <= 0)
-        return QCoreApplication::translate(
-            "PrintCommands", "The paper of the page setup is too small for a register sheet.");
-    return QCoreApplication::translate("PrintCommands",
-        "The session ends before it starts. Set the session dates with Set "
-        "Dates first.");
 }
 
 bool PrintCommands::printOn(QPagedPaintDevice *device, const SheetInputs &inputs, const aClass &theClass)

@@ -50,9 +50,10 @@ public:
 
 private:
     bool refuses() const;
-    static bool hasPages(const SheetInputs &inputs);
-    static bool explainsEmptySheet(QWidget *parent, const SheetInputs &inputs);
-    static QString nothingToPrintReason(const SheetInputs &inputs);
+    // A sheet with no page, said in a message over parent: done is what
+    // did not happen ("There is no register sheet to print"). True when
+    // there was one to say.
+    static bool explainsEmptySheet(QWidget *parent, const SheetInputs &inputs, const QString &done);
     void printTheJob();
     static void tellNotPrinted(QWidget *parent, const QPrinter &printer);
     QString choosePdfPath() const;

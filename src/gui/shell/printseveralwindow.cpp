@@ -8,8 +8,9 @@
 #include "gui/platform/dialogservice.h"
 #include "gui/platform/printdialogs.h"
 #include "gui/platform/printsetup.h"
-#include "gui/platform/sheetoutput.h"
+#include "gui/printjob/sheetoutput.h"
 #include "gui/shell/classesprintrun.h"
+#include "gui/windowkit/droppedfiles.h"
 #include "gui/windowkit/helpkey.h"
 #include "gui/windowkit/widgetnames.h"
 
@@ -22,7 +23,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
-#include <QMimeData>
 #include <QPrinter>
 #include <QProgressBar>
 #include <QProgressDialog>
@@ -31,7 +31,6 @@
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QTimer>
-#include <QUrl>
 #include <QVBoxLayout>
 
 using ExceptionReporter::contain;
@@ -51,18 +50,6 @@ QPushButton *button(const QString &name, const QString &caption, const QString &
 bool isDocumentPath(const QString &path)
 {
     return path.endsWith(FileTypes::pQuilloryDocument().extension, Qt::CaseInsensitive);
-}
-
-QStringList localFiles(const QMimeData *data)
-{
-    QStringList files;
-    if (!data || !data->hasUrls())
-        return files;
-    for (const QUrl &url : data->urls()) {
-        if (url.isLocalFile())
-            files << url.toLocalFile();
-    }
-    return files;
 }
 
 // Copies the print system makes itself must not be made twice.
@@ -323,14 +310,14 @@ bool PrintSeveralWindow::dropDocuments(QEvent *event)
     case QEvent::DragEnter:
     case QEvent::DragMove: {
         auto *drag = static_cast<QDragMoveEvent *>(event);
-        if (localFiles(drag->mimeData()).isEmpty())
+        if (DroppedFiles::localFiles(drag->mimeData()).isEmpty())
             return false;
         drag->acceptProposedAction();
         return true;
     }
     case QEvent::Drop: {
         auto *drop = static_cast<QDropEvent *>(event);
-        const QStringList files = localFiles(drop->mimeData());
+        const QStringList files = DroppedFiles::localFiles(drop->mimeData());
         if (files.isEmpty())
             return false;
         drop->acceptProposedAction();

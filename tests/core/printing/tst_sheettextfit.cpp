@@ -3,7 +3,7 @@
 #include "core/model/aclass.h"
 #include "core/printing/recordingsurface.h"
 #include "core/printing/registersheet.h"
-#include "gui/platform/paintersurface.h"
+#include "gui/printjob/paintersurface.h"
 
 #include <QFontInfo>
 #include <QFontMetricsF>

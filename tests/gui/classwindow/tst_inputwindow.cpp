@@ -1,5 +1,6 @@
 #include "core/documents/documentstate.h"
 #include "core/documents/preferences.h"
+#include "core/model/globals.h"
 #include "core/undo/undostack.h"
 #include "gui/windowkit/inputbox.h"
 #include "support/appfixture.h"

@@ -14,7 +14,6 @@
 #include "core/documents/classdocument.h"
 #include "core/documents/documentstate.h"
 #include "core/documents/preferences.h"
-#include "core/model/globals.h"
 #include "gui/classwindow/exportwindow.h"
 #include "gui/classwindow/inputwindow.h"
 #include "gui/classwindow/selectallfield.h"

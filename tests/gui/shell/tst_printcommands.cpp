@@ -5,10 +5,11 @@
 #include "core/model/aclass.h"
 #include "gui/dates/calendarpu.h"
 #include "gui/platform/dialogservice.h"
-#include "gui/platform/pagesetuptext.h"
 #include "gui/platform/printdialogs.h"
 #include "gui/platform/printsetup.h"
-#include "gui/shell/pdfprintcommand.h"
+#include "gui/printjob/pagesetuptext.h"
+#include "gui/printjob/pdfprintcommand.h"
+#include "gui/shell/classesprintrun.h"
 #include "gui/shell/printcommands.h"
 #include "support/modaldriver.h"
 #include "support/pdftools.h"
@@ -101,6 +102,8 @@ private Q_SLOTS:
     void sessionEndingBeforeItStartsIsExplained();
     void signInSheetAsksTheDayThenPrints();
     void signInSheetCancelledAtTheCalendarPrintsNothing();
+    void everyPathGivesTheSameReason_data();
+    void everyPathGivesTheSameReason();
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
@@ -634,6 +637,85 @@ void TestPrintCommands::signInSheetCancelledAtTheCalendarPrintsNothing()
     QVERIFY(m_commands->printSignInSheet());
     QVERIFY(PrintDialogs::shown().isEmpty());
     QVERIFY(DialogService::shownMessages().isEmpty());
+}
+
+void TestPrintCommands::everyPathGivesTheSameReason_data()
+{
+    QTest::addColumn<QByteArray>("setup");
+    QTest::addColumn<QString>("days");
+    QTest::addColumn<QDate>("stop");
+    QTest::addColumn<bool>("signIn");
+    QTest::addColumn<QString>("said");
+
+    // Two inches square: narrower than the names' column alone.
+    const QByteArray tiny = PageSetupText::toText(QPageLayout(
+        QPageSize(QSizeF(144, 144), QPageSize::Point), QPageLayout::Portrait, QMarginsF()));
+    const QByteArray a4 = setupText(QPageSize::A4, QPageLayout::Landscape);
+    const QString everyDay = QStringLiteral("11111");
+    const QDate july(2007, 7, 20);
+    QTest::newRow("paper too small") << tiny << everyDay << july << false
+                                     << "The paper is too small for a register sheet.";
+    QTest::newRow("paper too small for a sign-in sheet")
+        << tiny << everyDay << july << true << "The paper is too small for a sign-in sheet.";
+    QTest::newRow("no teaching days") << a4 << QStringLiteral("00000") << july << false
+                                      << "You have not set a day when you see this class";
+    QTest::newRow("session ends before it starts")
+        << a4 << everyDay << QDate(2006, 9, 1) << false << "The session ends before it starts.";
+}
+
+// The window's Print, quillory --print-pdf and Print Several Classes say
+// why a class does not print in the same words.
+void TestPrintCommands::everyPathGivesTheSameReason()
+{
+    QFETCH(QByteArray, setup);
+    QFETCH(QString, days);
+    QFETCH(QDate, stop);
+    QFETCH(bool, signIn);
+    QFETCH(QString, said);
+    restartWithPrefs(setup, true);
+    aClass theClass = termClass(3, days);
+    theClass.setSessionStopDate(stop);
+    const QString document = path(QStringLiteral("class.qld"));
+    {
+        QFile f(document);
+        QVERIFY(f.open(QIODevice::WriteOnly) && RegisterDocument::write(theClass, &f));
+    }
+
+    PdfPrintCommand::Options options;
+    options.documentPath = document;
+    options.outputPath = path(QStringLiteral("command.pdf"));
+    if (signIn)
+        options.signInDate = QDate::currentDate();
+    QString errors;
+    QTextStream errorStream(&errors);
+    QCOMPARE(PdfPrintCommand(options, errorStream).run(), int(PdfPrintCommand::Failed));
+    QVERIFY2(errors.contains(said), qPrintable(errors));
+    QVERIFY(!QFile::exists(options.outputPath));
+
+    // The command reset the session; start the window's run afresh.
+    startAfresh();
+    m_document->open(theClass, QString());
+    PrintDialogs::queuePrint({});
+    if (signIn) {
+        whenActive<calendarPU>(
+            [](calendarPU *calendar) { QTest::keyClick(calendar, Qt::Key_Return); });
+        QVERIFY(m_commands->printSignInSheet());
+    } else {
+        m_commands->FilePrint_Action();
+    }
+    QCOMPARE(DialogService::shownMessages().size(), 1);
+    const DialogService::Message shown = DialogService::shownMessages().first();
+    QVERIFY2(shown.message == said || shown.explanation == said, qPrintable(shown.explanation));
+    QVERIFY(PrintDialogs::shown().isEmpty());
+
+    if (signIn)
+        return;
+    ClassesPrintRun several({ document }, m_preferences->record());
+    several.layOut(m_setup->pageLayout());
+    QVERIFY(!several.printsAnything());
+    QCOMPARE(several.problems().size(), 1);
+    const QString reason = several.problems().first().reason;
+    QVERIFY2(reason.startsWith(QStringLiteral("“class.qld”: ") + said), qPrintable(reason));
 }
 
 QTEST_MAIN(TestPrintCommands)

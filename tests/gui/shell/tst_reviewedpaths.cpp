@@ -3,7 +3,6 @@
 #include "core/documents/prefsstore.h"
 #include "core/documents/registerdocument.h"
 #include "core/model/aclass.h"
-#include "core/model/globals.h"
 #include "core/model/prefs.h"
 #include "gui/platform/dialogservice.h"
 #include "gui/platform/printdialogs.h"

@@ -1,4 +1,4 @@
-#include "gui/shell/workbookexportcommand.h"
+#include "gui/printjob/workbookexportcommand.h"
 
 #include "core/documents/readresult.h"
 #include "core/documents/registerdocument.h"

@@ -1,4 +1,4 @@
-#include "gui/platform/pagesetuptext.h"
+#include "gui/printjob/pagesetuptext.h"
 
 #include <QList>
 #include <QLocale>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/printing/sheetgeometry.h"
-#include "gui/platform/paintersurface.h"
+#include "gui/printjob/paintersurface.h"
 
 class QPagedPaintDevice;
 class aClass;
@@ -25,9 +25,6 @@ public:
     // Ends the job; false when it never began or the device failed to
     // finish it (a PDF that could not be written).
     bool end();
-
-    // Whether a sheet has any page to draw.
-    static bool hasPages(const SheetInputs &inputs);
 
 private:
     PainterSurface m_surface;

@@ -1,8 +1,9 @@
-#include "gui/platform/sheetrun.h"
+#include "gui/printjob/sheetrun.h"
 
 #include "core/model/aclass.h"
 #include "core/printing/registersheet.h"
 #include "core/printing/signinsheet.h"
+#include "gui/printjob/printcheck.h"
 
 #include <QPagedPaintDevice>
 
@@ -19,7 +20,7 @@ bool SheetRun::isActive() const
 
 void SheetRun::add(const SheetInputs &inputs, const aClass &theClass)
 {
-    if (!m_painted || !hasPages(inputs))
+    if (!m_painted || !PrintCheck::hasPages(inputs))
         return;
     // The sheet counts on a fresh surface's pen and colour: the next class
     // must look as it does when printed alone.
@@ -37,12 +38,4 @@ void SheetRun::add(const SheetInputs &inputs, const aClass &theClass)
 bool SheetRun::end()
 {
     return m_surface.end() && m_painted;
-}
-
-bool SheetRun::hasPages(const SheetInputs &inputs)
-{
-    if (inputs.signInDate.isValid())
-        return SignInSheet::pageCount(inputs) > 0;
-    const SheetGeometry geometry = Printing::calcSizes(inputs);
-    return geometry.numberOfPagesPerList > 0 && geometry.numbPagesToPrint > 0;
 }

@@ -1,14 +1,13 @@
-#include "gui/shell/pdfprintcommand.h"
+#include "gui/printjob/pdfprintcommand.h"
 
 #include "core/documents/prefsstore.h"
 #include "core/documents/registerdocument.h"
 #include "core/model/aclass.h"
 #include "core/model/linebreaks.h"
-#include "core/printing/sheetgeometry.h"
-#include "core/printing/signinsheet.h"
-#include "gui/platform/pagesetuptext.h"
-#include "gui/platform/sheetfonts.h"
-#include "gui/platform/sheetoutput.h"
+#include "gui/printjob/pagesetuptext.h"
+#include "gui/printjob/printcheck.h"
+#include "gui/printjob/sheetfonts.h"
+#include "gui/printjob/sheetoutput.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -243,33 +242,6 @@ std::optional<PdfPrintCommand::Options> PdfPrintCommand::readOptions(
     return options;
 }
 
-std::optional<DialogService::Message> PdfPrintCommand::refusalFor(const aClass &theClass)
-{
-    DialogService::Message m;
-    m.icon = DialogService::Icon::Note;
-    m.buttons = { QCoreApplication::translate("PdfPrintCommand", "&OK") };
-    if (theClass.pupilCount() == 0) {
-        m.title = QCoreApplication::translate("PdfPrintCommand", "No Names");
-        m.message
-            = QCoreApplication::translate("PdfPrintCommand", "There are no names in the list");
-        m.explanation = QCoreApplication::translate("PdfPrintCommand",
-            "There must be at least one name in the list box before "
-            "you can print a register sheet");
-        return m;
-    }
-    for (int i = 0; i < 5; ++i) {
-        if (theClass.daysClassIsSeen(i))
-            return std::nullopt;
-    }
-    m.title = QCoreApplication::translate("PdfPrintCommand", "No days chosen");
-    m.message = QCoreApplication::translate(
-        "PdfPrintCommand", "You have not set a day when you see this class");
-    m.explanation = QCoreApplication::translate("PdfPrintCommand",
-        "You must have chosen at least one day when you see the "
-        "class before you can print a register sheet");
-    return m;
-}
-
 QPageLayout PdfPrintCommand::defaultPageLayout() const
 {
     const prefs &p = m_preferences.record();
@@ -363,8 +335,7 @@ int PdfPrintCommand::runOne()
         SheetFonts::useOnlySheetFonts(theClass);
     const QPageLayout layout = pageLayout();
     const SheetInputs inputs = sheetInputs(theClass, layout);
-    if (inputs.signInDate.isValid() ? !checkHasSignInPages(inputs)
-                                    : !checkHasPages(Printing::calcSizes(inputs)))
+    if (!checkHasPages(inputs))
         return Failed;
     return writePdf(theClass, inputs, layout) ? Printed : Failed;
 }
@@ -405,7 +376,7 @@ bool PdfPrintCommand::readDocument(aClass &theClass)
 
 bool PdfPrintCommand::refuses(const aClass &theClass)
 {
-    const auto refusal = refusalFor(theClass);
+    const auto refusal = PrintCheck::refusalFor(theClass);
     if (!refusal)
         return false;
     m_errors << refusal->title << QChar(u'\n') << refusal->message << QChar(u'\n')
@@ -450,34 +421,14 @@ SheetInputs PdfPrintCommand::sheetInputs(const aClass &theClass, const QPageLayo
     return in;
 }
 
-bool PdfPrintCommand::checkHasSignInPages(const SheetInputs &inputs)
-{
-    if (SignInSheet::pageCount(inputs) > 0)
-        return true;
-    report(QCoreApplication::translate(
-        "PdfPrintCommand", "The paper is too small for a sign-in sheet."));
-    return false;
-}
-
 // A printer given nothing to print prints nothing; a PDF with no page, or
 // a blank one, would look like success, so the command says why instead.
-bool PdfPrintCommand::checkHasPages(const SheetGeometry &geometry)
+bool PdfPrintCommand::checkHasPages(const SheetInputs &inputs)
 {
-    if (geometry.numberOfPagesPerList > 0 && geometry.numbPagesToPrint > 0)
+    const auto empty = PrintCheck::emptySheet(inputs);
+    if (!empty)
         return true;
-    if (geometry.numberOfPagesPerList <= 0 || geometry.actualColumns <= 0)
-        report(QCoreApplication::translate(
-            "PdfPrintCommand", "The paper is too small for a register sheet."));
-    else if (geometry.pagesPerSheet <= 0)
-        report(QCoreApplication::translate("PdfPrintCommand",
-            "The session of “%1” ends before it starts: there is nothing to "
-            "print.")
-                   .arg(m_options.documentPath));
-    else
-        report(QCoreApplication::translate("PdfPrintCommand",
-            "The register sheet has %1 page(s); the pages asked for hold none "
-            "of them.")
-                   .arg(geometry.pagesPerSheet));
+    report(PrintCheck::named(m_options.documentPath, empty->message));
     return false;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/documents/preferences.h"
-#include "gui/platform/dialogservice.h"
+#include "gui/printjob/sheetoutput.h"
 
 #include <QDate>
 #include <QPageLayout>
@@ -9,26 +9,22 @@
 #include <QString>
 #include <QStringList>
 
-#include <limits>
 #include <optional>
 
 class QCommandLineParser;
 class QTextStream;
 class aClass;
-struct SheetGeometry;
 struct SheetInputs;
 
 // quillory --print-pdf OUT.pdf DOCUMENT.qld: prints a register document's
 // sheets to a PDF as File > Print would, with the same refusals, but with
 // no window. quillory --print-pdf FOLDER A.qld B.qld …: one PDF for each
-// document, named after it, in the folder. The page setup is the preferences' default one when the
-// user stored one, else the locale's paper; options override either.
+// document, named after it, in the folder. The page setup is the
+// preferences' default one when the user stored one, else the locale's
+// paper; options override either.
 class PdfPrintCommand {
 public:
     enum ExitCode { Printed = 0, Failed = 1, BadCommandLine = 2 };
-
-    // "All pages", as the print dialog means it: more than any sheet has.
-    static constexpr int allPages = std::numeric_limits<int>::max();
 
     struct Options {
         QString outputPath;
@@ -40,7 +36,7 @@ public:
         std::optional<QPageLayout::Orientation> orientation;
         // Counted in date pages, from 1.
         int firstPage = 1;
-        int lastPage = allPages;
+        int lastPage = SheetOutput::allPages;
         int copies = 1;
         bool rightWorkingArea = false;
         bool bottomWorkingArea = false;
@@ -60,10 +56,6 @@ public:
     // The options of a parsed command line, or nothing with the reason in
     // error.
     static std::optional<Options> readOptions(const QCommandLineParser &parser, QString *error);
-
-    // The Print command's refusal of a class it cannot print: an empty
-    // pupil list first, then a class seen on no weekday.
-    static std::optional<DialogService::Message> refusalFor(const aClass &theClass);
 
     // The paper to print on before any option: the default page setup of
     // the preferences when one is stored, else the locale's paper, portrait.
@@ -89,8 +81,7 @@ private:
     bool outputIsTheDocument();
     QPageLayout pageLayout() const;
     SheetInputs sheetInputs(const aClass &theClass, const QPageLayout &layout) const;
-    bool checkHasPages(const SheetGeometry &geometry);
-    bool checkHasSignInPages(const SheetInputs &inputs);
+    bool checkHasPages(const SheetInputs &inputs);
     bool writePdf(const aClass &theClass, const SheetInputs &inputs, const QPageLayout &layout);
     bool cannotWrite(const QString &why);
     void loadPreferences();

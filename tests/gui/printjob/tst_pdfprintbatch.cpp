@@ -1,4 +1,4 @@
-#include "gui/shell/pdfprintcommand.h"
+#include "gui/printjob/pdfprintcommand.h"
 #include "support/fixture.h"
 
 #include <QCommandLineParser>

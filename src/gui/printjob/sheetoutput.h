@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <limits>
 
 class QPageLayout;
 class QPagedPaintDevice;
@@ -15,6 +16,9 @@ class prefs;
 // the preview, the PDF of the File menu and quillory --print-pdf all draw
 // through here, so they give the same pages.
 namespace SheetOutput {
+
+// "All pages", as the print dialog means it: more than any sheet has.
+inline constexpr int allPages = std::numeric_limits<int>::max();
 
 // The sheet's inputs for a class on a page layout: the paper as the print
 // system reports it for the chosen orientation, in whole points, and its

@@ -1,4 +1,4 @@
-#include "gui/platform/pagesetuptext.h"
+#include "gui/printjob/pagesetuptext.h"
 
 #include <QPageSize>
 #include <QTest>

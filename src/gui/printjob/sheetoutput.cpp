@@ -1,7 +1,7 @@
-#include "gui/platform/sheetoutput.h"
+#include "gui/printjob/sheetoutput.h"
 
 #include "core/documents/safesave.h"
-#include "gui/platform/sheetrun.h"
+#include "gui/printjob/sheetrun.h"
 
 #include <QCoreApplication>
 #include <QPageLayout>

@@ -1,4 +1,4 @@
-#include "gui/platform/sheetfonts.h"
+#include "gui/printjob/sheetfonts.h"
 
 #include "core/model/aclass.h"
 

@@ -1,4 +1,4 @@
-#include "gui/platform/paintersurface.h"
+#include "gui/printjob/paintersurface.h"
 
 #include <QPagedPaintDevice>
 #include <QPainterPath>
