@@ -18,6 +18,7 @@
 #include "core/documents/classdocument.h"
 #include "core/documents/preferences.h"
 #include "core/documents/registerdocument.h"
+#include "core/model/appsettings.h"
 #include "core/model/globals.h"
 #include "gui/platform/pagesetuptext.h"
 #include "gui/platform/printsetup.h"
@@ -38,13 +39,14 @@ namespace {
 
 // What the running program hands every print command: the preferences and
 // the page setup of the run.
-struct Setting {
-    Setting()
+struct RunSetup {
+    RunSetup()
     {
         setup.applyText(PageSetupText::toText(QPageLayout(
             QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(18, 18, 18, 18))));
     }
-    Preferences preferences;
+    AppSettings appSettings;
+    Preferences preferences { appSettings };
     PrintSetup setup;
 };
 
@@ -78,7 +80,7 @@ QStringList writeSchool(const QString &folder, int classes)
 
 // Each class as the teacher prints it alone: read, checked, laid out and
 // written to a PDF of its own.
-double eachAlone(Setting &setting, const QStringList &documents, const QString &folder)
+double eachAlone(RunSetup &setting, const QStringList &documents, const QString &folder)
 {
     const ClassDocument open;
     QElapsedTimer clock;
@@ -97,7 +99,7 @@ double eachAlone(Setting &setting, const QStringList &documents, const QString &
 }
 
 // The run of File > Print Several Classes into one PDF.
-double onePdf(Setting &setting, const QStringList &documents, const QString &pdf)
+double onePdf(RunSetup &setting, const QStringList &documents, const QString &pdf)
 {
     QElapsedTimer clock;
     clock.start();
@@ -110,7 +112,7 @@ double onePdf(Setting &setting, const QStringList &documents, const QString &pdf
 }
 
 // The run of File > Print Several Classes into one PDF for each class.
-double pdfEach(Setting &setting, const QStringList &documents, const QString &folder)
+double pdfEach(RunSetup &setting, const QStringList &documents, const QString &folder)
 {
     QElapsedTimer clock;
     clock.start();
@@ -158,7 +160,7 @@ double peakMemoryKb()
 int child(const QString &job, const QString &folder, int classes)
 {
     Globals::reset();
-    Setting setting;
+    RunSetup setting;
     const QStringList documents = documentsIn(folder, classes);
     const QString out = QDir(folder).filePath(QStringLiteral("out-") + job);
     QDir().mkpath(out);
@@ -205,7 +207,7 @@ int main(int argc, char *argv[])
     const int classes = argc > 2 ? qMax(1, QString::fromLocal8Bit(argv[2]).toInt()) : 300;
 
     Globals::reset();
-    Setting setting;
+    RunSetup setting;
     const QStringList documents = writeSchool(dir.path(), classes);
     const QString alone = dir.filePath(QStringLiteral("alone"));
     const QString each = dir.filePath(QStringLiteral("each"));

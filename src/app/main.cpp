@@ -4,6 +4,7 @@
 #include "core/isolation/childprocessworkbookreader.h"
 #include "core/isolation/readermode.h"
 #include "core/l10n/translations.h"
+#include "core/model/appsettings.h"
 #include "gui/shell/pdfprintcommand.h"
 #include "gui/shell/workbookexportcommand.h"
 
@@ -47,7 +48,7 @@ int printToPdf(int &argc, char *argv[], PdfPrintCommand::Options options)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     CommandLine::describeApplication();
-    Translations::installChosen(&app);
+    Translations::installChosen(&app, AppSettings());
     QTextStream errors(stderr);
     options.onlySheetFonts = true;
     return PdfPrintCommand(options, errors).run();
@@ -90,7 +91,7 @@ int main(int argc, char *argv[])
     {
         QCoreApplication parsing(argc, argv);
         CommandLine::describeApplication();
-        Translations::installChosen(&parsing);
+        Translations::installChosen(&parsing, AppSettings());
         QCommandLineParser parser;
         CommandLine::define(parser);
         // Every mistake, an unknown option too, exits with the same code.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/documents/preferences.h"
+#include "core/model/appsettings.h"
 
 #include <QCoreApplication>
 #include <QSet>
@@ -77,7 +78,9 @@ private:
     const WorkbookReader &m_reader;
     QTextStream &m_out;
     QTextStream &m_errors;
-    Preferences m_preferences;
+    // The command is a run of its own, with its own settings.
+    AppSettings m_settings;
+    Preferences m_preferences { m_settings };
     // The documents of this run, in lower case: two sheets whose names
     // differ only in case would meet on a Windows drive.
     QSet<QString> m_taken;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/documents/preferences.h"
+#include "core/model/appsettings.h"
 #include "gui/platform/dialogservice.h"
 
 #include <QDate>
@@ -97,6 +98,8 @@ private:
     void report(const QString &text);
 
     Options m_options;
-    Preferences m_preferences;
+    // The command is a run of its own, with its own settings.
+    AppSettings m_settings;
+    Preferences m_preferences { m_settings };
     QTextStream &m_errors;
 };

@@ -3,6 +3,7 @@
 #include "core/documents/prefsstore.h"
 #include "core/documents/registerdocument.h"
 #include "core/model/aclass.h"
+#include "core/model/appsettings.h"
 #include "core/model/globals.h"
 #include "gui/dates/calendarpu.h"
 #include "gui/platform/dialogservice.h"
@@ -111,6 +112,7 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<QWidget> m_window;
+    AppSettings m_settings;
     std::unique_ptr<Preferences> m_preferences;
     std::unique_ptr<PrintSetup> m_setup;
     std::unique_ptr<ClassDocument> m_document;
@@ -132,7 +134,7 @@ void TestPrintCommands::init()
     QFile::remove(PrefsStore::path());
     Globals::reset();
     m_commands.reset();
-    m_preferences = std::make_unique<Preferences>();
+    m_preferences = std::make_unique<Preferences>(m_settings);
     m_setup = std::make_unique<PrintSetup>();
     DialogService::clearScript();
     PrintDialogs::clearScript();
@@ -164,7 +166,7 @@ QString TestPrintCommands::printToPdf(const PrintDialogs::PrintAnswer &answer, c
 void TestPrintCommands::startAfresh()
 {
     m_commands.reset();
-    m_preferences = std::make_unique<Preferences>();
+    m_preferences = std::make_unique<Preferences>(m_settings);
     m_preferences->load();
     m_setup = std::make_unique<PrintSetup>();
     m_setup->applyDefault(m_preferences->record());
