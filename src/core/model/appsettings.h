@@ -29,9 +29,8 @@ public:
     // The language chosen in the preferences; "" follows the desktop.
     static inline const Setting<QString> Language { QLatin1StringView("language"), {} };
     // Whether recovery copies of unsaved changes are kept.
-    static inline const Setting<bool> KeepRecoveryCopies {
-        QLatin1StringView("recovery/keepCopies"), true
-    };
+    static inline const Setting<bool> KeepRecoveryCopies { QLatin1StringView("recovery/keepCopies"),
+        true };
     // The preferences kept beside the preferences file, whose format is
     // fixed: the two-surname rule, blank and numbered rows on the sheet.
     static inline const Setting<bool> TwoSurnames { QLatin1StringView("twoSurnames"), false };
@@ -39,14 +38,12 @@ public:
     static inline const Setting<bool> NumberRows { QLatin1StringView("sheet/numberRows"), false };
     // Whether the windows show their tool tips. Each run starts it from the
     // preferences; Options > Turn Tool Tips Off/On changes it for the run.
-    static inline const Setting<bool> ToolTipsShown {
-        QLatin1StringView("toolTipsShown"), true, Setting<bool>::Kept::ForTheRun
-    };
+    static inline const Setting<bool> ToolTipsShown { QLatin1StringView("toolTipsShown"), true,
+        Setting<bool>::Kept::ForTheRun };
 
     explicit AppSettings(QObject *parent = nullptr);
 
-    template<typename T>
-    T value(const Setting<T> &setting) const
+    template <typename T> T value(const Setting<T> &setting) const
     {
         return read(setting.key, setting.kept == Setting<T>::Kept::ForTheRun,
             QVariant::fromValue(setting.byDefault))
@@ -55,16 +52,14 @@ public:
 
     // Sets the value and tells of the change; setting the value it has
     // already changes nothing and tells nothing.
-    template<typename T>
-    void setValue(const Setting<T> &setting, const T &value)
+    template <typename T> void setValue(const Setting<T> &setting, const T &value)
     {
         write(setting.key, setting.kept == Setting<T>::Kept::ForTheRun,
             QVariant::fromValue(setting.byDefault), QVariant::fromValue(value));
     }
 
     // Forgets the stored value, so that the setting has its default again.
-    template<typename T>
-    void reset(const Setting<T> &setting)
+    template <typename T> void reset(const Setting<T> &setting)
     {
         setValue(setting, setting.byDefault);
     }

@@ -71,6 +71,15 @@ private:
     App *m_app;
 };
 
+// A command the application always handles, whatever it then does.
+CommandRouter::Handler handled(std::function<void()> run)
+{
+    return [run = std::move(run)] {
+        run();
+        return true;
+    };
+}
+
 } // namespace
 
 App::App(AppSettings &settings)
@@ -263,25 +272,20 @@ void App::registerHandlers()
     connect(m_menuBar, &MenuBar::enablingRequested, this, [this] { enableMenuItems(); });
 }
 
-// The commands on the open document and its file. A handler that yields
-// true has handled its item; none of these passes one on.
+// The commands on the open document and its file.
 void App::registerDocumentCommands()
 {
     CommandRouter &r = *m_router;
     DocumentCommands &documents = *m_commands;
-    auto command = [&](const char *name, std::function<void()> run) {
-        r.setAppHandler(QLatin1String(name), [run = std::move(run)] {
-            run();
-            return true;
-        });
-    };
-    command("FileNew", [&documents] { documents.newDocument(); });
-    command("FileOpen", [&documents] { documents.open(); });
-    command("FileSave", [&documents] { documents.saveDocument(); });
-    command("FileSaveAs", [&documents] { documents.saveAs(); });
-    command("FileRevert", [&documents] { documents.revert(); });
-    command("FileQuit", [this] { m_window->close(); });
-    command("FileImportdates", [this] { DateImport::importDates(m_window, *m_document); });
+    r.setAppHandler(QStringLiteral("FileNew"), handled([&documents] { documents.newDocument(); }));
+    r.setAppHandler(QStringLiteral("FileOpen"), handled([&documents] { documents.open(); }));
+    r.setAppHandler(
+        QStringLiteral("FileSave"), handled([&documents] { documents.saveDocument(); }));
+    r.setAppHandler(QStringLiteral("FileSaveAs"), handled([&documents] { documents.saveAs(); }));
+    r.setAppHandler(QStringLiteral("FileRevert"), handled([&documents] { documents.revert(); }));
+    r.setAppHandler(QStringLiteral("FileQuit"), handled([this] { m_window->close(); }));
+    r.setAppHandler(QStringLiteral("FileImportdates"),
+        handled([this] { DateImport::importDates(m_window, *m_document); }));
     r.setAppHandler(QStringLiteral("FileExportNames"),
         [this] { return ExportNames::FileExportNames_Action(m_window, *m_document); });
     r.setAppHandler(QStringLiteral("FileExportDatesIcs"),
@@ -295,43 +299,27 @@ void App::registerPrintCommands()
 {
     CommandRouter &r = *m_router;
     PrintCommands &print = *m_printCommands;
-    r.setAppHandler(QStringLiteral("FilePageSetup"), [&print] { return print.FilePageSetup_Action(); });
+    r.setAppHandler(
+        QStringLiteral("FilePageSetup"), [&print] { return print.FilePageSetup_Action(); });
     r.setAppHandler(QStringLiteral("FilePrint"), [&print] { return print.FilePrint_Action(); });
     r.setAppHandler(QStringLiteral("FilePrintPreview"), [&print] { return print.printPreview(); });
     r.setAppHandler(QStringLiteral("FileExportPdf"), [&print] { return print.exportPdf(); });
     r.setAppHandler(
         QStringLiteral("FilePrintSignInSheet"), [&print] { return print.printSignInSheet(); });
-    r.setAppHandler(QStringLiteral("FilePrintSeveral"), [this] {
-        printSeveral();
-        return true;
-    });
+    r.setAppHandler(QStringLiteral("FilePrintSeveral"), handled([this] { printSeveral(); }));
 }
 
-// The windows and switches the application opens itself. Preferences
-// passes its item on: no level after the application takes it.
+// The windows and the switch the application opens or works itself.
 void App::registerWindows()
 {
     CommandRouter &r = *m_router;
-    r.setAppHandler(QStringLiteral("EditPreferences"), [this] {
-        editPreferences();
-        return false;
-    });
-    r.setAppHandler(QStringLiteral("OptionsSetDates"), [this] {
-        setDates();
-        return true;
-    });
-    r.setAppHandler(QStringLiteral("OptionsTurnToolTipsOff"), [this] {
-        m_toolTips->toggle();
-        return true;
-    });
-    r.setAppHandler(QStringLiteral("HelpHelp"), [this] {
-        showHelpPage(QString());
-        return true;
-    });
-    r.setAppHandler(QStringLiteral("AppleAboutQuillory"), [this] {
-        aboutWindow::showModal(m_window);
-        return true;
-    });
+    r.setAppHandler(QStringLiteral("EditPreferences"), handled([this] { editPreferences(); }));
+    r.setAppHandler(QStringLiteral("OptionsSetDates"), handled([this] { setDates(); }));
+    r.setAppHandler(
+        QStringLiteral("OptionsTurnToolTipsOff"), handled([this] { m_toolTips->toggle(); }));
+    r.setAppHandler(QStringLiteral("HelpHelp"), handled([this] { showHelpPage(QString()); }));
+    r.setAppHandler(QStringLiteral("AppleAboutQuillory"),
+        handled([this] { aboutWindow::showModal(m_window); }));
 }
 
 // The window tells; the application acts. The document state alone drives
@@ -350,11 +338,13 @@ void App::connectWindow()
     connect(m_window, &InputWindow::importRequested, this,
         [this] { contain("App.ImportPupils", [&] { importPupils(); }); });
     connectDrops();
-    connect(m_window, &InputWindow::exportRequested, this,
-        [this] { contain("App.ExportNames", [&] { ExportNames::FileExportNames_Action(m_window, *m_document); }); });
+    connect(m_window, &InputWindow::exportRequested, this, [this] {
+        contain(
+            "App.ExportNames", [&] { ExportNames::FileExportNames_Action(m_window, *m_document); });
+    });
     // A modal window or a menu has closed: waiting requests may go on.
-    connect(qApp, &QGuiApplication::focusWindowChanged, this,
-        [this] { m_openRequests->serveLater(); });
+    connect(
+        qApp, &QGuiApplication::focusWindowChanged, this, [this] { m_openRequests->serveLater(); });
 }
 
 // A dropped file is taken as its menu command takes it: a document through

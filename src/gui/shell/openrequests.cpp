@@ -21,9 +21,8 @@ void OpenRequests::add(const QString &path)
 void OpenRequests::serveLater()
 {
     if (!m_paths.isEmpty())
-        QTimer::singleShot(0, this, [this] {
-            ExceptionReporter::contain("App.OpenDocument", [&] { serve(); });
-        });
+        QTimer::singleShot(
+            0, this, [this] { ExceptionReporter::contain("App.OpenDocument", [&] { serve(); }); });
 }
 
 // One at a time: opening a document asks questions, and a request that

@@ -103,8 +103,8 @@ void RecentFiles::fillMenu()
             [this, file] { contain("App.OpenRecent", [&] { m_open(file); }); });
     }
     if (files.isEmpty()) {
-        QAction *none = m_menu->addAction(
-            QCoreApplication::translate("App", "No Recent Documents"));
+        QAction *none
+            = m_menu->addAction(QCoreApplication::translate("App", "No Recent Documents"));
         none->setObjectName(QStringLiteral("FileOpenRecentNone"));
         none->setEnabled(false);
     }

@@ -23,7 +23,10 @@ private Q_SLOTS:
     void toolTipSwitchLastsForTheRun();
 
 private:
-    static QSettings store() { return QSettings(QStringLiteral("Quillory"), QStringLiteral("Quillory")); }
+    static QSettings store()
+    {
+        return QSettings(QStringLiteral("Quillory"), QStringLiteral("Quillory"));
+    }
 
     QTemporaryDir m_folder;
 };
@@ -119,7 +122,8 @@ void TestAppSettings::changeIsToldOnceAndLasts()
     // Another run reads what this one wrote, from the same place.
     const AppSettings next;
     QVERIFY(store().contains(key));
-    QCOMPARE(next.value(AppSettings::KeepRecoveryCopies), key != QLatin1String("recovery/keepCopies"));
+    QCOMPARE(
+        next.value(AppSettings::KeepRecoveryCopies), key != QLatin1String("recovery/keepCopies"));
     QCOMPARE(next.value(AppSettings::Language),
         key == QLatin1String("language") ? QStringLiteral("es") : QString());
     QCOMPARE(next.value(AppSettings::RecentFiles),

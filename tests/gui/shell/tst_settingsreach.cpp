@@ -116,7 +116,8 @@ void TestSettingsReach::preferencesReachEveryWindowAtOnce()
     QVERIFY(!f.settings->value(AppSettings::KeepRecoveryCopies));
     // The dates window opened now, and its tips, are as the switch says.
     DatesWindow later(f.document(), f.app->preferences(), f.window);
-    QVERIFY(later.findChild<QPushButton *>(QStringLiteral("closeDatesWindow"))->toolTip().isEmpty());
+    QVERIFY(
+        later.findChild<QPushButton *>(QStringLiteral("closeDatesWindow"))->toolTip().isEmpty());
 }
 
 // The menu item and the preferences window work the one switch. The window
