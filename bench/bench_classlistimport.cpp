@@ -8,6 +8,7 @@
 #include "benchclass.h"
 #include "core/documents/classdocument.h"
 #include "core/documents/documentstate.h"
+#include "core/model/appsettings.h"
 #include "core/names/classlistfile.h"
 #include "core/names/xmlworkbookreader.h"
 #include "gui/classwindow/classlistpreview.h"
@@ -57,7 +58,8 @@ void run(const QString &what, const QString &path, int runs)
     QList<double> readAndPreview;
     QList<double> whole;
     for (int run = 0; run < runs; ++run) {
-        App app;
+        AppSettings appSettings;
+        App app(appSettings);
         app.startUp();
         InputWindow *window = app.inputWindow();
         window->show();

@@ -9,6 +9,7 @@
 #include "core/documents/classdocument.h"
 #include "core/documents/documentstate.h"
 #include "core/documents/registerdocument.h"
+#include "core/model/appsettings.h"
 #include "gui/classwindow/hoverlistbox.h"
 #include "gui/classwindow/inputwindow.h"
 #include "gui/classwindow/pupilentry.h"
@@ -72,7 +73,8 @@ void addOnePupil(const QTemporaryDir &dir, int runs)
 {
     out << "Adding one pupil (sort and refill included)\n";
     for (int pupils : { 1000, 2500, 5000, 10000 }) {
-        App app;
+        AppSettings appSettings;
+        App app(appSettings);
         InputWindow *window = openClass(app, dir, pupils);
         QList<double> times;
         for (int run = 0; run < runs; ++run) {
@@ -95,7 +97,8 @@ void sortAndUndo(const QTemporaryDir &dir, int runs)
 {
     out << "Sorting from a heading, and Undo of a deleted row\n";
     for (int pupils : { 1000, 2500, 5000, 10000 }) {
-        App app;
+        AppSettings appSettings;
+        App app(appSettings);
         InputWindow *window = openClass(app, dir, pupils);
         ClassDocument &document = app.document();
         QList<double> sorts;
@@ -134,7 +137,8 @@ void openDocument(const QTemporaryDir &dir, int runs)
     out << "Opening a document until its list is drawn\n";
     for (int pupils : { 2500, 5000, 10000 }) {
         const QString path = writeClass(dir, pupils);
-        App app;
+        AppSettings appSettings;
+        App app(appSettings);
         app.startUp();
         app.inputWindow()->show();
         settle(app.inputWindow());
@@ -155,7 +159,8 @@ void openDocument(const QTemporaryDir &dir, int runs)
 int showAndQuit(bool ours)
 {
     if (ours) {
-        App app;
+        AppSettings appSettings;
+        App app(appSettings);
         app.startUp();
         app.inputWindow()->show();
         settle(app.inputWindow());

@@ -8,6 +8,7 @@
 #include "benchclass.h"
 #include "core/documents/classdocument.h"
 #include "core/documents/preferences.h"
+#include "core/model/appsettings.h"
 #include "gui/platform/printsetup.h"
 #include "gui/printjob/pagesetuptext.h"
 #include "gui/shell/printcommands.h"
@@ -43,7 +44,8 @@ Opening openPreview(const ClassDocument &document, PrintSetup &setup)
         preview->close();
     });
     clock.start();
-    const Preferences preferences;
+    AppSettings appSettings;
+    const Preferences preferences(appSettings);
     PrintCommands(document, preferences, setup, nullptr).printPreview();
     return opening;
 }

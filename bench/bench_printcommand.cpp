@@ -42,7 +42,8 @@ double inProcess(const PdfPrintCommand::Options &options, QTextStream &errors)
 {
     QElapsedTimer clock;
     clock.start();
-    if (PdfPrintCommand(options, errors).run() != PdfPrintCommand::Printed)
+    AppSettings settings;
+    if (PdfPrintCommand(options, settings, errors).run() != PdfPrintCommand::Printed)
         qFatal("the print command failed");
     return clock.nsecsElapsed() / 1e9;
 }

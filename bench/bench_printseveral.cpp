@@ -18,6 +18,7 @@
 #include "core/documents/classdocument.h"
 #include "core/documents/preferences.h"
 #include "core/documents/registerdocument.h"
+#include "core/model/appsettings.h"
 #include "gui/platform/printsetup.h"
 #include "gui/printjob/pagesetuptext.h"
 #include "gui/printjob/pdfprintcommand.h"
@@ -37,13 +38,14 @@ namespace {
 
 // What the running program hands every print command: the preferences and
 // the page setup of the run.
-struct Setting {
-    Setting()
+struct RunSetup {
+    RunSetup()
     {
         setup.applyText(PageSetupText::toText(QPageLayout(
             QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(18, 18, 18, 18))));
     }
-    Preferences preferences;
+    AppSettings appSettings;
+    Preferences preferences { appSettings };
     PrintSetup setup;
 };
 
@@ -77,7 +79,7 @@ QStringList writeSchool(const QString &folder, int classes)
 
 // Each class as the teacher prints it alone: read, checked, laid out and
 // written to a PDF of its own.
-double eachAlone(Setting &setting, const QStringList &documents, const QString &folder)
+double eachAlone(RunSetup &setting, const QStringList &documents, const QString &folder)
 {
     const ClassDocument open;
     QElapsedTimer clock;
@@ -96,7 +98,7 @@ double eachAlone(Setting &setting, const QStringList &documents, const QString &
 }
 
 // The run of File > Print Several Classes into one PDF.
-double onePdf(Setting &setting, const QStringList &documents, const QString &pdf)
+double onePdf(RunSetup &setting, const QStringList &documents, const QString &pdf)
 {
     QElapsedTimer clock;
     clock.start();
@@ -109,7 +111,7 @@ double onePdf(Setting &setting, const QStringList &documents, const QString &pdf
 }
 
 // The run of File > Print Several Classes into one PDF for each class.
-double pdfEach(Setting &setting, const QStringList &documents, const QString &folder)
+double pdfEach(RunSetup &setting, const QStringList &documents, const QString &folder)
 {
     QElapsedTimer clock;
     clock.start();
@@ -135,7 +137,8 @@ double commandBatch(const QStringList &documents, const QString &folder)
     options.orientation = QPageLayout::Landscape;
     QString errors;
     QTextStream errorStream(&errors);
-    if (PdfPrintCommand(options, errorStream).run() != PdfPrintCommand::Printed)
+    AppSettings settings;
+    if (PdfPrintCommand(options, settings, errorStream).run() != PdfPrintCommand::Printed)
         qFatal("the batch failed: %s", qPrintable(errors));
     return clock.nsecsElapsed() / 1e9;
 }
@@ -156,7 +159,7 @@ double peakMemoryKb()
 // command line's batch, and "batch1" the first class alone through it.
 int child(const QString &job, const QString &folder, int classes)
 {
-    Setting setting;
+    RunSetup setting;
     const QStringList documents = documentsIn(folder, classes);
     const QString out = QDir(folder).filePath(QStringLiteral("out-") + job);
     QDir().mkpath(out);
@@ -202,7 +205,7 @@ int main(int argc, char *argv[])
     const int runs = argc > 1 ? qMax(1, QString::fromLocal8Bit(argv[1]).toInt()) : 3;
     const int classes = argc > 2 ? qMax(1, QString::fromLocal8Bit(argv[2]).toInt()) : 300;
 
-    Setting setting;
+    RunSetup setting;
     const QStringList documents = writeSchool(dir.path(), classes);
     const QString alone = dir.filePath(QStringLiteral("alone"));
     const QString each = dir.filePath(QStringLiteral("each"));

@@ -11,6 +11,7 @@
 #include "core/documents/recoveryscheduler.h"
 #include "core/documents/recoverystore.h"
 #include "core/documents/registerdocument.h"
+#include "core/model/appsettings.h"
 #include "gui/classwindow/inputwindow.h"
 #include "gui/platform/dialogservice.h"
 #include "gui/shell/app.h"
@@ -45,7 +46,8 @@ QString writeClass(const QTemporaryDir &dir, int pupils)
 
 void copyOf(const QTemporaryDir &dir, int pupils, int runs)
 {
-    App app;
+    AppSettings appSettings;
+    App app(appSettings);
     app.startUp();
     app.inputWindow()->show();
     app.OpenDocument(writeClass(dir, pupils));

@@ -4,6 +4,7 @@
 #include "core/isolation/childprocessworkbookreader.h"
 #include "core/isolation/readermode.h"
 #include "core/l10n/translations.h"
+#include "core/model/appsettings.h"
 #include "gui/printjob/pdfprintcommand.h"
 #include "gui/printjob/workbookexportcommand.h"
 
@@ -47,20 +48,21 @@ int printToPdf(int &argc, char *argv[], PdfPrintCommand::Options options)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     CommandLine::describeApplication();
-    Translations::installChosen(&app);
+    AppSettings settings;
+    Translations::installChosen(&app, settings);
     QTextStream errors(stderr);
     options.onlySheetFonts = true;
-    return PdfPrintCommand(options, errors).run();
+    return PdfPrintCommand(options, settings, errors).run();
 }
 
 // The class list is read in a child process, as the window reads it, so
 // that a file that crashes the reader is told as a list that cannot be read.
-int makeDocuments(const NewFromCommand::Options &options)
+int makeDocuments(const NewFromCommand::Options &options, AppSettings &settings)
 {
     QTextStream out(stdout);
     QTextStream errors(stderr);
     const ChildProcessWorkbookReader reader;
-    return NewFromCommand(options, reader, out, errors).run();
+    return NewFromCommand(options, settings, reader, out, errors).run();
 }
 
 int runWindow(int &argc, char *argv[], const QString &modulePath)
@@ -90,7 +92,8 @@ int main(int argc, char *argv[])
     {
         QCoreApplication parsing(argc, argv);
         CommandLine::describeApplication();
-        Translations::installChosen(&parsing);
+        AppSettings settings;
+        Translations::installChosen(&parsing, settings);
         QCommandLineParser parser;
         CommandLine::define(parser);
         // Every mistake, an unknown option too, exits with the same code.
@@ -107,7 +110,7 @@ int main(int argc, char *argv[])
             const auto options = NewFromCommand::readOptions(parser, &error);
             if (!options)
                 return badCommandLine(error);
-            return makeDocuments(*options);
+            return makeDocuments(*options, settings);
         }
         // A workbook needs neither fonts nor a window.
         if (WorkbookExportCommand::isRequested(parser)) {

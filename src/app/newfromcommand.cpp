@@ -136,12 +136,13 @@ QString NewFromCommand::documentPathFor(const QString &name)
         : name + QStringLiteral(".qld");
 }
 
-NewFromCommand::NewFromCommand(
-    const Options &options, const WorkbookReader &reader, QTextStream &out, QTextStream &errors)
+NewFromCommand::NewFromCommand(const Options &options, AppSettings &settings,
+    const WorkbookReader &reader, QTextStream &out, QTextStream &errors)
     : m_options(options)
     , m_reader(reader)
     , m_out(out)
     , m_errors(errors)
+    , m_preferences(settings)
 {
 }
 

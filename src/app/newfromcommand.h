@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/documents/preferences.h"
+#include "core/model/appsettings.h"
 
 #include <QCoreApplication>
 #include <QSet>
@@ -54,8 +55,8 @@ public:
     static QString documentPathFor(const QString &name);
 
     // reader reads workbooks; the program gives one that reads in a child.
-    NewFromCommand(const Options &options, const WorkbookReader &reader, QTextStream &out,
-        QTextStream &errors);
+    NewFromCommand(const Options &options, AppSettings &settings, const WorkbookReader &reader,
+        QTextStream &out, QTextStream &errors);
 
     int run();
 
@@ -77,6 +78,7 @@ private:
     const WorkbookReader &m_reader;
     QTextStream &m_out;
     QTextStream &m_errors;
+    // The command is a run of its own, with its own settings.
     Preferences m_preferences;
     // The documents of this run, in lower case: two sheets whose names
     // differ only in case would meet on a Windows drive.

@@ -1,6 +1,7 @@
 #include "app/commandline.h"
 #include "app/windowentry.h"
 #include "core/l10n/translations.h"
+#include "core/model/appsettings.h"
 #include "core/undo/exceptionreporter.h"
 #include "gui/classwindow/inputwindow.h"
 #include "gui/shell/app.h"
@@ -55,7 +56,8 @@ int runApplication(int &argc, char *argv[])
 {
     QuilloryApplication application(argc, argv);
     CommandLine::describeApplication();
-    Translations::installChosen(&application);
+    AppSettings settings;
+    Translations::installChosen(&application, settings);
     QGuiApplication::setDesktopFileName(QStringLiteral(QUILLORY_APP_ID));
     QGuiApplication::setWindowIcon(QIcon::fromTheme(
         QStringLiteral("quillory"), QIcon(QStringLiteral(":/images/QuilLogo2.png"))));
@@ -63,7 +65,7 @@ int runApplication(int &argc, char *argv[])
     if (const std::optional<int> handedOver = handOverToRunningInstance(document))
         return *handedOver;
 
-    App app;
+    App app(settings);
     app.startUp();
     SingleInstance instance;
     instance.listen();

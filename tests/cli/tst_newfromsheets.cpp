@@ -96,8 +96,9 @@ void TestNewFromSheets::onlyShownSheetsMakeDocuments()
     QTextStream outStream(&out);
     QTextStream errorStream(&errors);
     const FakeWorkbookReader reader(read);
-    QCOMPARE(
-        NewFromCommand(options, reader, outStream, errorStream).run(), int(NewFromCommand::Made));
+    AppSettings settings;
+    QCOMPARE(NewFromCommand(options, settings, reader, outStream, errorStream).run(),
+        int(NewFromCommand::Made));
     QVERIFY2(errors.isEmpty(), qPrintable(errors));
 
     QCOMPARE(QDir(options.folder).entryList(QDir::Files, QDir::Name),

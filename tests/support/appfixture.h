@@ -3,6 +3,7 @@
 #include "core/documents/classdocument.h"
 #include "core/documents/prefsstore.h"
 #include "core/documents/recoveryscheduler.h"
+#include "core/model/appsettings.h"
 #include "gui/classwindow/hoverlistbox.h"
 #include "gui/classwindow/inputwindow.h"
 #include "gui/classwindow/pupilentry.h"
@@ -47,7 +48,8 @@ public:
         QDir().mkpath(PrefsStore::folder());
         DialogService::setScripted(true);
         DialogService::clearScript();
-        app = std::make_unique<App>();
+        settings = std::make_unique<AppSettings>();
+        app = std::make_unique<App>(*settings);
         app->startUp();
         window = app->inputWindow();
         window->show();
@@ -64,6 +66,7 @@ public:
             app->recovery().finish();
         }
         app.reset();
+        settings.reset();
         window = nullptr;
         DialogService::clearScript();
         QFile::remove(PrefsStore::path());
@@ -102,6 +105,8 @@ public:
 
     ClassDocument &document() const { return app->document(); }
 
+    // The run's settings, made before the application as a run makes them.
+    std::unique_ptr<AppSettings> settings;
     std::unique_ptr<App> app;
     InputWindow *window = nullptr;
 };

@@ -77,7 +77,8 @@ QWidget *WindowGallery::make(const QString &window)
     if (window == QLatin1String("dates window")) {
         m_window = std::make_unique<DatesWindow>(m_document, m_preferences, m_parent.get());
     } else if (window == QLatin1String("preferences window")) {
-        m_window = std::make_unique<prefsWindow>(m_preferences, m_printSetup, m_parent.get());
+        m_window = std::make_unique<prefsWindow>(
+            m_preferences, m_printSetup, m_settings, m_parent.get());
     } else if (window == QLatin1String("about window")) {
         m_window = std::make_unique<aboutWindow>(m_parent.get());
     } else if (window == QLatin1String("export window")) {
@@ -92,8 +93,8 @@ QWidget *WindowGallery::make(const QString &window)
             "Type in the new name for this holiday and then click on the 'OK' button."));
         m_window = std::move(box);
     } else if (window == QLatin1String("print several window")) {
-        auto several
-            = std::make_unique<PrintSeveralWindow>(m_preferences, m_printSetup, m_parent.get());
+        auto several = std::make_unique<PrintSeveralWindow>(
+            m_preferences, m_printSetup, m_settings, m_parent.get());
         several->addDocuments({ QStringLiteral("/school/7A Maths.qld") });
         m_window = std::move(several);
     } else if (window == QLatin1String("class list preview")) {

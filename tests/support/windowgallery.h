@@ -2,6 +2,7 @@
 
 #include "core/documents/classdocument.h"
 #include "core/documents/preferences.h"
+#include "core/model/appsettings.h"
 #include "gui/platform/printsetup.h"
 #include "support/appfixture.h"
 
@@ -44,7 +45,8 @@ private:
 
     QString m_pictureTag;
     ClassDocument m_document;
-    Preferences m_preferences;
+    AppSettings m_settings;
+    Preferences m_preferences { m_settings };
     PrintSetup m_printSetup;
     AppFixture m_app;
     std::unique_ptr<QWidget> m_parent;

@@ -2,44 +2,31 @@
 
 #include "core/model/appsettings.h"
 
-#include <QVariant>
-
 #include <algorithm>
 
-namespace {
-
-const char *const twoSurnamesKey = "twoSurnames";
-const char *const blankRowsKey = "sheet/blankRows";
-const char *const numberRowsKey = "sheet/numberRows";
-
-// Written only when it changed, so that saving the preferences leaves the
-// application's settings alone otherwise.
-void keep(QSettings &settings, const char *key, const QVariant &value, const QVariant &byDefault)
+Preferences::Preferences(AppSettings &settings)
+    : m_settings(&settings)
 {
-    if (settings.value(QLatin1String(key), byDefault) != value)
-        settings.setValue(QLatin1String(key), value);
 }
-
-} // namespace
 
 PrefsStore::LoadResult Preferences::load()
 {
-    const QSettings settings = AppSettings::open();
-    m_twoSurnames = settings.value(QLatin1String(twoSurnamesKey), false).toBool();
+    m_twoSurnames = m_settings->value(AppSettings::TwoSurnames);
     const PrefsStore::LoadResult loaded = PrefsStore::loadThePrefs(m_record);
     // A value no version of Quillory writes is taken as the default.
-    const int blank = settings.value(QLatin1String(blankRowsKey), 0).toInt();
+    const int blank = m_settings->value(AppSettings::BlankRows);
     m_record.blankRows = blank >= 0 && blank <= prefs::MaxBlankRows ? blank : 0;
-    m_record.numberRows = settings.value(QLatin1String(numberRowsKey), false).toBool();
+    m_record.numberRows = m_settings->value(AppSettings::NumberRows);
     return loaded;
 }
 
+// The settings change only with the file: File > Close in the preferences
+// window keeps a change for this run alone.
 bool Preferences::save(QString *error) const
 {
-    QSettings settings = AppSettings::open();
-    keep(settings, twoSurnamesKey, m_twoSurnames, false);
-    keep(settings, blankRowsKey, m_record.blankRows, 0);
-    keep(settings, numberRowsKey, m_record.numberRows, false);
+    m_settings->setValue(AppSettings::TwoSurnames, m_twoSurnames);
+    m_settings->setValue(AppSettings::BlankRows, m_record.blankRows);
+    m_settings->setValue(AppSettings::NumberRows, m_record.numberRows);
     return PrefsStore::saveThePrefs(m_record, error);
 }
 

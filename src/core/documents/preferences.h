@@ -8,13 +8,16 @@
 #include <QDate>
 #include <QString>
 
+class AppSettings;
+
 // The user's preferences for the run: read from the preferences file at
 // start-up, changed by the preferences window and by Set as default, and
 // written back when the user asks. The application owns the one instance
-// and hands it to whoever reads or changes a preference.
+// and hands it to whoever reads or changes a preference. The rules the file
+// has no room for are read from and written to settings.
 class Preferences {
 public:
-    Preferences() = default;
+    explicit Preferences(AppSettings &settings);
 
     const prefs &record() const { return m_record; }
     const aClass &defaultClass() const { return m_record.pClass; }
@@ -56,6 +59,8 @@ public:
     void setDefaultEvent(int i, QDate date, bool enabled, const QString &name);
 
 private:
+    // Never null; a pointer so that a Preferences can be assigned.
+    AppSettings *m_settings;
     prefs m_record;
     bool m_twoSurnames = false;
 };

@@ -91,10 +91,10 @@ bool install(QCoreApplication *app, const QString &language)
     return installOwn(app, language, UiLanguage::teacherLocale(), searchFolders());
 }
 
-bool installChosen(QCoreApplication *app)
+bool installChosen(QCoreApplication *app, const AppSettings &settings)
 {
-    return install(
-        app, UiLanguage::resolve(UiLanguage::storedChoice(), QLocale::system().uiLanguages()));
+    return install(app,
+        UiLanguage::resolve(UiLanguage::storedChoice(settings), QLocale::system().uiLanguages()));
 }
 
 } // namespace Translations

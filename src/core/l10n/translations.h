@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+class AppSettings;
 class QCoreApplication;
 class QLocale;
 class QObject;
@@ -35,6 +36,6 @@ bool installOwn(
 
 // The language the stored choice and the desktop's languages ask for,
 // installed as install() does.
-bool installChosen(QCoreApplication *app);
+bool installChosen(QCoreApplication *app, const AppSettings &settings);
 
 } // namespace Translations

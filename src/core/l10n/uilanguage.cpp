@@ -11,8 +11,6 @@ namespace UiLanguage {
 
 namespace {
 
-const char *const settingsKey = "language";
-
 QString &currentLanguage()
 {
     static QString language = QStringLiteral("en");
@@ -63,19 +61,15 @@ QString resolve(const QString &choice, const QStringList &desktopLanguages)
     return QStringLiteral("en");
 }
 
-QString storedChoice()
+QString storedChoice(const AppSettings &settings)
 {
-    const QString choice = AppSettings::open().value(QLatin1String(settingsKey)).toString();
+    const QString choice = settings.value(AppSettings::Language);
     return spoken().contains(choice) ? choice : QString();
 }
 
-void storeChoice(const QString &choice)
+void storeChoice(AppSettings &settings, const QString &choice)
 {
-    QSettings settings = AppSettings::open();
-    if (choice.isEmpty())
-        settings.remove(QLatin1String(settingsKey));
-    else
-        settings.setValue(QLatin1String(settingsKey), choice);
+    settings.setValue(AppSettings::Language, choice);
 }
 
 QString current()

@@ -4,10 +4,12 @@
 #include <QString>
 #include <QStringList>
 
+class AppSettings;
+
 // The language Quillory speaks. It follows the desktop (LANGUAGE,
 // LC_MESSAGES, LANG, as QLocale::uiLanguages() reads them) unless the
 // teacher chose one in the preferences; the choice is kept in the
-// application's QSettings and applies from the next start. Languages are
+// application's settings and applies from the next start. Languages are
 // named by their ISO 639 codes: "en", "de", "fr", "es".
 namespace UiLanguage {
 
@@ -21,8 +23,8 @@ QStringList spoken();
 QString resolve(const QString &choice, const QStringList &desktopLanguages);
 
 // The stored choice, "" for the desktop's language.
-QString storedChoice();
-void storeChoice(const QString &choice);
+QString storedChoice(const AppSettings &settings);
+void storeChoice(AppSettings &settings, const QString &choice);
 
 // The language this process speaks, set when its translations are
 // installed; English until then. Setting it, or the teacher's locale,

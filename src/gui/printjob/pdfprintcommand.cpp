@@ -257,8 +257,10 @@ QPageLayout PdfPrintCommand::defaultPageLayout() const
         QPageSize(us ? QPageSize::Letter : QPageSize::A4), QPageLayout::Portrait, QMarginsF());
 }
 
-PdfPrintCommand::PdfPrintCommand(const Options &options, QTextStream &errors)
+PdfPrintCommand::PdfPrintCommand(
+    const Options &options, AppSettings &settings, QTextStream &errors)
     : m_options(options)
+    , m_preferences(settings)
     , m_errors(errors)
 {
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/documents/preferences.h"
+#include "core/model/appsettings.h"
 #include "gui/printjob/sheetoutput.h"
 
 #include <QDate>
@@ -61,7 +62,7 @@ public:
     // the preferences when one is stored, else the locale's paper, portrait.
     QPageLayout defaultPageLayout() const;
 
-    PdfPrintCommand(const Options &options, QTextStream &errors);
+    PdfPrintCommand(const Options &options, AppSettings &settings, QTextStream &errors);
 
     // Needs a QGuiApplication for the fonts. Writes the PDF only when the
     // whole job succeeded; on failure no PDF is left and errors says why.

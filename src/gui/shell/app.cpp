@@ -5,7 +5,7 @@
 #include "core/documents/preferences.h"
 #include "core/documents/recoveryscheduler.h"
 #include "core/documents/recoverystore.h"
-#include "core/documents/recoveryswitch.h"
+#include "core/model/appsettings.h"
 #include "core/model/filetypes.h"
 #include "core/model/globals.h"
 #include "core/undo/exceptionreporter.h"
@@ -24,6 +24,7 @@
 #include "gui/shell/commandrouter.h"
 #include "gui/shell/documentcommands.h"
 #include "gui/shell/menubar.h"
+#include "gui/shell/openrequests.h"
 #include "gui/shell/prefswindow.h"
 #include "gui/shell/printcommands.h"
 #include "gui/shell/recoveryoffer.h"
@@ -36,21 +37,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QMenu>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QStandardPaths>
-#include <QTimer>
 #include <QWindow>
 
 using ExceptionReporter::contain;
 
 namespace {
-
-App *theApp = nullptr;
 
 // Runs before any shortcut is matched, so that a shortcut finds its item
 // enabled or disabled by the rules of this moment.
@@ -74,13 +69,24 @@ private:
     App *m_app;
 };
 
+// A command the application always handles, whatever it then does.
+CommandRouter::Handler handled(std::function<void()> run)
+{
+    return [run = std::move(run)] {
+        run();
+        return true;
+    };
+}
+
 } // namespace
 
-App::App()
-    : m_router(std::make_unique<CommandRouter>())
-    , m_recent(std::make_unique<RecentFiles>())
+App::App(AppSettings &settings)
+    : m_settings(settings)
+    , m_router(std::make_unique<CommandRouter>())
+    , m_recent(std::make_unique<RecentFiles>(settings))
+    , m_openRequests(std::make_unique<OpenRequests>([this] { return isBusy(); },
+          [this](const QString &path) { m_commands->openRequested(path); }))
 {
-    theApp = this;
     installReporter();
 }
 
@@ -91,23 +97,15 @@ App::~App()
     m_recovery.reset();
     if (m_document)
         m_document->state().disconnect(this);
-    ToolTipSwitch::setItem(nullptr);
-    ToolTipSwitch::setToggler({});
+    m_toolTips.reset();
     delete m_window;
-    if (theApp == this)
-        theApp = nullptr;
     ExceptionReporter::setHandler({});
-}
-
-App *App::instance()
-{
-    return theApp;
 }
 
 void App::startUp()
 {
     m_document = std::make_unique<ClassDocument>();
-    m_preferences = std::make_unique<Preferences>();
+    m_preferences = std::make_unique<Preferences>(m_settings);
     const PrefsStore::LoadResult prefs = m_preferences->load();
     if (prefs.outcome == PrefsStore::LoadOutcome::Loaded)
         m_document->takeStartingDates(m_preferences->defaultClass());
@@ -128,11 +126,13 @@ void App::startUp()
     m_window->setMenuBar(m_menuBar);
     registerHandlers();
     connectWindow();
-    connectRecentMenu();
-    ToolTipSwitch::setItem(menuItem(QStringLiteral("OptionsTurnToolTipsOff")));
-    ToolTipSwitch::setToggler([this] { toggleToolTips(); });
-    ToolTipSwitch::setCaption(m_preferences->record().toolTipsWanted ? ToolTipSwitch::OffCaption()
-                                                                     : ToolTipSwitch::OnCaption());
+    m_recent->showIn(m_menuBar->submenu(QStringLiteral("FileOpenRecent")),
+        [this](const QString &path) { openRecent(path); });
+    // Each run starts with the tips the preferences ask for.
+    m_settings.setValue(AppSettings::ToolTipsShown, m_preferences->record().toolTipsWanted);
+    m_toolTips = std::make_unique<ToolTipSwitch>(m_settings);
+    m_toolTips->showOn(menuItem(QStringLiteral("OptionsTurnToolTipsOff")));
+    connect(&m_settings, &AppSettings::changed, this, &App::followSettings);
 
     showTitle();
     qApp->installEventFilter(new ShortcutWatcher(this));
@@ -159,7 +159,7 @@ void App::startRecovery()
 {
     const RecoveryStore store(RecoveryStore::defaultFolder());
     m_recovery = std::make_unique<RecoveryScheduler>(*m_document, store);
-    m_recovery->setEnabled(RecoverySwitch::isOn());
+    m_recovery->setEnabled(m_settings.value(AppSettings::KeepRecoveryCopies));
     m_recoveryOffer = std::make_unique<RecoveryOffer>(store, *m_recovery, *m_commands, m_window);
     m_commands->setRecoveryHook(
         [this](const QString &path) { return m_recoveryOffer->offerCopiesOf(path); });
@@ -170,6 +170,14 @@ void App::startRecovery()
         [this, folder = store.folder()](const QString &reason) {
             contain("App.RecoveryFailed", [&] { tellRecoveryFailed(folder, reason); });
         });
+}
+
+// A setting changed in the preferences window holds at once, while the
+// window is still open.
+void App::followSettings(const QString &key)
+{
+    if (key == AppSettings::KeepRecoveryCopies.key)
+        m_recovery->setEnabled(m_settings.value(AppSettings::KeepRecoveryCopies));
 }
 
 // Told once, when copies stop working, not at every retry: the teacher
@@ -235,15 +243,10 @@ CommandRouter &App::router() const
     return *m_router;
 }
 
-DocumentCommands &App::documentCommands() const
+void App::showModified(bool modified)
 {
-    return *m_commands;
-}
-
-void App::SetGumdrop(int n)
-{
-    if (theApp && theApp->m_window)
-        theApp->m_window->setWindowModified(n == 1);
+    if (m_window)
+        m_window->setWindowModified(modified);
 }
 
 void App::registerHandlers()
@@ -254,31 +257,9 @@ void App::registerHandlers()
     };
     window("OptionsIncreaseFormyear", &InputWindow::OptionsIncreaseFormyear_Action);
     window("OptionsDecreaseFormYear", &InputWindow::OptionsDecreaseFormYear_Action);
-
-    auto app = [&](const char *name, bool (App::*handler)()) {
-        r.setAppHandler(QLatin1String(name), [this, handler] { return (this->*handler)(); });
-    };
-    app("FileNew", &App::FileNew_Action);
-    app("FileOpen", &App::FileOpen_Action);
-    app("FileSave", &App::FileSave_Action);
-    app("FileSaveAs", &App::FileSaveAs_Action);
-    app("FileRevert", &App::FileRevert_Action);
-    app("FileQuit", &App::FileQuit_Action);
-    app("OptionsTurnToolTipsOff", &App::OptionsTurnToolTipsOff_Action);
-    app("HelpHelp", &App::HelpHelp_Action);
-    app("AppleAboutQuillory", &App::AppleAboutQuillory_Action);
-    app("EditPreferences", &App::EditPreferences_Action);
-    app("OptionsSetDates", &App::OptionsSetDates_Action);
-    app("FileExportNames", &App::FileExportNames_Action);
-    app("FileImportdates", &App::FileImportdates_Action);
-    app("FileExportDatesIcs", &App::FileExportDatesIcs_Action);
-    app("FilePageSetup", &App::FilePageSetup_Action);
-    app("FilePrint", &App::FilePrint_Action);
-    app("FilePrintPreview", &App::FilePrintPreview_Action);
-    app("FileExportPdf", &App::FileExportPdf_Action);
-    app("FileExportRegisterSpreadsheet", &App::FileExportRegisterSpreadsheet_Action);
-    app("FilePrintSignInSheet", &App::FilePrintSignInSheet_Action);
-    app("FilePrintSeveral", &App::FilePrintSeveral_Action);
+    registerDocumentCommands();
+    registerPrintCommands();
+    registerWindows();
 
     // The window's own items (Save above all) go on to the application
     // once the window has declined them.
@@ -288,26 +269,79 @@ void App::registerHandlers()
     connect(m_menuBar, &MenuBar::enablingRequested, this, [this] { enableMenuItems(); });
 }
 
+// The commands on the open document and its file.
+void App::registerDocumentCommands()
+{
+    CommandRouter &r = *m_router;
+    DocumentCommands &documents = *m_commands;
+    r.setAppHandler(QStringLiteral("FileNew"), handled([&documents] { documents.newDocument(); }));
+    r.setAppHandler(QStringLiteral("FileOpen"), handled([&documents] { documents.open(); }));
+    r.setAppHandler(
+        QStringLiteral("FileSave"), handled([&documents] { documents.saveDocument(); }));
+    r.setAppHandler(QStringLiteral("FileSaveAs"), handled([&documents] { documents.saveAs(); }));
+    r.setAppHandler(QStringLiteral("FileRevert"), handled([&documents] { documents.revert(); }));
+    r.setAppHandler(QStringLiteral("FileQuit"), handled([this] { m_window->close(); }));
+    r.setAppHandler(QStringLiteral("FileImportdates"),
+        handled([this] { DateImport::importDates(m_window, *m_document); }));
+    r.setAppHandler(QStringLiteral("FileExportNames"),
+        [this] { return ExportNames::FileExportNames_Action(m_window, *m_document); });
+    r.setAppHandler(QStringLiteral("FileExportDatesIcs"),
+        [this] { return DatesExport::FileExportDatesIcs_Action(m_window, *m_document); });
+    r.setAppHandler(QStringLiteral("FileExportRegisterSpreadsheet"), [this] {
+        return WorkbookExport::FileExportRegisterSpreadsheet_Action(m_window, *m_document);
+    });
+}
+
+void App::registerPrintCommands()
+{
+    CommandRouter &r = *m_router;
+    PrintCommands &print = *m_printCommands;
+    r.setAppHandler(
+        QStringLiteral("FilePageSetup"), [&print] { return print.FilePageSetup_Action(); });
+    r.setAppHandler(QStringLiteral("FilePrint"), [&print] { return print.FilePrint_Action(); });
+    r.setAppHandler(QStringLiteral("FilePrintPreview"), [&print] { return print.printPreview(); });
+    r.setAppHandler(QStringLiteral("FileExportPdf"), [&print] { return print.exportPdf(); });
+    r.setAppHandler(
+        QStringLiteral("FilePrintSignInSheet"), [&print] { return print.printSignInSheet(); });
+    r.setAppHandler(QStringLiteral("FilePrintSeveral"), handled([this] { printSeveral(); }));
+}
+
+// The windows and the switch the application opens or works itself.
+void App::registerWindows()
+{
+    CommandRouter &r = *m_router;
+    r.setAppHandler(QStringLiteral("EditPreferences"), handled([this] { editPreferences(); }));
+    r.setAppHandler(QStringLiteral("OptionsSetDates"), handled([this] { setDates(); }));
+    r.setAppHandler(
+        QStringLiteral("OptionsTurnToolTipsOff"), handled([this] { m_toolTips->toggle(); }));
+    r.setAppHandler(QStringLiteral("HelpHelp"), handled([this] { showHelpPage(QString()); }));
+    r.setAppHandler(QStringLiteral("AppleAboutQuillory"),
+        handled([this] { aboutWindow::showModal(m_window); }));
+}
+
 // The window tells; the application acts. The document state alone drives
 // the modified mark and the items that depend on it; the file, the title.
 void App::connectWindow()
 {
     DocumentState &state = m_document->state();
     connect(&state, &DocumentState::modifiedChanged, this, [this](bool modified) {
-        SetGumdrop(modified ? 1 : 0);
+        showModified(modified);
         enableMenuItems();
     });
     connect(m_document.get(), &ClassDocument::fileChanged, this, [this] { showTitle(); });
-    SetGumdrop(state.isModified() ? 1 : 0);
+    showModified(state.isModified());
     m_window->setMenuRulesHook([this] { applyMenuRules(); });
     m_window->setCloseHook([this] { return doQuit(); });
     connect(m_window, &InputWindow::importRequested, this,
         [this] { contain("App.ImportPupils", [&] { importPupils(); }); });
     connectDrops();
-    connect(m_window, &InputWindow::exportRequested, this,
-        [this] { contain("App.ExportNames", [&] { FileExportNames_Action(); }); });
+    connect(m_window, &InputWindow::exportRequested, this, [this] {
+        contain(
+            "App.ExportNames", [&] { ExportNames::FileExportNames_Action(m_window, *m_document); });
+    });
     // A modal window or a menu has closed: waiting requests may go on.
-    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] { serveOpenRequestsLater(); });
+    connect(
+        qApp, &QGuiApplication::focusWindowChanged, this, [this] { m_openRequests->serveLater(); });
 }
 
 // A dropped file is taken as its menu command takes it: a document through
@@ -324,52 +358,6 @@ void App::connectDrops()
     connect(drop, &WindowFileDrop::classListDropped, this, [this](const QString &path) {
         contain("App.ImportPupils", [&] { importPupilsFrom(path); });
     });
-}
-
-// The submenu is made afresh each time it opens, from the settings, so
-// that it shows what another window of the run added too.
-void App::connectRecentMenu()
-{
-    QMenu *menu = m_menuBar->submenu(QStringLiteral("FileOpenRecent"));
-    connect(menu, &QMenu::aboutToShow, this,
-        [this] { contain("App.FillRecentMenu", [&] { fillRecentMenu(); }); });
-    fillRecentMenu();
-    connect(m_recent.get(), &RecentFiles::changed, this, [this] { fillRecentMenu(); });
-}
-
-void App::fillRecentMenu()
-{
-    QMenu *menu = m_menuBar->submenu(QStringLiteral("FileOpenRecent"));
-    menu->clear();
-    const QStringList files = m_recent->files();
-    QStringList names;
-    for (const QString &file : files)
-        names << QFileInfo(file).fileName();
-    for (int i = 0; i < files.size(); ++i) {
-        const QString file = files.at(i);
-        // Two documents of one name are told apart by their folders.
-        QString caption = names.at(i);
-        if (names.count(caption) > 1)
-            caption += QStringLiteral(" — ") + QDir::toNativeSeparators(QFileInfo(file).path());
-        caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
-        const QString access = i < 9 ? QStringLiteral("&%1 ").arg(i + 1) : QStringLiteral("1&0 ");
-        QAction *item = menu->addAction(access + caption);
-        item->setObjectName(QStringLiteral("FileOpenRecent%1").arg(i + 1));
-        item->setData(file);
-        item->setToolTip(QDir::toNativeSeparators(file));
-        connect(item, &QAction::triggered, this,
-            [this, file] { contain("App.OpenRecent", [&] { openRecent(file); }); });
-    }
-    if (files.isEmpty()) {
-        QAction *none = menu->addAction(tr("No Recent Documents"));
-        none->setObjectName(QStringLiteral("FileOpenRecentNone"));
-        none->setEnabled(false);
-    }
-    menu->addSeparator();
-    QAction *clear = menu->addAction(tr("&Clear Menu"));
-    clear->setObjectName(QStringLiteral("FileOpenRecentClear"));
-    clear->setEnabled(!files.isEmpty());
-    connect(clear, &QAction::triggered, this, [this] { m_recent->clear(); });
 }
 
 void App::openRecent(const QString &path)
@@ -440,18 +428,6 @@ void App::applyMenuRules()
     enable("HelpHelp", true);
 }
 
-bool App::FileNew_Action()
-{
-    m_commands->newDocument();
-    return true;
-}
-
-bool App::FileOpen_Action()
-{
-    m_commands->open();
-    return true;
-}
-
 void App::OpenDocument(const QString &path)
 {
     contain("App.OpenDocument", [&] {
@@ -466,62 +442,21 @@ void App::OpenDocument(const QString &path)
         // A request to come forward only.
         if (path.isEmpty())
             return;
-        m_openRequests.append(path);
-        serveOpenRequests();
+        m_openRequests->add(path);
     });
+}
+
+int App::pendingOpenRequests() const
+{
+    return m_openRequests->pending();
 }
 
 // A question, a file dialog, the dates window or a menu is up: a document
 // opened now would change under it.
 bool App::isBusy() const
 {
-    return m_serving || datesWindowOpen || QApplication::activeModalWidget()
+    return datesWindowOpen || QApplication::activeModalWidget()
         || QApplication::activePopupWidget();
-}
-
-void App::serveOpenRequestsLater()
-{
-    if (!m_openRequests.isEmpty())
-        QTimer::singleShot(0, this, [this] {
-            contain("App.OpenDocument", [&] { serveOpenRequests(); });
-        });
-}
-
-void App::serveOpenRequests()
-{
-    if (isBusy() || m_openRequests.isEmpty())
-        return;
-    m_serving = true;
-    const QString path = m_openRequests.takeFirst();
-    const auto done = qScopeGuard([this] {
-        m_serving = false;
-        serveOpenRequestsLater();
-    });
-    m_commands->openRequested(path);
-}
-
-bool App::FileSave_Action()
-{
-    m_commands->saveDocument();
-    return true;
-}
-
-bool App::FileSaveAs_Action()
-{
-    m_commands->saveAs();
-    return true;
-}
-
-bool App::FileRevert_Action()
-{
-    m_commands->revert();
-    return true;
-}
-
-bool App::FileQuit_Action()
-{
-    m_window->close();
-    return true;
 }
 
 // A run that ends cleanly leaves no recovery copy: what is not saved now
@@ -540,46 +475,22 @@ void App::reportFailure(const QString &title, const QString &message, const QStr
     DialogService::tell(m_window, DialogService::Icon::Caution, title, message, explanation);
 }
 
-bool App::OptionsTurnToolTipsOff_Action()
-{
-    toggleToolTips();
-    return true;
-}
-
-void App::toggleToolTips()
-{
-    ToolTipSwitch::setCaption(
-        ToolTipSwitch::areOn() ? ToolTipSwitch::OnCaption() : ToolTipSwitch::OffCaption());
-}
-
-bool App::HelpHelp_Action()
-{
-    showHelpPage(QString());
-    return true;
-}
-
 void App::showHelpPage(const QString &page)
 {
     HelpPages::showHelpPage(m_window, page);
 }
 
-bool App::AppleAboutQuillory_Action()
+// The window writes the settings as its controls change; the application
+// follows them through the settings' change signal.
+void App::editPreferences()
 {
-    aboutWindow::showModal(m_window);
-    return true;
-}
-
-bool App::EditPreferences_Action()
-{
-    prefsWindow prefs(*m_preferences, *m_printSetup, m_window);
+    prefsWindow prefs(*m_preferences, *m_printSetup, m_settings, m_window);
     prefs.exec();
-    m_recovery->setEnabled(RecoverySwitch::isOn());
-    return false;
 }
 
 // The dates window is modal over the class window; while it is up the menu
 // rules keep the document commands disabled, and open requests wait.
-bool App::OptionsSetDates_Action()
+void App::setDates()
 {
     DatesWindow dates(*m_document, *m_preferences, m_window);
     datesWindowOpen = true;
@@ -587,63 +498,15 @@ bool App::OptionsSetDates_Action()
     dates.exec();
     datesWindowOpen = false;
     enableMenuItems();
-    serveOpenRequestsLater();
-    return true;
-}
-
-bool App::FileExportNames_Action()
-{
-    return ExportNames::FileExportNames_Action(m_window, *m_document);
-}
-
-bool App::FileImportdates_Action()
-{
-    DateImport::importDates(m_window, *m_document);
-    return true;
-}
-
-bool App::FileExportDatesIcs_Action()
-{
-    return DatesExport::FileExportDatesIcs_Action(m_window, *m_document);
-}
-
-bool App::FilePageSetup_Action()
-{
-    return m_printCommands->FilePageSetup_Action();
-}
-
-bool App::FilePrint_Action()
-{
-    return m_printCommands->FilePrint_Action();
-}
-
-bool App::FilePrintPreview_Action()
-{
-    return m_printCommands->printPreview();
+    m_openRequests->serveLater();
 }
 
 // The several documents are read from their files: the open document and
 // its window are not involved, so there is nothing to copy first.
-bool App::FilePrintSeveral_Action()
+void App::printSeveral()
 {
-    PrintSeveralWindow window(*m_preferences, *m_printSetup, m_window);
+    PrintSeveralWindow window(*m_preferences, *m_printSetup, m_settings, m_window);
     window.exec();
-    return true;
-}
-
-bool App::FileExportPdf_Action()
-{
-    return m_printCommands->exportPdf();
-}
-
-bool App::FileExportRegisterSpreadsheet_Action()
-{
-    return WorkbookExport::FileExportRegisterSpreadsheet_Action(m_window, *m_document);
-}
-
-bool App::FilePrintSignInSheet_Action()
-{
-    return m_printCommands->printSignInSheet();
 }
 
 // Pupils from a class list, a workbook or a text file: the preview shows

@@ -3,15 +3,15 @@
 #include <QObject>
 #include <QString>
 
-#include <QStringList>
-
 #include <memory>
 
+class AppSettings;
 class ClassDocument;
 class CommandRouter;
 class DocumentCommands;
 class InputWindow;
 class MenuBar;
+class OpenRequests;
 class Preferences;
 class PrintCommands;
 class PrintSetup;
@@ -20,18 +20,19 @@ class QIODevice;
 class RecoveryOffer;
 class RecoveryScheduler;
 class RecentFiles;
+class ToolTipSwitch;
 
 // The application object: start-up, the menu bar and the commands that no
 // window handles (the document commands above all). There is one App in a
-// run; the class window is made once and kept until the run ends.
+// run; the class window is made once and kept until the run ends. The
+// settings are the run's, made before the App; every window that reads or
+// writes a setting is handed them.
 class App : public QObject {
     Q_OBJECT
 
 public:
-    App();
+    explicit App(AppSettings &settings);
     ~App() override;
-
-    static App *instance();
 
     // The shared state, the preferences, the menu bar and the class window,
     // in that order. The window is made but not shown.
@@ -56,42 +57,15 @@ public:
 
     bool datesWindowOpen = false;
 
-    // Sets (1) or clears (0) the class window's modified mark; the document
-    // state calls it whenever its answer changes.
-    static void SetGumdrop(int n);
-
     // Brings every menu item's enabled state up to date.
     void enableMenuItems();
-
-    bool FileNew_Action();
-    bool FileOpen_Action();
-    bool FileSave_Action();
-    bool FileSaveAs_Action();
-    bool FileRevert_Action();
-    bool FileQuit_Action();
-    bool OptionsTurnToolTipsOff_Action();
-    bool HelpHelp_Action();
-    bool AppleAboutQuillory_Action();
-    bool EditPreferences_Action();
-    bool OptionsSetDates_Action();
-    bool FileExportNames_Action();
-    bool FileImportdates_Action();
-    bool FileExportDatesIcs_Action();
-    bool FilePageSetup_Action();
-    bool FilePrint_Action();
-    bool FilePrintPreview_Action();
-    bool FileExportPdf_Action();
-    bool FileExportRegisterSpreadsheet_Action();
-    bool FilePrintSignInSheet_Action();
-    bool FilePrintSeveral_Action();
 
     // The operating system's request to open a document. Requests wait
     // while a modal window or a question is up, and are served one at a
     // time once the class window is free again.
     void OpenDocument(const QString &path);
-    int pendingOpenRequests() const { return int(m_openRequests.size()); }
+    int pendingOpenRequests() const;
 
-    DocumentCommands &documentCommands() const;
     // File > Open Recent's documents.
     RecentFiles &recentFiles() const;
     void openRecent(const QString &path);
@@ -99,30 +73,35 @@ public:
     bool doQuit();
 
     void showHelpPage(const QString &page);
-    void toggleToolTips();
     // The Import item of the pupil list's context menu.
     void importPupils();
     void importPupilsFrom(const QString &path);
 
 private:
     void registerHandlers();
+    void registerDocumentCommands();
+    void registerPrintCommands();
+    void registerWindows();
     void startRecovery();
+    void followSettings(const QString &key);
     void tellRecoveryFailed(const QString &folder, const QString &reason);
     void installReporter();
     void applyMenuRules();
-    void updateShortcutStates();
     void connectWindow();
     void connectDrops();
-    void connectRecentMenu();
-    void fillRecentMenu();
+    void showModified(bool modified);
     void showTitle();
     void reportFailure(const QString &title, const QString &message, const QString &explanation);
     bool isBusy() const;
-    void serveOpenRequests();
-    void serveOpenRequestsLater();
+    void editPreferences();
+    void setDates();
+    void printSeveral();
 
+    AppSettings &m_settings;
     std::unique_ptr<CommandRouter> m_router;
     std::unique_ptr<RecentFiles> m_recent;
+    std::unique_ptr<OpenRequests> m_openRequests;
+    std::unique_ptr<ToolTipSwitch> m_toolTips;
     std::unique_ptr<Preferences> m_preferences;
     std::unique_ptr<PrintSetup> m_printSetup;
     std::unique_ptr<ClassDocument> m_document;
@@ -130,8 +109,6 @@ private:
     std::unique_ptr<PrintCommands> m_printCommands;
     std::unique_ptr<RecoveryScheduler> m_recovery;
     std::unique_ptr<RecoveryOffer> m_recoveryOffer;
-    QStringList m_openRequests;
-    bool m_serving = false;
     InputWindow *m_window = nullptr;
     MenuBar *m_menuBar = nullptr;
     QString m_startUpProblem;

@@ -111,7 +111,6 @@ void MenuBar::addSubmenu(QMenu *menu, const QString &name, const QString &captio
     QAction *action = submenu->menuAction();
     action->setObjectName(name);
     m_items.insert(name, action);
-    m_order.append(name);
     m_submenus.insert(name, submenu);
 }
 
@@ -123,11 +122,6 @@ QMenu *MenuBar::submenu(const QString &name) const
 QAction *MenuBar::item(const QString &name) const
 {
     return m_items.value(name);
-}
-
-QStringList MenuBar::itemNames() const
-{
-    return m_order;
 }
 
 void MenuBar::enableAutomaticItems()
@@ -168,7 +162,6 @@ void MenuBar::addItem(
     }
     menu->addAction(action);
     m_items.insert(definition.name, action);
-    m_order.append(definition.name);
     if (!definition.automatic)
         m_manual.insert(action);
 }

@@ -21,7 +21,6 @@ public:
 
     // The item of that name; none for an unknown name.
     QAction *item(const QString &name) const;
-    QStringList itemNames() const;
     // The submenu of that name (FileOpenRecent); none for another name.
     QMenu *submenu(const QString &name) const;
 
@@ -44,6 +43,5 @@ private:
 
     QHash<QString, QAction *> m_items;
     QHash<QString, QMenu *> m_submenus;
-    QStringList m_order;
     QSet<QAction *> m_manual;
 };

@@ -1,8 +1,8 @@
 #include "gui/shell/prefswindow.h"
 
 #include "core/documents/preferences.h"
-#include "core/documents/recoveryswitch.h"
 #include "core/l10n/uilanguage.h"
+#include "core/model/appsettings.h"
 #include "core/model/globals.h"
 #include "core/model/linebreaks.h"
 #include "core/undo/exceptionreporter.h"
@@ -74,10 +74,12 @@ QString explanation()
 
 } // namespace
 
-prefsWindow::prefsWindow(Preferences &preferences, PrintSetup &setup, QWidget *parent)
+prefsWindow::prefsWindow(
+    Preferences &preferences, PrintSetup &setup, AppSettings &settings, QWidget *parent)
     : QDialog(parent)
     , m_preferences(preferences)
     , m_setup(setup)
+    , m_settings(settings)
 {
     setObjectName(QStringLiteral("prefsWindow"));
     HelpKey::install(this, [] { return QStringLiteral("preferences.htm"); });
@@ -292,9 +294,9 @@ QWidget *prefsWindow::makeRecoveryTab()
         = named(new QCheckBox(tr("Keep a recovery copy of unsaved changes")),
             QStringLiteral("keepRecoveryCopies"),
             tr("Keep a recovery copy of unsaved changes"));
-    keepRecoveryCopies->setChecked(RecoverySwitch::isOn());
-    connect(
-        keepRecoveryCopies, &QCheckBox::toggled, this, [](bool on) { RecoverySwitch::setOn(on); });
+    keepRecoveryCopies->setChecked(m_settings.value(AppSettings::KeepRecoveryCopies));
+    connect(keepRecoveryCopies, &QCheckBox::toggled, this,
+        [this](bool on) { m_settings.setValue(AppSettings::KeepRecoveryCopies, on); });
     QLabel *about = smallText(QStringLiteral("recoveryExplanation"),
         tr("While a document has changes that are not saved, Quillory keeps a "
            "copy of it in your own folder a few seconds after you stop typing. "
@@ -320,7 +322,7 @@ QWidget *prefsWindow::makeLanguageTab()
     languagePopUp->addItem(QStringLiteral("Deutsch"), QStringLiteral("de"));
     languagePopUp->addItem(QStringLiteral("Français"), QStringLiteral("fr"));
     languagePopUp->addItem(QStringLiteral("Español"), QStringLiteral("es"));
-    languagePopUp->setCurrentIndex(qMax(0, languagePopUp->findData(UiLanguage::storedChoice())));
+    languagePopUp->setCurrentIndex(qMax(0, languagePopUp->findData(UiLanguage::storedChoice(m_settings))));
     const QString caption = tr("&Language:");
     languageLabel = named(new QLabel(caption), QStringLiteral("languageLabel"),
         QString(caption).remove(QLatin1Char('&')));
@@ -458,16 +460,14 @@ void prefsWindow::regClassMaxValue_Change()
     });
 }
 
-// Setting the caption to the opposite of the wish and toggling leaves the
-// class window's tips in the wished state, whatever the menu had made them.
+// The wish for the next start is also this run's state, whatever the menu
+// had made it.
 void prefsWindow::ShowToolTips_Action()
 {
     contain("prefsWindow.ShowToolTips_Action", [&] {
         const bool wanted = ShowToolTips->isChecked();
         m_preferences.setToolTipsWanted(wanted);
-        ToolTipSwitch::setCaption(
-            wanted ? ToolTipSwitch::OnCaption() : ToolTipSwitch::OffCaption());
-        ToolTipSwitch::toggle();
+        m_settings.setValue(AppSettings::ToolTipsShown, wanted);
     });
 }
 
@@ -499,7 +499,7 @@ void prefsWindow::PushButton1_Action()
 void prefsWindow::languagePopUp_Change()
 {
     contain("prefsWindow.languagePopUp_Change",
-        [&] { UiLanguage::storeChoice(languagePopUp->currentData().toString()); });
+        [&] { UiLanguage::storeChoice(m_settings, languagePopUp->currentData().toString()); });
 }
 
 void prefsWindow::twoSurnamesCB_Action()

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+class AppSettings;
 class Preferences;
 class PrintSetup;
 class QCheckBox;
@@ -15,7 +16,8 @@ class UndoableCheckBox;
 
 // The preferences: working areas of the printed sheet, the default page
 // orientation, the form-year rule, tool tips at start-up and the language
-// (kept in the application's settings, applied at the next start). Every control
+// (kept in the application's settings, applied at the next start), tool tips
+// and recovery copies at once (through the settings). Every control
 // writes its preference the moment it changes; OK also writes the file,
 // while File > Close keeps the changes for this run only. There is no
 // Cancel.
@@ -23,7 +25,8 @@ class prefsWindow : public QDialog {
     Q_OBJECT
 
 public:
-    prefsWindow(Preferences &preferences, PrintSetup &setup, QWidget *parent = nullptr);
+    prefsWindow(Preferences &preferences, PrintSetup &setup, AppSettings &settings,
+        QWidget *parent = nullptr);
 
     void setSettingsText();
 
@@ -58,6 +61,7 @@ private:
 
     Preferences &m_preferences;
     PrintSetup &m_setup;
+    AppSettings &m_settings;
 
     QTabWidget *TabPanel1;
     QPushButton *PushButton1;

@@ -61,10 +61,11 @@ int copiesToDraw(const QPrinter &printer)
 } // namespace
 
 PrintSeveralWindow::PrintSeveralWindow(
-    const Preferences &preferences, PrintSetup &setup, QWidget *parent)
+    const Preferences &preferences, PrintSetup &setup, AppSettings &settings, QWidget *parent)
     : QDialog(parent)
     , m_preferences(preferences)
     , m_setup(setup)
+    , m_settings(settings)
 {
     setObjectName(QStringLiteral("PrintSeveralWindow"));
     setWindowTitle(tr("Print Several Classes"));
@@ -72,7 +73,7 @@ PrintSeveralWindow::PrintSeveralWindow(
     HelpKey::install(this, [] { return helpPage; });
     buildControls();
     connectControls();
-    const QStringList remembered = AppSettings::open().value(settingsKey).toStringList();
+    const QStringList remembered = m_settings.value(AppSettings::PrintSeveralDocuments);
     addDocuments(remembered);
     documentList->setCurrentRow(documentList->count() > 0 ? 0 : -1);
     updateButtons();
@@ -229,7 +230,7 @@ void PrintSeveralWindow::done(int result)
 
 void PrintSeveralWindow::remember() const
 {
-    AppSettings::open().setValue(settingsKey, documents());
+    m_settings.setValue(AppSettings::PrintSeveralDocuments, documents());
 }
 
 void PrintSeveralWindow::updateButtons()

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class AppSettings;
 class ClassesPrintRun;
 class Preferences;
 class PrintSetup;
@@ -23,11 +24,10 @@ class PrintSeveralWindow : public QDialog {
 
 public:
     static inline const QString helpPage = QStringLiteral("print_several.htm");
-    static inline const QString settingsKey = QStringLiteral("printSeveral/documents");
-
-    // The run prints on setup's paper with the working areas of preferences.
-    PrintSeveralWindow(
-        const Preferences &preferences, PrintSetup &setup, QWidget *parent = nullptr);
+    // The run prints on setup's paper with the working areas of preferences;
+    // the list of documents is remembered in settings.
+    PrintSeveralWindow(const Preferences &preferences, PrintSetup &setup, AppSettings &settings,
+        QWidget *parent = nullptr);
 
     QStringList documents() const;
     // Adds the documents not yet listed, after the others, and selects them.
@@ -85,5 +85,6 @@ private:
 
     const Preferences &m_preferences;
     PrintSetup &m_setup;
+    AppSettings &m_settings;
     bool m_running = false;
 };

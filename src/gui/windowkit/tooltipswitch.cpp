@@ -1,34 +1,87 @@
 #include "gui/windowkit/tooltipswitch.h"
 
+#include "core/model/appsettings.h"
 #include "core/model/linebreaks.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
-#include <QPointer>
+#include <QEvent>
 #include <QWidget>
 
-namespace ToolTipSwitch {
-
 namespace {
-
-QPointer<QAction> &registeredItem()
-{
-    static QPointer<QAction> item;
-    return item;
-}
-
-std::function<void()> &registeredToggler()
-{
-    static std::function<void()> toggler;
-    return toggler;
-}
 
 // The text a widget shows while tips are on; kept with the widget, so that
 // nothing outlives it.
 const char *const TipProperty = "quilloryToolTip";
 
-void showTips()
+} // namespace
+
+// The switch watches every widget's tip change, so that a tip given by a
+// window opened while tips are off is hidden the moment it is given,
+// without the window knowing of the switch.
+ToolTipSwitch::ToolTipSwitch(AppSettings &settings, QObject *parent)
+    : QObject(parent)
+    , m_settings(settings)
+{
+    connect(&m_settings, &AppSettings::changed, this, &ToolTipSwitch::follow);
+    qApp->installEventFilter(this);
+    showTips();
+}
+
+QString ToolTipSwitch::OffCaption()
+{
+    //: An Options menu item, shown while tool tips are on.
+    return QCoreApplication::translate("ToolTipSwitch", "Turn Tool Tips Off");
+}
+
+QString ToolTipSwitch::OnCaption()
+{
+    //: An Options menu item, shown while tool tips are off.
+    return QCoreApplication::translate("ToolTipSwitch", "Turn Tool Tips On");
+}
+
+bool ToolTipSwitch::areOn() const
+{
+    return m_settings.value(AppSettings::ToolTipsShown);
+}
+
+void ToolTipSwitch::toggle()
+{
+    m_settings.setValue(AppSettings::ToolTipsShown, !areOn());
+}
+
+void ToolTipSwitch::showOn(QAction *item)
+{
+    m_item = item;
+    showCaption();
+}
+
+void ToolTipSwitch::setTip(QWidget *widget, const QString &text)
+{
+    widget->setProperty(TipProperty, text);
+    widget->setToolTip(LineBreaks::shown(text));
+}
+
+bool ToolTipSwitch::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::ToolTipChange && watched->isWidgetType() && !areOn()) {
+        auto *widget = static_cast<QWidget *>(watched);
+        if (!widget->toolTip().isEmpty() && widget->property(TipProperty).isValid())
+            widget->setToolTip(QString());
+    }
+    return false;
+}
+
+void ToolTipSwitch::follow(const QString &key)
+{
+    if (key != AppSettings::ToolTipsShown.key)
+        return;
+    showTips();
+    showCaption();
+}
+
+void ToolTipSwitch::showTips()
 {
     const bool on = areOn();
     for (QWidget *widget : QApplication::allWidgets()) {
@@ -38,65 +91,8 @@ void showTips()
     }
 }
 
-} // namespace
-
-QString OffCaption()
+void ToolTipSwitch::showCaption()
 {
-    //: An Options menu item, shown while tool tips are on.
-    return QCoreApplication::translate("ToolTipSwitch", "Turn Tool Tips Off");
+    if (m_item)
+        m_item->setText(areOn() ? OffCaption() : OnCaption());
 }
-
-QString OnCaption()
-{
-    //: An Options menu item, shown while tool tips are off.
-    return QCoreApplication::translate("ToolTipSwitch", "Turn Tool Tips On");
-}
-
-void setItem(QAction *item)
-{
-    registeredItem() = item;
-}
-
-QAction *item()
-{
-    return registeredItem();
-}
-
-bool areOn()
-{
-    const QAction *item = registeredItem();
-    return !item || item->text() == OffCaption();
-}
-
-void setCaption(const QString &caption)
-{
-    QAction *item = registeredItem();
-    if (!item || item->text() == caption)
-        return;
-    item->setText(caption);
-    showTips();
-}
-
-void setToggler(std::function<void()> toggler)
-{
-    registeredToggler() = std::move(toggler);
-}
-
-void toggle()
-{
-    if (registeredToggler())
-        registeredToggler()();
-}
-
-QString tip(const QString &text)
-{
-    return areOn() ? LineBreaks::shown(text) : QString();
-}
-
-void setTip(QWidget *widget, const QString &text)
-{
-    widget->setProperty(TipProperty, text);
-    widget->setToolTip(tip(text));
-}
-
-} // namespace ToolTipSwitch

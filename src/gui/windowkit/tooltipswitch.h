@@ -1,40 +1,49 @@
 #pragma once
 
+#include <QObject>
+#include <QPointer>
 #include <QString>
 
-#include <functional>
-
+class AppSettings;
 class QAction;
 class QWidget;
 
-// Whether tool tips are shown is one application-wide state, kept as the
-// caption of the Options menu item "Turn Tool Tips Off" / "Turn Tool Tips
-// On". Windows give their controls tips through setTip; a change of the
-// state shows or hides the tips of every open window at once.
-namespace ToolTipSwitch {
+// Whether the windows show their tool tips: the setting ToolTipsShown of the
+// application's settings, which this switch makes visible. Windows give
+// their controls tips through setTip; while the switch is there, a tip
+// given while tips are off stays hidden, and a change of the setting, from
+// the Options menu or the preferences window, shows or hides the tips of
+// every open window at once. Without a switch (a window on its own in a
+// test) tips show.
+class ToolTipSwitch : public QObject {
+    Q_OBJECT
 
-// The two captions, in the language of the translation installed.
-QString OffCaption();
-QString OnCaption();
+public:
+    explicit ToolTipSwitch(AppSettings &settings, QObject *parent = nullptr);
 
-// The menu item that holds the state; the application registers it.
-void setItem(QAction *item);
-QAction *item();
+    // The menu item's two captions, in the language of the translation
+    // installed.
+    static QString OffCaption();
+    static QString OnCaption();
 
-// True while the caption reads "Turn Tool Tips Off" (tips are shown). With
-// no item registered, tips are on.
-bool areOn();
-void setCaption(const QString &caption);
+    bool areOn() const;
+    void toggle();
+    // Keeps item's caption saying what choosing it does: "Turn Tool Tips
+    // Off" while tips show.
+    void showOn(QAction *item);
 
-// The application's toggleToolTips, for windows that switch the state.
-void setToggler(std::function<void()> toggler);
-void toggle();
+    // Gives widget its tip text, shown while tips are on and hidden while
+    // they are off, now and after every change of the setting.
+    static void setTip(QWidget *widget, const QString &text);
 
-// A window's tip text as shown, or the empty text while tips are off.
-QString tip(const QString &text);
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
-// Gives widget its tip text, shown while tips are on and hidden while they
-// are off, now and after every change of the state.
-void setTip(QWidget *widget, const QString &text);
+private:
+    void follow(const QString &key);
+    void showTips();
+    void showCaption();
 
-} // namespace ToolTipSwitch
+    AppSettings &m_settings;
+    QPointer<QAction> m_item;
+};

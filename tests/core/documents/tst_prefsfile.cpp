@@ -2,6 +2,7 @@
 #include "core/documents/preferences.h"
 #include "core/documents/prefsfile.h"
 #include "core/documents/prefsstore.h"
+#include "core/model/appsettings.h"
 #include "support/fixture.h"
 #include "support/testfiles.h"
 
@@ -75,7 +76,8 @@ private Q_SLOTS:
     void ambiguousOlderFileTakesTheReadersOwnWithoutAWord();
 
 private:
-    Preferences m_prefs;
+    AppSettings m_settings;
+    Preferences m_prefs { m_settings };
 };
 
 void TestPrefsFile::initTestCase()
@@ -88,7 +90,7 @@ void TestPrefsFile::init()
 {
     QLocale::setDefault(QLocale(QStringLiteral("en_GB")));
     QDir(PrefsStore::folder()).removeRecursively();
-    m_prefs = Preferences();
+    m_prefs = Preferences(m_settings);
 }
 
 void TestPrefsFile::writesTheHandLaidBytes()
@@ -175,7 +177,7 @@ void TestPrefsFile::formYearSettingsAreNotStored()
     m_prefs.setToolTipsWanted(false);
     QString error;
     QVERIFY2(m_prefs.save(&error), qPrintable(error));
-    m_prefs = Preferences();
+    m_prefs = Preferences(m_settings);
     QCOMPARE(m_prefs.load().outcome, PrefsStore::LoadOutcome::Loaded);
     QCOMPARE(m_prefs.record().pFormUpdatePosition, 1);
     QCOMPARE(m_prefs.record().pRegClassMaxValue, 6);

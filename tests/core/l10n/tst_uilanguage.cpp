@@ -1,6 +1,7 @@
 #include "core/l10n/nametables.h"
 #include "core/l10n/translations.h"
 #include "core/l10n/uilanguage.h"
+#include "core/model/appsettings.h"
 
 #include <QLocale>
 #include <QSettings>
@@ -30,6 +31,7 @@ private Q_SLOTS:
 
 private:
     QTemporaryDir m_settings;
+    AppSettings m_appSettings;
 };
 
 void TestUiLanguage::initTestCase()
@@ -41,7 +43,7 @@ void TestUiLanguage::initTestCase()
 
 void TestUiLanguage::cleanup()
 {
-    UiLanguage::storeChoice(QString());
+    UiLanguage::storeChoice(m_appSettings, QString());
     UiLanguage::setCurrent(QStringLiteral("en"));
     UiLanguage::setTeacherLocale(QLocale::system());
 }
@@ -89,9 +91,9 @@ void TestUiLanguage::choiceIsStored_data()
 void TestUiLanguage::choiceIsStored()
 {
     QFETCH(QString, choice);
-    UiLanguage::storeChoice(QStringLiteral("fr"));
-    UiLanguage::storeChoice(choice);
-    QCOMPARE(UiLanguage::storedChoice(), choice);
+    UiLanguage::storeChoice(m_appSettings, QStringLiteral("fr"));
+    UiLanguage::storeChoice(m_appSettings, choice);
+    QCOMPARE(UiLanguage::storedChoice(m_appSettings), choice);
     // Where every other setting of the application is.
     const QSettings settings(QStringLiteral("Quillory"), QStringLiteral("Quillory"));
     QVERIFY(settings.fileName().startsWith(m_settings.path()));
@@ -102,7 +104,7 @@ void TestUiLanguage::unknownStoredChoiceFollowsTheDesktop()
 {
     QSettings(QStringLiteral("Quillory"), QStringLiteral("Quillory"))
         .setValue(QStringLiteral("language"), QStringLiteral("klingon"));
-    QCOMPARE(UiLanguage::storedChoice(), QString());
+    QCOMPARE(UiLanguage::storedChoice(m_appSettings), QString());
 }
 
 // The locale's own names, capitalised, for the language the program

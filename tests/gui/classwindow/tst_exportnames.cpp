@@ -1,5 +1,6 @@
 #include "core/documents/classdocument.h"
 #include "core/model/aclass.h"
+#include "core/model/appsettings.h"
 #include "gui/classwindow/exportnames.h"
 #include "gui/classwindow/exportwindow.h"
 #include "gui/platform/dialogservice.h"
@@ -92,7 +93,8 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<ClassDocument> m_document;
     std::unique_ptr<QWidget> m_classWindow;
-    std::unique_ptr<QAction> m_tipsItem;
+    AppSettings m_settings;
+    std::unique_ptr<ToolTipSwitch> m_toolTips;
     bool m_windowWasShown = false;
 };
 
@@ -114,7 +116,7 @@ void TestExportNames::init()
 
 void TestExportNames::cleanup()
 {
-    ToolTipSwitch::setItem(nullptr);
+    m_toolTips.reset();
 }
 
 void TestExportNames::runExport(const WindowScript &script)
@@ -360,8 +362,8 @@ void TestExportNames::toolTipsFollowTheSwitch()
 {
     QFETCH(QString, caption);
     QFETCH(bool, tips);
-    m_tipsItem = std::make_unique<QAction>(caption);
-    ToolTipSwitch::setItem(m_tipsItem.get());
+    m_settings.setValue(AppSettings::ToolTipsShown, caption == ToolTipSwitch::OffCaption());
+    m_toolTips = std::make_unique<ToolTipSwitch>(m_settings);
     exportWindow window(m_classWindow.get());
     const QStringList names { "CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "PushButton1",
         "PushButton2" };

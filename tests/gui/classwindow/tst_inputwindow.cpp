@@ -1,5 +1,6 @@
 #include "core/documents/documentstate.h"
 #include "core/documents/preferences.h"
+#include "core/model/appsettings.h"
 #include "core/model/globals.h"
 #include "core/undo/undostack.h"
 #include "gui/windowkit/inputbox.h"
@@ -810,7 +811,8 @@ void TestInputWindow::minimumSizeKeepsEveryControlVisible()
 void TestInputWindow::sizeWhenMadeAndOnlyHeightGrows()
 {
     ClassDocument document;
-    const Preferences preferences;
+    AppSettings appSettings;
+    const Preferences preferences(appSettings);
     InputWindow made(document, preferences);
     const int width = std::max(635, made.minimumSizeHint().width());
     QCOMPARE(made.width(), width);

@@ -1,3 +1,4 @@
+#include "core/model/appsettings.h"
 #include "gui/dates/calendarpu.h"
 #include "gui/platform/clock.h"
 #include "gui/windowkit/tooltipswitch.h"
@@ -292,10 +293,10 @@ void TestCalendarPU::keptOnScreen()
 // its controls has one.
 void TestCalendarPU::noTipsWhileTipsAreOff()
 {
-    QAction tipsItem(ToolTipSwitch::OnCaption());
-    ToolTipSwitch::setItem(&tipsItem);
+    AppSettings settings;
+    settings.setValue(AppSettings::ToolTipsShown, false);
+    const ToolTipSwitch toolTips(settings);
     open(QDate(2006, 7, 27));
-    ToolTipSwitch::setItem(nullptr);
     QStringList tipped;
     for (QWidget *w : m_cal->findChildren<QWidget *>()) {
         if (!w->toolTip().isEmpty())

@@ -1,6 +1,7 @@
 #include "core/documents/classdocument.h"
 #include "core/documents/preferences.h"
 #include "core/documents/registerdocument.h"
+#include "core/model/appsettings.h"
 #include "gui/dates/calendarpu.h"
 #include "gui/dates/dateswindow.h"
 #include "gui/platform/dialogservice.h"
@@ -93,7 +94,9 @@ void TestDatesPrint::holidaySetInTheWindowIsShadedOnTheSheet()
     ClassDocument doc;
     doc.open(startClass(), QString());
 
-    Preferences preferences;
+    AppSettings appSettings;
+
+    Preferences preferences(appSettings);
     DatesWindow window(doc, preferences);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));

@@ -2,6 +2,7 @@
 #include "core/documents/preferences.h"
 #include "core/documents/prefsfile.h"
 #include "core/documents/prefsstore.h"
+#include "core/model/appsettings.h"
 #include "core/model/prefs.h"
 #include "gui/dates/calendarpu.h"
 #include "gui/dates/dateswindow.h"
@@ -64,9 +65,10 @@ private:
     }
     void chooseInCalendar(QLineEdit *field, QDate pick);
 
-    std::unique_ptr<QAction> m_tipsItem;
     std::unique_ptr<ClassDocument> m_document;
-    Preferences m_preferences;
+    AppSettings m_settings;
+    Preferences m_preferences { m_settings };
+    std::unique_ptr<ToolTipSwitch> m_toolTips;
     std::unique_ptr<QMainWindow> m_parent;
     std::unique_ptr<DatesWindow> m_window;
     std::unique_ptr<calendarPU> m_cal;
@@ -75,8 +77,7 @@ private:
 void TestDatesReviewedPaths::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
-    m_tipsItem = std::make_unique<QAction>(ToolTipSwitch::OffCaption());
-    ToolTipSwitch::setItem(m_tipsItem.get());
+    m_toolTips = std::make_unique<ToolTipSwitch>(m_settings);
 }
 
 void TestDatesReviewedPaths::init()
@@ -103,7 +104,7 @@ void TestDatesReviewedPaths::cleanup()
     m_window.reset();
     m_parent.reset();
     m_document.reset();
-    m_preferences = Preferences();
+    m_preferences = Preferences(m_settings);
     Clock::useReal();
     QDir(PrefsStore::folder()).removeRecursively();
 }

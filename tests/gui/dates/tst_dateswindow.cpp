@@ -1,6 +1,7 @@
 #include "core/documents/classdocument.h"
 #include "core/documents/preferences.h"
 #include "core/documents/prefsstore.h"
+#include "core/model/appsettings.h"
 #include "gui/dates/calendarpu.h"
 #include "gui/dates/dateswindow.h"
 #include "gui/platform/clock.h"
@@ -112,9 +113,10 @@ private:
     // The document as if just opened with these changes to its class.
     void reopenWith(const std::function<void(aClass &)> &change);
 
-    std::unique_ptr<QAction> m_tipsItem;
     std::unique_ptr<ClassDocument> m_document;
-    Preferences m_preferences;
+    AppSettings m_settings;
+    Preferences m_preferences { m_settings };
+    std::unique_ptr<ToolTipSwitch> m_toolTips;
     std::unique_ptr<QMainWindow> m_parent;
     std::unique_ptr<DatesWindow> m_window;
     std::unique_ptr<QSignalSpy> m_modified;
@@ -123,8 +125,7 @@ private:
 void TestDatesWindow::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
-    m_tipsItem = std::make_unique<QAction>(ToolTipSwitch::OffCaption());
-    ToolTipSwitch::setItem(m_tipsItem.get());
+    m_toolTips = std::make_unique<ToolTipSwitch>(m_settings);
 }
 
 void TestDatesWindow::init()
@@ -133,7 +134,7 @@ void TestDatesWindow::init()
     Clock::useFake(QDate(2006, 9, 27), 5000);
     DialogService::setScripted(true);
     DialogService::clearScript();
-    ToolTipSwitch::setCaption(ToolTipSwitch::OffCaption());
+    m_settings.setValue(AppSettings::ToolTipsShown, true);
     QDir(PrefsStore::folder()).removeRecursively();
     m_document = std::make_unique<ClassDocument>();
     m_document->open(filledClass(), QString());
@@ -149,7 +150,7 @@ void TestDatesWindow::cleanup()
     m_window.reset();
     m_parent.reset();
     m_document.reset();
-    m_preferences = Preferences();
+    m_preferences = Preferences(m_settings);
     Clock::useReal();
     QDir(PrefsStore::folder()).removeRecursively();
 }
@@ -253,7 +254,7 @@ void TestDatesWindow::toolTips_data()
 void TestDatesWindow::toolTips()
 {
     QFETCH(bool, on);
-    ToolTipSwitch::setCaption(on ? ToolTipSwitch::OffCaption() : ToolTipSwitch::OnCaption());
+    m_settings.setValue(AppSettings::ToolTipsShown, on);
     openWindow();
     const QList<QWidget *> controls = m_window->findChildren<QWidget *>();
     int tipped = 0;
@@ -799,7 +800,7 @@ void TestDatesWindow::defaultsSurviveARestart()
     child<QTabWidget>(QStringLiteral("TabPanel1"))->setCurrentIndex(0);
     chooseInCalendar(child<QLineEdit>(QStringLiteral("sessionStartDate")), QDate(2006, 12, 3));
 
-    Preferences restarted;
+    Preferences restarted(m_settings);
     const PrefsStore::LoadResult loaded = restarted.load();
     QCOMPARE(loaded.outcome, PrefsStore::LoadOutcome::Loaded);
     const aClass &d = restarted.defaultClass();

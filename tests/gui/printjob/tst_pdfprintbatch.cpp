@@ -76,7 +76,8 @@ int TestPdfPrintBatch::print(const QStringList &arguments, QString *errors)
         return PdfPrintCommand::BadCommandLine;
     }
     QTextStream stream(errors);
-    return PdfPrintCommand(*options, stream).run();
+    AppSettings settings;
+    return PdfPrintCommand(*options, settings, stream).run();
 }
 
 bool TestPdfPrintBatch::isPdf(const QString &path)

@@ -14,6 +14,7 @@
 #include "core/documents/classdocument.h"
 #include "core/documents/documentstate.h"
 #include "core/documents/preferences.h"
+#include "core/model/appsettings.h"
 #include "gui/classwindow/exportwindow.h"
 #include "gui/classwindow/inputwindow.h"
 #include "gui/classwindow/selectallfield.h"
@@ -79,7 +80,8 @@ void exportWhenAsked()
 
 int savePrefs()
 {
-    Preferences preferences;
+    AppSettings settings;
+    Preferences preferences(settings);
     preferences.load();
     preferences.setDefaultPageSetup(QByteArray(2000, 'p'));
     QString error;
@@ -108,7 +110,8 @@ int main(int argc, char *argv[])
     // are kept out of the folder whose files the test counts.
     QTemporaryDir settings;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
-    App app;
+    AppSettings appSettings;
+    App app(appSettings);
     app.startUp();
     InputWindow *window = app.inputWindow();
     window->show();

@@ -1,9 +1,9 @@
 #include "core/documents/classdocument.h"
 #include "core/documents/preferences.h"
 #include "core/documents/prefsstore.h"
-#include "core/documents/recoveryswitch.h"
 #include "core/l10n/uilanguage.h"
 #include "core/model/aclass.h"
+#include "core/model/appsettings.h"
 #include "gui/platform/dialogservice.h"
 #include "gui/platform/printdialogs.h"
 #include "gui/platform/printsetup.h"
@@ -106,14 +106,17 @@ private:
     void restart();
     const prefs &stored() const { return m_preferences->record(); }
     void installToolTipSwitch(const QString &caption);
+    bool classWindowTips() const { return !m_classWindowTip->toolTip().isEmpty(); }
 
+    AppSettings m_appSettings;
     std::unique_ptr<Preferences> m_preferences;
     std::unique_ptr<PrintSetup> m_setup;
     std::unique_ptr<QWidget> m_classWindow;
+    QWidget *m_classWindowTip = nullptr;
+    std::unique_ptr<ToolTipSwitch> m_toolTips;
     std::unique_ptr<QAction> m_tipsItem;
     QPointer<prefsWindow> m_window;
     int m_toggles = 0;
-    bool m_classWindowTips = true;
     QTemporaryDir m_settings;
 };
 
@@ -125,13 +128,17 @@ void TestPrefsWindow::initTestCase()
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
     DialogService::setScripted(true);
     PrintDialogs::setScripted(true);
+    connect(&m_appSettings, &AppSettings::changed, this, [this](const QString &key) {
+        if (key == AppSettings::ToolTipsShown.key)
+            ++m_toggles;
+    });
 }
 
 void TestPrefsWindow::init()
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
     QFile::remove(PrefsStore::path());
-    m_preferences = std::make_unique<Preferences>();
+    m_preferences = std::make_unique<Preferences>(m_appSettings);
     m_setup = std::make_unique<PrintSetup>();
     m_setup->applyDefault(stored());
     DialogService::clearScript();
@@ -147,33 +154,29 @@ void TestPrefsWindow::cleanup()
     QSettings(QStringLiteral("Quillory"), QStringLiteral("Quillory"))
         .remove(QStringLiteral("twoSurnames"));
     QSettings(QStringLiteral("Quillory"), QStringLiteral("Quillory")).remove(QStringLiteral("sheet"));
-    ToolTipSwitch::setToggler({});
-    ToolTipSwitch::setItem(nullptr);
+    m_toolTips.reset();
     QFile::remove(PrefsStore::path());
     QFileInfo folder(PrefsStore::folder());
     if (folder.isFile())
         QFile::remove(folder.filePath());
 }
 
-// The application's toggleToolTips: the class window's tips follow the
-// caption, which then flips.
+// The application's switch over the run's settings, its menu item showing
+// caption, and a control of the class window with a tip that follows it.
 void TestPrefsWindow::installToolTipSwitch(const QString &caption)
 {
-    m_tipsItem = std::make_unique<QAction>(caption);
-    ToolTipSwitch::setItem(m_tipsItem.get());
+    m_appSettings.setValue(AppSettings::ToolTipsShown, caption == ToolTipSwitch::OffCaption());
+    m_toolTips = std::make_unique<ToolTipSwitch>(m_appSettings);
+    m_tipsItem = std::make_unique<QAction>();
+    m_toolTips->showOn(m_tipsItem.get());
+    m_classWindowTip = new QWidget(m_classWindow.get());
+    ToolTipSwitch::setTip(m_classWindowTip, QStringLiteral("A tip of the class window"));
     m_toggles = 0;
-    m_classWindowTips = caption == ToolTipSwitch::OffCaption();
-    ToolTipSwitch::setToggler([this] {
-        ++m_toggles;
-        m_classWindowTips = m_tipsItem->text() == ToolTipSwitch::OnCaption();
-        m_tipsItem->setText(
-            m_classWindowTips ? ToolTipSwitch::OffCaption() : ToolTipSwitch::OnCaption());
-    });
 }
 
 prefsWindow *TestPrefsWindow::openWindow()
 {
-    m_window = new prefsWindow(*m_preferences, *m_setup, m_classWindow.get());
+    m_window = new prefsWindow(*m_preferences, *m_setup, m_appSettings, m_classWindow.get());
     m_window->show();
     if (!QTest::qWaitForWindowExposed(m_window))
         qFatal("the preferences window did not show");
@@ -183,7 +186,7 @@ prefsWindow *TestPrefsWindow::openWindow()
 void TestPrefsWindow::restart()
 {
     delete m_window;
-    m_preferences = std::make_unique<Preferences>();
+    m_preferences = std::make_unique<Preferences>(m_appSettings);
     m_preferences->load();
     m_setup = std::make_unique<PrintSetup>();
     m_setup->applyDefault(stored());
@@ -410,7 +413,7 @@ void TestPrefsWindow::openingWithTipsWantedSwitchesTheClassWindowsTipsOn()
     openWindow();
     QVERIFY(control<QCheckBox>("ShowToolTips")->isChecked());
     QCOMPARE(m_toggles, 1);
-    QVERIFY(m_classWindowTips);
+    QVERIFY(classWindowTips());
     QCOMPARE(m_tipsItem->text(), ToolTipSwitch::OffCaption());
 }
 
@@ -420,23 +423,26 @@ void TestPrefsWindow::openingWithTipsUnwantedLeavesTheMenuAlone()
     openWindow();
     QCOMPARE(m_toggles, 0);
     QCOMPARE(m_tipsItem->text(), ToolTipSwitch::OffCaption());
-    QVERIFY(m_classWindowTips);
+    QVERIFY(classWindowTips());
 }
 
 void TestPrefsWindow::showToolTipsBoxSwitchesTipsAndCaption()
 {
     openWindow();
-    QCOMPARE(m_toggles, 1);
+    // The wish on opening is what the tips already are: nothing changes.
+    QCOMPARE(m_toggles, 0);
+    QVERIFY(classWindowTips());
+    QCOMPARE(m_tipsItem->text(), ToolTipSwitch::OffCaption());
     control<QTabWidget>("TabPanel1")->setCurrentIndex(2);
     auto *box = control<QCheckBox>("ShowToolTips");
     box->setFocus();
     QTest::keyClick(box, Qt::Key_Space);
     QVERIFY(!stored().toolTipsWanted);
-    QVERIFY(!m_classWindowTips);
+    QVERIFY(!classWindowTips());
     QCOMPARE(m_tipsItem->text(), ToolTipSwitch::OnCaption());
     QTest::keyClick(box, Qt::Key_Space);
     QVERIFY(stored().toolTipsWanted);
-    QVERIFY(m_classWindowTips);
+    QVERIFY(classWindowTips());
     QCOMPARE(m_tipsItem->text(), ToolTipSwitch::OffCaption());
 }
 
@@ -608,7 +614,7 @@ void TestPrefsWindow::helpKeyAsksForThePreferencesPage()
 // opens again.
 void TestPrefsWindow::recoverySwitchHoldsAtOnceAndAfter()
 {
-    QVERIFY(RecoverySwitch::isOn());
+    QVERIFY(m_appSettings.value(AppSettings::KeepRecoveryCopies));
     openWindow();
     control<QTabWidget>("TabPanel1")->setCurrentIndex(3);
     auto *keep = control<QCheckBox>("keepRecoveryCopies");
@@ -617,14 +623,14 @@ void TestPrefsWindow::recoverySwitchHoldsAtOnceAndAfter()
         m_window->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/prefs-recovery.png"));
     keep->setFocus();
     QTest::keyClick(keep, Qt::Key_Space);
-    QVERIFY(!RecoverySwitch::isOn());
+    QVERIFY(!m_appSettings.value(AppSettings::KeepRecoveryCopies));
 
     delete m_window;
     openWindow();
     keep = control<QCheckBox>("keepRecoveryCopies");
     QVERIFY(!keep->isChecked());
     QTest::mouseClick(keep, Qt::LeftButton, {}, QPoint(8, keep->height() / 2));
-    QVERIFY(RecoverySwitch::isOn());
+    QVERIFY(m_appSettings.value(AppSettings::KeepRecoveryCopies));
 }
 
 void TestPrefsWindow::languageIsChosenForTheNextStart_data()
@@ -650,7 +656,7 @@ void TestPrefsWindow::languageIsChosenForTheNextStart()
 {
     QFETCH(QString, shown);
     QFETCH(QString, stored);
-    UiLanguage::storeChoice(QStringLiteral("fr"));
+    UiLanguage::storeChoice(m_appSettings, QStringLiteral("fr"));
     openWindow();
     auto *tabs = control<QTabWidget>("TabPanel1");
     tabs->setCurrentIndex(4);
@@ -664,13 +670,13 @@ void TestPrefsWindow::languageIsChosenForTheNextStart()
     for (int i = 0; i < popUp->count() && popUp->currentText() != shown; ++i)
         QTest::keyClick(popUp, Qt::Key_Down);
     QCOMPARE(popUp->currentText(), shown);
-    QCOMPARE(UiLanguage::storedChoice(), stored);
+    QCOMPARE(UiLanguage::storedChoice(m_appSettings), stored);
     QCOMPARE(tabs->tabText(0), QStringLiteral("Printing"));
 
     restart();
     openWindow();
     QCOMPARE(control<QComboBox>("languagePopUp")->currentText(), shown);
-    UiLanguage::storeChoice(QString());
+    UiLanguage::storeChoice(m_appSettings, QString());
 }
 
 void TestPrefsWindow::twoSurnamesAreOfferedInSpanish_data()

@@ -3,6 +3,7 @@
 #include "core/documents/prefsstore.h"
 #include "core/documents/registerdocument.h"
 #include "core/model/aclass.h"
+#include "core/model/appsettings.h"
 #include "gui/dates/calendarpu.h"
 #include "gui/platform/dialogservice.h"
 #include "gui/platform/printdialogs.h"
@@ -113,6 +114,7 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<QWidget> m_window;
+    AppSettings m_settings;
     std::unique_ptr<Preferences> m_preferences;
     std::unique_ptr<PrintSetup> m_setup;
     std::unique_ptr<ClassDocument> m_document;
@@ -133,7 +135,7 @@ void TestPrintCommands::init()
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
     QFile::remove(PrefsStore::path());
     m_commands.reset();
-    m_preferences = std::make_unique<Preferences>();
+    m_preferences = std::make_unique<Preferences>(m_settings);
     m_setup = std::make_unique<PrintSetup>();
     DialogService::clearScript();
     PrintDialogs::clearScript();
@@ -165,7 +167,7 @@ QString TestPrintCommands::printToPdf(const PrintDialogs::PrintAnswer &answer, c
 void TestPrintCommands::startAfresh()
 {
     m_commands.reset();
-    m_preferences = std::make_unique<Preferences>();
+    m_preferences = std::make_unique<Preferences>(m_settings);
     m_preferences->load();
     m_setup = std::make_unique<PrintSetup>();
     m_setup->applyDefault(m_preferences->record());
@@ -466,7 +468,7 @@ void TestPrintCommands::menuPdfMatchesThePrintPdfCommand()
     options.outputPath = path(QStringLiteral("command.pdf"));
     QString errors;
     QTextStream errorStream(&errors);
-    QCOMPARE(PdfPrintCommand(options, errorStream).run(), int(PdfPrintCommand::Printed));
+    QCOMPARE(PdfPrintCommand(options, m_settings, errorStream).run(), int(PdfPrintCommand::Printed));
 
     // The command reset the session; start the window's run afresh.
     startAfresh();
@@ -688,7 +690,7 @@ void TestPrintCommands::everyPathGivesTheSameReason()
         options.signInDate = QDate::currentDate();
     QString errors;
     QTextStream errorStream(&errors);
-    QCOMPARE(PdfPrintCommand(options, errorStream).run(), int(PdfPrintCommand::Failed));
+    QCOMPARE(PdfPrintCommand(options, m_settings, errorStream).run(), int(PdfPrintCommand::Failed));
     QVERIFY2(errors.contains(said), qPrintable(errors));
     QVERIFY(!QFile::exists(options.outputPath));
 

@@ -1,6 +1,7 @@
 #include "core/documents/classdocument.h"
 #include "core/documents/preferences.h"
 #include "core/model/aclass.h"
+#include "core/model/appsettings.h"
 #include "core/model/pupil.h"
 #include "gui/platform/dialogservice.h"
 #include "gui/platform/helpbrowser.h"
@@ -132,7 +133,8 @@ private:
     bool printAlone(const QString &document, const QString &pdf);
 
     std::unique_ptr<QTemporaryDir> m_dir;
-    Preferences m_preferences;
+    AppSettings m_settings;
+    Preferences m_preferences { m_settings };
     std::unique_ptr<PrintSetup> m_setup;
 };
 
@@ -217,7 +219,7 @@ bool TestPrintSeveral::printAlone(const QString &document, const QString &pdf)
 
 std::unique_ptr<PrintSeveralWindow> TestPrintSeveral::openWindow(const QStringList &documents)
 {
-    auto window = std::make_unique<PrintSeveralWindow>(m_preferences, *m_setup);
+    auto window = std::make_unique<PrintSeveralWindow>(m_preferences, *m_setup, m_settings);
     window->addDocuments(documents);
     window->show();
     window->activateWindow();
@@ -634,8 +636,7 @@ void TestPrintSeveral::menuOpensTheWindowAndLeavesTheDocument()
     f.addPupil(QStringLiteral("amy adams"), QStringLiteral("1A"));
     QVERIFY(f.document().isModified());
     const QStringList documents = threeClasses();
-    QSettings(QStringLiteral("Quillory"), QStringLiteral("Quillory"))
-        .setValue(PrintSeveralWindow::settingsKey, documents);
+    f.settings->setValue(AppSettings::PrintSeveralDocuments, documents);
     const QString together = out(QStringLiteral("All.pdf"));
     DialogService::queueFileName(together);
     bool shown = false;

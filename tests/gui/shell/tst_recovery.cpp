@@ -1,6 +1,6 @@
 #include "core/documents/recoveryscheduler.h"
 #include "core/documents/recoverystore.h"
-#include "core/documents/recoveryswitch.h"
+#include "core/model/appsettings.h"
 #include "gui/shell/prefswindow.h"
 #include "support/appfixture.h"
 #include "support/filepermissions.h"
@@ -102,7 +102,8 @@ void TestRecovery::cleanupTestCase()
 void TestRecovery::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
-    RecoverySwitch::setOn(true);
+    // Turned off by a test before: on again for the next run.
+    AppSettings().reset(AppSettings::KeepRecoveryCopies);
     f.start();
     f.app->recovery().setTiming({ 20, 40, 200 });
 }
@@ -429,7 +430,7 @@ void TestRecovery::preferencesTurnCopiesOff()
     });
     keys(Qt::Key_Comma);
 
-    QVERIFY(!RecoverySwitch::isOn());
+    QVERIFY(!f.settings->value(AppSettings::KeepRecoveryCopies));
     QVERIFY(settle());
     QVERIFY(copies().isEmpty());
     f.addPupil(QStringLiteral("Dana Dent"));
