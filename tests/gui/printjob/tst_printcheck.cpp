@@ -2,6 +2,7 @@
 #include "core/model/prefs.h"
 #include "gui/printjob/printcheck.h"
 #include "gui/printjob/sheetoutput.h"
+#include "support/schoolyear.h"
 
 #include <QPageLayout>
 #include <QPageSize>
@@ -12,27 +13,6 @@
 namespace {
 
 using Problem = PrintCheck::Problem;
-
-// Pupils seen on the weekdays marked 1, for the school year 2006-07.
-aClass schoolYear(int pupils, const QString &days = QStringLiteral("11111"))
-{
-    aClass c;
-    c.setClassName(QStringLiteral("Maths 3X"));
-    for (int i = 0; i < 5; ++i)
-        c.setDaysClassIsSeen(i, days.at(i) == QLatin1Char('1'));
-    c.setSessionStartDate(QDate(2006, 9, 4));
-    c.setSessionStopDate(QDate(2007, 7, 20));
-    for (int i = 0; i < aClass::TableSize; ++i) {
-        c.setHolidayDateEnabled(i, false);
-        c.setEventDateEnabled(i, false);
-    }
-    for (int i = 0; i < pupils; ++i) {
-        pupil p;
-        p.setFullname(QStringLiteral("Pupil%1 Surname%1").arg(i + 1));
-        c.appendPupil(p);
-    }
-    return c;
-}
 
 QPageLayout paper(const QSizeF &points)
 {
@@ -74,7 +54,7 @@ void TestPrintCheck::refusalOfTheClass()
     QFETCH(QString, days);
     QFETCH(std::optional<Problem>, problem);
 
-    const auto refusal = PrintCheck::refusalFor(schoolYear(pupils, days));
+    const auto refusal = PrintCheck::refusalFor(schoolYearClass(pupils, days));
     QCOMPARE(refusal.has_value(), problem.has_value());
     if (!refusal)
         return;
@@ -135,7 +115,7 @@ void TestPrintCheck::sheetWithoutPages()
     QFETCH(std::optional<Problem>, problem);
     QFETCH(QString, said);
 
-    aClass theClass = schoolYear(3);
+    aClass theClass = schoolYearClass(3);
     theClass.setSessionStopDate(stop);
     SheetInputs inputs = SheetOutput::inputsFor(theClass, prefs(), paper(paperSize));
     inputs.firstPage = firstPage;

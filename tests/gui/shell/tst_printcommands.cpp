@@ -14,6 +14,7 @@
 #include "gui/shell/printcommands.h"
 #include "support/modaldriver.h"
 #include "support/pdftools.h"
+#include "support/schoolyear.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,27 +35,12 @@ namespace {
 // an event in the first week: several date pages on any paper.
 aClass termClass(int pupils, const QString &days = QStringLiteral("11111"))
 {
-    aClass c;
-    c.setClassName(QStringLiteral("Maths 3X"));
-    for (int i = 0; i < 5; ++i)
-        c.setDaysClassIsSeen(i, days.at(i) == QLatin1Char('1'));
-    c.setSessionStartDate(QDate(2006, 9, 4));
-    c.setSessionStopDate(QDate(2007, 7, 20));
-    for (int i = 0; i < aClass::TableSize; ++i) {
-        c.setHolidayDateEnabled(i, false);
-        c.setEventDateEnabled(i, false);
-    }
+    aClass c = schoolYearClass(pupils, days);
     c.setHolidayStopDate(0, QDate(2006, 10, 20));
     c.setHolidayStartDate(0, QDate(2006, 10, 30));
     c.setHolidayDateEnabled(0, true);
     c.setEventDate(0, QDate(2006, 9, 6));
     c.setEventDateEnabled(0, true);
-    for (int i = 0; i < pupils; ++i) {
-        pupil p;
-        p.setFullname(QStringLiteral("Pupil%1 Surname%1").arg(i + 1));
-        p.setRegClass(QStringLiteral("%1A").arg(i % 6 + 1));
-        c.appendPupil(p);
-    }
     return c;
 }
 
