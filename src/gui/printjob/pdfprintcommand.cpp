@@ -4,8 +4,8 @@
 #include "core/documents/registerdocument.h"
 #include "core/model/aclass.h"
 #include "core/model/linebreaks.h"
+#include "core/printing/printcheck.h"
 #include "gui/printjob/pagesetuptext.h"
-#include "gui/printjob/printcheck.h"
 #include "gui/printjob/sheetfonts.h"
 #include "gui/printjob/sheetoutput.h"
 

@@ -1,9 +1,9 @@
 #include "gui/printjob/sheetrun.h"
 
 #include "core/model/aclass.h"
+#include "core/printing/printcheck.h"
 #include "core/printing/registersheet.h"
 #include "core/printing/signinsheet.h"
-#include "gui/printjob/printcheck.h"
 
 #include <QPagedPaintDevice>
 

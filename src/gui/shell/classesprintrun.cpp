@@ -4,7 +4,7 @@
 #include "core/documents/registerdocument.h"
 #include "core/model/aclass.h"
 #include "core/model/globals.h"
-#include "gui/printjob/printcheck.h"
+#include "core/printing/printcheck.h"
 #include "gui/printjob/sheetoutput.h"
 #include "gui/printjob/sheetrun.h"
 

@@ -4,6 +4,7 @@
 #include "core/documents/preferences.h"
 #include "core/model/aclass.h"
 #include "core/model/filetypes.h"
+#include "core/printing/printcheck.h"
 #include "core/printing/sheetgeometry.h"
 #include "core/printing/signinsheet.h"
 #include "core/undo/exceptionreporter.h"
@@ -11,7 +12,6 @@
 #include "gui/platform/dialogservice.h"
 #include "gui/platform/printdialogs.h"
 #include "gui/platform/printsetup.h"
-#include "gui/printjob/printcheck.h"
 #include "gui/printjob/sheetoutput.h"
 #include "gui/windowkit/fileexport.h"
 

@@ -1,6 +1,6 @@
 #include "core/model/aclass.h"
 #include "core/model/prefs.h"
-#include "gui/printjob/printcheck.h"
+#include "core/printing/printcheck.h"
 #include "gui/printjob/sheetoutput.h"
 #include "support/schoolyear.h"
 

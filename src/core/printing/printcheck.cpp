@@ -1,4 +1,4 @@
-#include "gui/printjob/printcheck.h"
+#include "core/printing/printcheck.h"
 
 #include "core/model/aclass.h"
 #include "core/printing/sheetgeometry.h"
