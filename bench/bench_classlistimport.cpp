@@ -6,6 +6,7 @@
 //     build/bench/bench_classlistimport [runs]
 
 #include "benchclass.h"
+#include "benchroll.h"
 #include "core/documents/classdocument.h"
 #include "core/documents/documentstate.h"
 #include "core/model/appsettings.h"
@@ -34,17 +35,6 @@ constexpr int Pupils = 5000;
 constexpr double GoalMs = 1000;
 
 QTextStream out(stdout);
-
-QList<WorkbookFiles::Sheet> roll()
-{
-    QList<QStringList> rows { { QStringLiteral("School roll, autumn term") },
-        { "UPN", "Legal Surname", "Preferred Forename", "Reg Group", "Date of Birth" } };
-    for (int i = 0; i < Pupils; ++i)
-        rows.append({ QStringLiteral("K8012%1").arg(i, 5, 10, QChar(u'0')),
-            benchWord(i, QStringLiteral("smith")), benchWord(i % 70, QStringLiteral("jo")),
-            QStringLiteral("7A"), QStringLiteral("#d:2013-04-02") });
-    return { { QStringLiteral("Roll"), rows, {} } };
-}
 
 void settle(QWidget *w)
 {
@@ -100,8 +90,9 @@ int main(int argc, char *argv[])
     QTemporaryDir dir;
     const QString xlsx = dir.filePath(QStringLiteral("roll.xlsx"));
     const QString ods = dir.filePath(QStringLiteral("roll.ods"));
-    for (const auto &[path, bytes] : { std::pair { xlsx, WorkbookFiles::xlsx(roll()) },
-             std::pair { ods, WorkbookFiles::ods(roll()) } }) {
+    const QList<WorkbookFiles::Sheet> roll = benchRoll(Pupils);
+    for (const auto &[path, bytes] : { std::pair { xlsx, WorkbookFiles::xlsx(roll) },
+             std::pair { ods, WorkbookFiles::ods(roll) } }) {
         QFile f(path);
         if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
             qFatal("cannot write %s", qPrintable(path));

@@ -8,6 +8,7 @@
 //     build/bench/bench_readerchild [runs]
 
 #include "benchclass.h"
+#include "benchroll.h"
 #include "core/isolation/childprocessworkbookreader.h"
 #include "core/isolation/inprocessreaders.h"
 #include "core/names/classlistfile.h"
@@ -31,17 +32,6 @@ constexpr int Pupils = 5000;
 constexpr double GoalMs = 1000;
 
 QTextStream out(stdout);
-
-QList<WorkbookFiles::Sheet> roll()
-{
-    QList<QStringList> rows { { QStringLiteral("School roll, autumn term") },
-        { "UPN", "Legal Surname", "Preferred Forename", "Reg Group", "Date of Birth" } };
-    for (int i = 0; i < Pupils; ++i)
-        rows.append({ QStringLiteral("K8012%1").arg(i, 5, 10, QChar(u'0')),
-            benchWord(i, QStringLiteral("smith")), benchWord(i % 70, QStringLiteral("jo")),
-            QStringLiteral("7A"), QStringLiteral("#d:2013-04-02") });
-    return { { QStringLiteral("Roll"), rows, {} } };
-}
 
 double medianMs(int runs, const std::function<void()> &work)
 {
@@ -119,8 +109,9 @@ int main(int argc, char *argv[])
     out << "median of " << runs << " runs\n";
 
     readBothWays(QStringLiteral("two classes, .xlsx "), ClassListFixtures::xlsxTwoClasses(), runs);
-    const QByteArray xlsx = WorkbookFiles::xlsx(roll());
-    const QByteArray ods = WorkbookFiles::ods(roll());
+    const QList<WorkbookFiles::Sheet> roll = benchRoll(Pupils);
+    const QByteArray xlsx = WorkbookFiles::xlsx(roll);
+    const QByteArray ods = WorkbookFiles::ods(roll);
     readBothWays(QStringLiteral("5,000 pupils, .xlsx"), xlsx, runs);
     readBothWays(QStringLiteral("5,000 pupils, .ods "), ods, runs);
 

@@ -1,6 +1,7 @@
 #include "core/documents/registerdocument.h"
 #include "core/documents/safesave.h"
 #include "core/model/aclass.h"
+#include "support/sanitizers.h"
 #include "support/testfiles.h"
 
 #include <QBuffer>
@@ -78,19 +79,9 @@ bool waitForSaves(int saves, int count)
 
 } // namespace
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define QUILLORY_UNDER_ASAN
-#endif
-#endif
-
 // The sanitizers make every save and every start of a child several times
 // slower.
-#ifdef QUILLORY_UNDER_ASAN
-constexpr int Rounds = 100;
-#else
-constexpr int Rounds = 300;
-#endif
+constexpr int Rounds = Sanitizers::active ? 100 : 300;
 
 class TestSaveKill : public QObject {
     Q_OBJECT

@@ -4,16 +4,11 @@
 #include "core/isolation/inprocessreaders.h"
 #include "core/isolation/readerprotocol.h"
 #include "support/classlistfixtures.h"
+#include "support/sanitizers.h"
 #include "support/workbookfiles.h"
 
 #include <QElapsedTimer>
 #include <QtTest>
-
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define QUILLORY_UNDER_ASAN
-#endif
-#endif
 
 Q_DECLARE_METATYPE(WorkbookRead)
 
@@ -238,10 +233,8 @@ void TestReaderChild::misbehavingReaderIsTold()
     QFETCH(QByteArray, fault);
     QFETCH(QString, reason);
     QFETCH(int, timeLimitMs);
-#ifdef QUILLORY_UNDER_ASAN
-    if (fault == "flood")
+    if (Sanitizers::active && fault == "flood")
         QSKIP("AddressSanitizer cannot run under the reader's address-space limit");
-#endif
     qputenv("QUILLORY_READER_TEST_FAULT", fault);
     QElapsedTimer clock;
     clock.start();

@@ -1,5 +1,6 @@
 #include "core/isolation/childprocessworkbookreader.h"
 #include "core/isolation/inprocessreaders.h"
+#include "support/sanitizers.h"
 #include "support/workbookfiles.h"
 
 #include <QDir>
@@ -13,18 +14,8 @@
 #include <thread>
 #include <unistd.h>
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define QUILLORY_UNDER_ASAN
-#endif
-#endif
-
 // The sanitizers make every start of a child several times slower.
-#ifdef QUILLORY_UNDER_ASAN
-constexpr int Rounds = 15;
-#else
-constexpr int Rounds = 40;
-#endif
+constexpr int Rounds = Sanitizers::active ? 15 : 40;
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "core/names/classlistpreviewmodel.h"
 #include "core/names/xmlworkbookreader.h"
 #include "support/classlistfixtures.h"
+#include "support/sheetsreader.h"
 
 #include <QTest>
 
@@ -58,38 +59,6 @@ ClassListFile loaded(const QByteArray &bytes, const QString &name, const Workboo
     if (!file.ok())
         qWarning("%s", qPrintable(file.error()));
     return file;
-}
-
-// Gives the sheets it was made with, as a workbook reader found them.
-class SheetsReader : public WorkbookReader {
-public:
-    explicit SheetsReader(QList<WorkbookSheet> sheets)
-        : m_sheets(std::move(sheets))
-    {
-    }
-    bool isWorkbook(const QByteArray &) const override { return true; }
-    WorkbookRead read(const QByteArray &) const override { return { m_sheets, {} }; }
-
-private:
-    QList<WorkbookSheet> m_sheets;
-};
-
-// A sheet of text cells; "#d:" starts a date cell's ISO text.
-WorkbookSheet sheetOf(
-    const QString &name, const QList<QStringList> &rows, bool hidden = false, bool chart = false)
-{
-    WorkbookSheet sheet { name, {}, hidden, chart, {} };
-    for (const QStringList &texts : rows) {
-        WorkbookRow row;
-        for (const QString &text : texts) {
-            if (text.startsWith(QLatin1String("#d:")))
-                row.append({ text.mid(3), WorkbookCell::Kind::Date });
-            else
-                row.append({ text, WorkbookCell::Kind::Text });
-        }
-        sheet.rows.append(row);
-    }
-    return sheet;
 }
 
 ClassListFile workbookOf(const QList<WorkbookSheet> &sheets)

@@ -3,6 +3,7 @@
 #include "support/appfixture.h"
 #include "support/classlistfixtures.h"
 #include "support/modaldriver.h"
+#include "support/sheetsreader.h"
 #include "support/testfiles.h"
 
 #include <QAction>
@@ -67,32 +68,6 @@ QString statusOf(const ClassListPreview &preview, int row)
 {
     const ClassListPreviewModel *model = preview.model();
     return model->data(model->index(row, model->columnCount() - 1)).toString();
-}
-
-// Gives the sheets it was made with, as a workbook reader found them.
-class SheetsReader : public WorkbookReader {
-public:
-    explicit SheetsReader(QList<WorkbookSheet> sheets)
-        : m_sheets(std::move(sheets))
-    {
-    }
-    bool isWorkbook(const QByteArray &) const override { return true; }
-    WorkbookRead read(const QByteArray &) const override { return { m_sheets, {} }; }
-
-private:
-    QList<WorkbookSheet> m_sheets;
-};
-
-WorkbookSheet sheetOf(const QString &name, const QList<QStringList> &rows, bool hidden = false)
-{
-    WorkbookSheet sheet { name, {}, hidden, false, {} };
-    for (const QStringList &texts : rows) {
-        WorkbookRow row;
-        for (const QString &text : texts)
-            row.append({ text, WorkbookCell::Kind::Text });
-        sheet.rows.append(row);
-    }
-    return sheet;
 }
 
 } // namespace

@@ -5,18 +5,13 @@
 #include "support/appfixture.h"
 #include "support/classlistfixtures.h"
 #include "support/modaldriver.h"
+#include "support/sanitizers.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QtTest>
-
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define QUILLORY_UNDER_ASAN
-#endif
-#endif
 
 // A reader that crashes, hangs or floods its memory while the class window
 // imports a class list or a calendar: the window lives on, tells the
@@ -117,10 +112,8 @@ void TestReaderFaults::classListImportSurvives()
 {
     QFETCH(QByteArray, fault);
     QFETCH(QString, reason);
-#ifdef QUILLORY_UNDER_ASAN
-    if (fault == "flood")
+    if (Sanitizers::active && fault == "flood")
         QSKIP("AddressSanitizer cannot run under the reader's address-space limit");
-#endif
     const QString list = m_dir->filePath(QStringLiteral("classes.xlsx"));
     QFile file(list);
     QVERIFY(file.open(QIODevice::WriteOnly));

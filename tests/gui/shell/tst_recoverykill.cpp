@@ -2,6 +2,7 @@
 #include "core/documents/recoverystore.h"
 #include "support/appfixture.h"
 #include "support/recoverysteps.h"
+#include "support/sanitizers.h"
 #include "support/testfiles.h"
 
 #include <QElapsedTimer>
@@ -14,18 +15,8 @@
 #include <csignal>
 #include <thread>
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define QUILLORY_UNDER_ASAN
-#endif
-#endif
-
 // The sanitizers make every start of a child several times slower.
-#ifdef QUILLORY_UNDER_ASAN
-constexpr int Rounds = 60;
-#else
-constexpr int Rounds = 200;
-#endif
+constexpr int Rounds = Sanitizers::active ? 60 : 200;
 
 // A run killed at any moment after its first copy leaves a copy that is
 // whole and holds the document as it stood at its last copy or later, and
